@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the app, the local hub and the tests need.
+# Idempotent: when everything is present it prints nothing and exits at once.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  g++ cmake ninja-build ccache pkg-config git
+  # Qt 6.4 and friends
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-svg-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
+  qt6-image-formats-plugins qt6-qpa-plugins libqt6sql6-sqlite libqt6opengl6-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+  qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects
+  qml6-module-qtmultimedia qml6-module-qtquick-dialogs
+  qcoro-qt6-dev qtkeychain-qt6-dev
+  libgl-dev libvulkan-dev
+  # tests and looking at the app
+  libgtest-dev libgmock-dev xvfb xauth dbus
+  # fonts
+  fonts-inter fonts-dejavu-core
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
