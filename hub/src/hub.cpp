@@ -1,0 +1,95 @@
+#include "hub.h"
+#include "brana.h"
+#include "cekarna.h"
+#include "email.h"
+#include "hodiny.h"
+#include "log.h"
+#include "prehledy.h"
+#include "seed.h"
+#include "sklad.h"
+#include "ucty.h"
+#include "udalosti.h"
+#include "web.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QStandardPaths>
+
+namespace hub {
+
+QString Hub::vychoziDb() {
+  QString slozka = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (slozka.isEmpty())
+    slozka = QDir::homePath();
+  return QDir(slozka).filePath(QStringLiteral("korvale-hub/hub.sqlite"));
+}
+
+Hub::Hub(const Volby &volby, QObject *rodic)
+    : QObject(rodic), volby_(volby), hodiny_(std::make_unique<Hodiny>()),
+      sklad_(std::make_unique<Sklad>(volby.db.isEmpty() ? vychoziDb() : volby.db)),
+      brana_(std::make_unique<Brana>()), cekarna_(std::make_unique<Cekarna>(*hodiny_)),
+      ucty_(std::make_unique<Ucty>(*sklad_, *hodiny_)),
+      email_(std::make_unique<EmailPrihlaseni>(*sklad_, *hodiny_, *ucty_, volby.mailDir)),
+      web_(std::make_unique<Web>(*brana_, *sklad_, *hodiny_, *ucty_, *email_)),
+      udalosti_(std::make_unique<Udalosti>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, volby.drzetS)),
+      prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_)) {
+  if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_))
+    zaloguj(QStringLiteral("demo community seeded"));
+  if (!volby_.devKlic.isEmpty())
+    registrujDev();
+  udrzba_.setInterval(60 * 1000);
+  connect(&udrzba_, &QTimer::timeout, this, [this] { udrzba(); });
+  udrzba_.start();
+}
+
+Hub::~Hub() { cekarna_->uvolniVse(); }
+
+bool Hub::start() {
+  port_ = brana_->poslouchej(QHostAddress(volby_.listen), volby_.port);
+  if (port_ == 0) {
+    zaloguj(QStringLiteral("cannot listen on %1 port %2").arg(volby_.listen).arg(volby_.port));
+    return false;
+  }
+  zaloguj(QStringLiteral("listening on %1").arg(adresa()));
+  for (const Clen &c : ucty_->vsichni(true)) {
+    if (!c.demo)
+      continue;
+    zaloguj(QStringLiteral("sign in as %1 (%2): kv://prihlaseno?t=%3").arg(c.jmeno, c.cislo, ucty_->vydejToken(c.cislo)));
+    zaloguj(QStringLiteral("or pick a demo member at %1/member/appstart.php?cil=win").arg(adresa()));
+    break;
+  }
+  return true;
+}
+
+QString Hub::adresa() const { return QStringLiteral("http://%1:%2").arg(volby_.listen).arg(port_); }
+
+void Hub::registrujDev() {
+  brana_->post(QStringLiteral("/hub/dev/udalost"), [this](const Pozadavek &p) {
+    if (p.pole(QStringLiteral("klic")) != volby_.devKlic)
+      return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Wrong dev key."), 403);
+    const QString druh = p.pole(QStringLiteral("druh"));
+    if (druh.isEmpty())
+      return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("`druh` is missing."));
+    QStringList komu;
+    if (p.json.value(QStringLiteral("komu")).toString() == QLatin1String("vsem")) {
+      for (const Clen &c : ucty_->vsichni(true))
+        komu.append(c.cislo);
+    } else {
+      for (const QJsonValue &v : p.json.value(QStringLiteral("komu")).toArray())
+        komu.append(v.toString());
+    }
+    const QJsonObject data = p.json.value(QStringLiteral("data")).toObject();
+    sklad_->transakce([&] {
+      for (const QString &c : komu)
+        udalosti_->pridej(c, druh, data);
+    });
+    return uspech({{QStringLiteral("poslano"), komu.size()}});
+  });
+}
+
+void Hub::udrzba() {
+  udalosti_->uklid();
+  sklad_->dotaz(QStringLiteral("DELETE FROM email_kody WHERE plati_do < ?"), {hodiny_->s() - 86400});
+}
+
+} // namespace hub

@@ -1,0 +1,57 @@
+#pragma once
+#include "volby.h"
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+namespace hub {
+
+class Brana;
+class Cekarna;
+class EmailPrihlaseni;
+class Hodiny;
+class Prehledy;
+class Sklad;
+class Ucty;
+class Udalosti;
+class Web;
+
+// One running hub: the store, the HTTP front door and every service on one event loop.
+class Hub : public QObject {
+public:
+  explicit Hub(const Volby &volby, QObject *rodic = nullptr);
+  ~Hub() override;
+
+  bool start(); // listens; false when the address or port is taken
+  quint16 port() const { return port_; }
+  QString adresa() const; // http://ADDR:PORT
+
+  Hodiny &hodiny() { return *hodiny_; }
+  Sklad &sklad() { return *sklad_; }
+  Ucty &ucty() { return *ucty_; }
+  Udalosti &udalosti() { return *udalosti_; }
+  Cekarna &cekarna() { return *cekarna_; }
+  const Volby &volby() const { return volby_; }
+
+  static QString vychoziDb();
+
+private:
+  void registrujDev();
+  void udrzba();
+
+  Volby volby_;
+  std::unique_ptr<Hodiny> hodiny_;
+  std::unique_ptr<Sklad> sklad_;
+  std::unique_ptr<Brana> brana_;
+  std::unique_ptr<Cekarna> cekarna_;
+  std::unique_ptr<Ucty> ucty_;
+  std::unique_ptr<EmailPrihlaseni> email_;
+  std::unique_ptr<Web> web_;
+  std::unique_ptr<Udalosti> udalosti_;
+  std::unique_ptr<Prehledy> prehledy_;
+  QTimer udrzba_;
+  quint16 port_ = 0;
+};
+
+} // namespace hub

@@ -1,0 +1,27 @@
+#pragma once
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+namespace hub {
+
+// One HTTP answer: status, content type and body, with an optional redirect and cookie.
+struct Vystup {
+  int status = 200;
+  QByteArray typ = "application/json";
+  QByteArray telo;
+  QByteArray presmeruj; // Location header
+  QByteArray cookie;    // Set-Cookie header
+
+  static Vystup json(const QJsonObject &o, int status = 200);
+  static Vystup html(const QString &stranka, int status = 200);
+  static Vystup data(const QByteArray &telo, const QByteArray &typ);
+  static Vystup presmerovani(const QByteArray &kam, const QByteArray &cookie = {});
+};
+
+// The reply convention: `ok` true with the given fields, or `ok` false with `kod` and `chyba`.
+QJsonObject okJson(QJsonObject o = {});
+Vystup uspech(QJsonObject o = {});
+Vystup odmitni(const QString &kod, const QString &chyba, int status = 200, QJsonObject navic = {});
+
+} // namespace hub

@@ -1,0 +1,74 @@
+#pragma once
+#include "hub.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A reply as the tests see it.
+struct Odp {
+  int status = 0;
+  QJsonObject json;
+  QByteArray telo;
+  QByteArray hlavicka(const QByteArray &jmeno) const;
+  QList<QNetworkReply::RawHeaderPair> hlavicky;
+  bool ok() const { return json.value(QStringLiteral("ok")).toBool(false) == true; }
+  QString kod() const { return json.value(QStringLiteral("kod")).toString(); }
+};
+
+// A request that runs while the test goes on (a long-poll).
+class Rozbehnuty {
+public:
+  explicit Rozbehnuty(QNetworkReply *r);
+  ~Rozbehnuty();
+  bool hotovo() const;
+  Odp pockej(int ms = 5000); // runs the event loop until the answer or the time is up (status 0)
+  qint64 trvaloMs() const;
+
+private:
+  QNetworkReply *r_;
+  qint64 start_;
+  qint64 konec_ = -1;
+};
+
+// HTTP to a hub on 127.0.0.1.
+class Klient {
+public:
+  explicit Klient(QString zaklad) : zaklad_(std::move(zaklad)) {}
+  Odp get(const QString &cesta);
+  Odp post(const QString &cesta, const QJsonObject &telo);
+  Odp postSyrove(const QString &cesta, const QByteArray &telo);
+  std::unique_ptr<Rozbehnuty> zacniGet(const QString &cesta);
+  QString zaklad() const { return zaklad_; }
+
+private:
+  QNetworkReply *posli(const QString &cesta, const QByteArray *telo);
+  QString zaklad_;
+  QNetworkAccessManager nam_;
+};
+
+// Runs the event loop for a while (lets timers and held requests move).
+void tocSmycku(int ms);
+// Runs the event loop until the condition holds or the time is up; returns the condition.
+bool pockejNa(const std::function<bool()> &podminka, int ms = 5000);
+
+// A hub inside the test process on a free port, with an in-memory store.
+class HubTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  virtual void uprav(hub::Volby &) {}
+
+  // Signs a new member in by e-mail and returns the token.
+  QString prihlas(const QString &email, const QString &nick = {});
+  QString cisloTokenu(const QString &token);
+  QString posledniKod(const QString &email);
+  static QString s(const QString &cesta, const QString &token = {}); // adds jazyk and t
+
+  QTemporaryDir posta_;
+  std::unique_ptr<hub::Hub> hub_;
+  std::unique_ptr<Klient> k_;
+};
