@@ -19,7 +19,7 @@ PACKAGES=(
   # tests and looking at the app
   libgtest-dev libgmock-dev xvfb xauth dbus
   # fonts
-  fonts-inter fonts-dejavu-core
+  fonts-inter fonts-dejavu-core fonts-noto-color-emoji
 )
 
 missing=()

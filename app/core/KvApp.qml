@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import Korvale
+
+// The root view: one navigator, the first screen chosen at start, and the message bar.
+Item {
+    id: koren
+    objectName: "kvApp"
+
+    readonly property var obrazovky: ({
+        "VolbaJazyka": volbaJazyka,
+        "Prihlaseni": prihlaseni,
+        "Domov": domov,
+        "Uvitani": uvitani
+    })
+
+    function obrazovka(nazev) {
+        return obrazovky[nazev] || prihlaseni
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Tema.pozadi
+    }
+
+    StackView {
+        id: navigator
+        objectName: "navigator"
+        anchors.fill: parent
+        Component.onCompleted: {
+            const prvni = KvAppStav.prvniObrazovka
+            navigator.push(koren.obrazovka(prvni), prvni === "VolbaJazyka" ? { rezim: "start" } : { tab: 0 })
+        }
+    }
+
+    Connections {
+        target: Navigace
+        function onNahraditVse(nazev, vlastnosti) {
+            navigator.replace(null, koren.obrazovka(nazev), vlastnosti)
+        }
+        function onPridat(nazev, vlastnosti) {
+            navigator.push(koren.obrazovka(nazev), vlastnosti)
+        }
+        function onUkazatZpravu(text) {
+            zprava.ukaz(text)
+        }
+    }
+
+    ZpravaPruh {
+        id: zprava
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: Math.min(parent.width - 32, 440)
+    }
+
+    Component { id: volbaJazyka; VolbaJazyka {} }
+    Component { id: prihlaseni; Prihlaseni {} }
+    Component { id: domov; Domov {} }
+    Component { id: uvitani; Uvitani {} }
+
+    Component.onCompleted: KvAppStav.pripojit()
+    Component.onDestruction: KvAppStav.odpojit()
+}

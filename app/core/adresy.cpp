@@ -1,0 +1,103 @@
+#include "adresy.h"
+
+namespace {
+QString bezLomitka(QString adresa)
+{
+    while (adresa.endsWith(QLatin1Char('/')))
+        adresa.chop(1);
+    return adresa;
+}
+
+struct Volba
+{
+    const char *nazev;
+    const char *promenna;
+    QString Konfigurace::*pole;
+};
+
+const Volba kVolby[] = {
+    {"--hub", "KORVALE_HUB", &Konfigurace::hub},
+    {"--api-root", "KORVALE_API_ROOT", &Konfigurace::apiRoot},
+    {"--site", "KORVALE_SITE", &Konfigurace::site},
+    {"--island", "KORVALE_ISLAND", &Konfigurace::ostrov},
+    {"--profile", "KORVALE_PROFILE", &Konfigurace::profil},
+};
+} // namespace
+
+Konfigurace Konfigurace::zArgumentu(const QStringList &argumenty, const QProcessEnvironment &prostredi)
+{
+    Konfigurace k;
+    for (const Volba &v : kVolby) {
+        const QString hodnota = prostredi.value(QLatin1String(v.promenna));
+        if (!hodnota.isEmpty())
+            k.*(v.pole) = hodnota;
+    }
+    for (int i = 1; i < argumenty.size(); ++i) {
+        const QString &a = argumenty.at(i);
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            k.napoveda = true;
+            continue;
+        }
+        bool poznano = false;
+        for (const Volba &v : kVolby) {
+            const QString nazev = QLatin1String(v.nazev);
+            if (a == nazev) {
+                if (i + 1 >= argumenty.size()) {
+                    k.chyba = QStringLiteral("%1 needs a value").arg(nazev);
+                    return k;
+                }
+                k.*(v.pole) = argumenty.at(++i);
+                poznano = true;
+            } else if (a.startsWith(nazev + QLatin1Char('='))) {
+                k.*(v.pole) = a.mid(nazev.size() + 1);
+                poznano = true;
+            }
+            if (poznano)
+                break;
+        }
+        if (poznano)
+            continue;
+        if (a.startsWith(QLatin1String("kv:"), Qt::CaseInsensitive)) {
+            k.odkazy << a;
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            // Qt's own options (-platform, -style, ...) are consumed by QGuiApplication; anything else is ours.
+            if (!a.startsWith(QLatin1String("--")))
+                continue;
+            k.chyba = QStringLiteral("unknown option %1").arg(a);
+            return k;
+        }
+    }
+    k.hub = bezLomitka(k.hub);
+    k.apiRoot = bezLomitka(k.apiRoot);
+    k.site = bezLomitka(k.site);
+    return k;
+}
+
+QString Konfigurace::textNapovedy()
+{
+    return QStringLiteral(
+        "Usage: korvale [options] [kv://prihlaseno?t=TOKEN]\n"
+        "\n"
+        "Options (each also read from the environment variable in brackets):\n"
+        "  --hub URL        hub base address            [KORVALE_HUB]      default http://127.0.0.1:47800/hub\n"
+        "  --api-root URL   API root address            [KORVALE_API_ROOT] default http://127.0.0.1:47800\n"
+        "  --site URL       community site address      [KORVALE_SITE]     default http://127.0.0.1:47800\n"
+        "  --island URL     island link address         [KORVALE_ISLAND]   default http://127.0.0.1:47800/ostrov/\n"
+        "  --profile DIR    keep preferences in DIR/korvale.ini and local data under DIR [KORVALE_PROFILE]\n"
+        "  --help           show this text\n"
+        "\n"
+        "A kv://prihlaseno?t=TOKEN argument signs in with that token.\n");
+}
+
+QString Adresy::s_hub = Konfigurace().hub;
+QString Adresy::s_apiRoot = Konfigurace().apiRoot;
+QString Adresy::s_site = Konfigurace().site;
+QString Adresy::s_ostrov = Konfigurace().ostrov;
+
+void Adresy::nastav(const Konfigurace &k)
+{
+    s_hub = k.hub;
+    s_apiRoot = k.apiRoot;
+    s_site = k.site;
+    s_ostrov = k.ostrov;
+}

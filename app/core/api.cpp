@@ -1,0 +1,254 @@
+#include "api.h"
+#include "adresy.h"
+#include "predvolby.h"
+#include "slova.h"
+
+#include <QDateTime>
+
+namespace {
+constexpr int kHubMs = 12000;
+
+Prenos::Pozadavek naHub(Prenos::Sloveso sloveso, const QString &cesta, std::optional<QJsonObject> telo = {})
+{
+    return {sloveso, Prenos::adresa(Adresy::hub(), Prenos::sJazykem(cesta)), std::move(telo), kHubMs};
+}
+} // namespace
+
+QString Hub::rankyJazyk;
+
+QCoro::Task<Odpoved> Hub::_get(QString cesta)
+{
+    return Prenos::posli(naHub(Prenos::Sloveso::Get, cesta));
+}
+
+QCoro::Task<Odpoved> Hub::_post(QString cesta, QJsonObject telo)
+{
+    return Prenos::posli(naHub(Prenos::Sloveso::Post, cesta, std::move(telo)));
+}
+
+QString prelozChybu(const QJsonObject &odpoved)
+{
+    const QString kod = odpoved.value(QLatin1String("kod")).toVariant().toString();
+    if (!kod.isEmpty()) {
+        const QString preklad = S::t(kod);
+        if (preklad != kod)
+            return preklad;
+    }
+    const QString chyba = odpoved.value(QLatin1String("chyba")).toVariant().toString();
+    if (!chyba.isEmpty())
+        return chyba;
+    return S::t(QStringLiteral("server_neodpovida"));
+}
+
+// --- endpoint index -------------------------------------------------------------------------------------------
+
+using D = Dotaz;
+using B = Telo;
+
+QCoro::Task<Odpoved> Hub::prehled() { return _get(QStringLiteral("/prehled")); }
+QCoro::Task<Odpoved> Hub::hratPrehled(QString t) { return _get(D(QStringLiteral("/hrat/prehled")).parNeprazdny("t", t)); }
+QCoro::Task<Odpoved> Hub::muj(QString kdo) { return _get(D(QStringLiteral("/muj")).par("kdo", kdo)); }
+QCoro::Task<Odpoved> Hub::fronta() { return _get(QStringLiteral("/fronta")); }
+
+QCoro::Task<Odpoved> Hub::doFronty(QString t, QString mod, int nas, QString rezim, QString strana, QString typ,
+                                   QString deleni)
+{
+    B telo;
+    telo.pole("t", t).pole("mod", mod).pole("nas", nas).neprazdne("rezim", rezim).neprazdne("strana", strana);
+    if (typ != QLatin1String("volny"))
+        telo.neprazdne("typ", typ);
+    telo.neprazdne("deleni", deleni);
+    return _post(QStringLiteral("/fronta"), telo);
+}
+
+QCoro::Task<Odpoved> Hub::zFronty(QString t) { return _post(QStringLiteral("/fronta-pryc"), B().pole("t", t)); }
+QCoro::Task<Odpoved> Hub::karta(qint64 id, QString t) { return _get(D(QStringLiteral("/karta")).par("id", id).parNeprazdny("t", t)); }
+
+QCoro::Task<Odpoved> Hub::zalozKartu(QString t, QString tymA)
+{
+    return _post(QStringLiteral("/karta"), B().pole("t", t).pole("nazev", QStringLiteral("Scrim")).pole("tym_a", tymA)
+                                               .pole("tym_b", QString()).pole("kapitan_b", QString()));
+}
+
+QCoro::Task<Odpoved> Hub::podepis(QString t, qint64 karta, QString kod, int skoreA, int skoreB)
+{
+    return _post(QStringLiteral("/podpis"), B().pole("t", t).pole("karta", karta).pole("kod", kod)
+                                                .pole("skore_a", skoreA).pole("skore_b", skoreB));
+}
+
+QCoro::Task<Odpoved> Hub::potvrd(qint64 karta, QString t)
+{
+    return _post(QStringLiteral("/potvrzeni"), B().pole("t", t).pole("karta", karta).pole("souhlas", true));
+}
+
+QCoro::Task<Odpoved> Hub::zrusKartu(qint64 karta, QString t) { return _post(QStringLiteral("/karta-zrusit"), B().pole("t", t).pole("karta", karta)); }
+QCoro::Task<Odpoved> Hub::mvp(qint64 karta) { return _get(D(QStringLiteral("/mvp")).par("karta", karta)); }
+QCoro::Task<Odpoved> Hub::mvpHlasuj(qint64 karta, QString pro, QString t) { return _post(QStringLiteral("/mvp"), B().pole("t", t).pole("karta", karta).pole("pro", pro)); }
+QCoro::Task<Odpoved> Hub::tip(qint64 karta, QString t) { return _get(D(QStringLiteral("/tip")).par("karta", karta).par("t", t)); }
+QCoro::Task<Odpoved> Hub::tipni(qint64 karta, QString tip, QString t) { return _post(QStringLiteral("/tip"), B().pole("t", t).pole("karta", karta).pole("tip", tip)); }
+QCoro::Task<Odpoved> Hub::draftStav(qint64 karta) { return _get(D(QStringLiteral("/draft")).par("karta", karta)); }
+QCoro::Task<Odpoved> Hub::draftVyber(QString hrac, qint64 karta, QString t) { return _post(QStringLiteral("/draft"), B().pole("t", t).pole("karta", karta).pole("hrac", hrac)); }
+QCoro::Task<Odpoved> Hub::zapasPrihlasit(QString t, qint64 id) { return _post(QStringLiteral("/zapasy/%1/prihlasit").arg(id), B().pole("t", t)); }
+QCoro::Task<Odpoved> Hub::zapasOdhlasit(QString t, qint64 id) { return _post(QStringLiteral("/zapasy/%1/odhlasit").arg(id), B().pole("t", t)); }
+QCoro::Task<Odpoved> Hub::turnaj(QString kdo) { return _get(D(QStringLiteral("/turnaj")).parNeprazdny("kdo", kdo)); }
+
+QCoro::Task<Odpoved> Hub::turnajCheckin(QString t, qint64 turnaj, qint64 tym)
+{
+    return _post(QStringLiteral("/turnaj-checkin"), B().pole("t", t).pole("turnaj", turnaj).pole("tym", tym));
+}
+
+QCoro::Task<Odpoved> Hub::turnajPrihlaska(QString t, qint64 turnaj, QString nazev, QString hraci)
+{
+    return _post(QStringLiteral("/turnaj-tym"), B().pole("t", t).pole("turnaj", turnaj).pole("nazev", nazev).pole("hraci", hraci));
+}
+
+QCoro::Task<Odpoved> Hub::ceremonie(QString jazyk, qint64 id) { return _get(D(QStringLiteral("/ceremonie")).par("id", id).par("jazyk", jazyk)); }
+QCoro::Task<Odpoved> Hub::sezona(QString token) { return _get(D(QStringLiteral("/sezona")).parNeprazdny("t", token)); }
+
+QCoro::Task<Odpoved> Hub::zebricky(QString klic, int strana)
+{
+    D d(QStringLiteral("/zebricky"));
+    d.parNeprazdny("klic", klic).par("limit", 25);
+    if (strana >= 1)
+        d.par("strana", strana);
+    return _get(d);
+}
+
+QCoro::Task<Odpoved> Hub::hrac(QString cislo, QString t) { return _get(D(QStringLiteral("/hrac")).par("cislo", cislo).parNeprazdny("t", t)); }
+QCoro::Task<Odpoved> Hub::hraci(QString q) { return _get(D(QStringLiteral("/hraci")).par("q", q)); }
+
+QCoro::Task<QMap<QString, QString>> Hub::jmena(QStringList cisla)
+{
+    QMap<QString, QString> vysledek;
+    if (cisla.isEmpty())
+        co_return vysledek;
+    const QString cesta = D(QStringLiteral("/jmena")).par("cisla", cisla.join(QLatin1Char(',')));
+    const Odpoved o = co_await _get(cesta);
+    if (!o.ok())
+        co_return vysledek;
+    const QJsonObject jm = o.mapa.value(QLatin1String("jmena")).toObject();
+    for (auto i = jm.begin(); i != jm.end(); ++i)
+        vysledek.insert(i.key(), i.value().toVariant().toString());
+    co_return vysledek;
+}
+
+QCoro::Task<Odpoved> Hub::pratele(QString t) { return _get(D(QStringLiteral("/pratele")).par("t", t)); }
+QCoro::Task<Odpoved> Hub::prateleAkce(QString akce, QString koho, QString t) { return _post(QStringLiteral("/pratele"), B().pole("t", t).pole("koho", koho).pole("akce", akce)); }
+QCoro::Task<Odpoved> Hub::vyzvyMoje(QString kdo) { return _get(D(QStringLiteral("/vyzvy")).par("kdo", kdo)); }
+
+QCoro::Task<Odpoved> Hub::vyzvaVytvor(QString t, QString komu, int mod, QString vzkaz)
+{
+    return _post(QStringLiteral("/vyzva"), B().pole("t", t).pole("komu", komu).pole("mod", mod).neprazdne("vzkaz", vzkaz.trimmed()));
+}
+
+QCoro::Task<Odpoved> Hub::vyzvaOdpoved(qint64 id, QString odpoved, QString t) { return _post(QStringLiteral("/vyzva-odpoved"), B().pole("t", t).pole("id", id).pole("odpoved", odpoved)); }
+QCoro::Task<Odpoved> Hub::nastaveni(QString t, bool ukaz) { return _post(QStringLiteral("/nastaveni"), B().pole("t", t).pole("ukaz_aktivitu", ukaz)); }
+QCoro::Task<Odpoved> Hub::smazUcet(QString t) { return _post(QStringLiteral("/ucet-smazat"), B().pole("t", t).pole("potvrzeni", QStringLiteral("SMAZAT"))); }
+QCoro::Task<Odpoved> Hub::parovani(QString t) { return _post(QStringLiteral("/parovani"), B().pole("t", t)); }
+QCoro::Task<Odpoved> Hub::streak(QString kdo) { return _get(D(QStringLiteral("/streak")).par("kdo", kdo)); }
+QCoro::Task<Odpoved> Hub::kniha(QString obcan) { return _get(D(QStringLiteral("/kniha")).par("obcan", obcan)); }
+QCoro::Task<Odpoved> Hub::nahlasBug(QString text, QString t) { return _post(QStringLiteral("/bug"), B().pole("t", t).pole("text", text)); }
+QCoro::Task<Odpoved> Hub::live() { return _get(QStringLiteral("/live")); }
+QCoro::Task<Odpoved> Hub::chat() { return _get(D(QStringLiteral("/chat")).par("kategorie", QStringLiteral("namesti"))); }
+
+QCoro::Task<Odpoved> Hub::posliChat(QString text, QString t)
+{
+    return _post(QStringLiteral("/chat"), B().pole("kategorie", QStringLiteral("namesti")).pole("text", text).neprazdne("t", t));
+}
+
+QCoro::Task<Odpoved> Hub::klipy() { return _get(QStringLiteral("/klipy")); }
+QCoro::Task<Odpoved> Hub::duel() { return _get(QStringLiteral("/duel")); }
+
+QCoro::Task<Odpoved> Hub::hlasujKlip(qint64 a, qint64 b, qint64 vitez, QString hlasujici)
+{
+    return _post(QStringLiteral("/hlas"), B().pole("a", a).pole("b", b).pole("vitez", vitez).pole("hlasujici", hlasujici));
+}
+
+QCoro::Task<Odpoved> Hub::posliKlip(QString odkaz, QString nazev, QString autor, QString autorId)
+{
+    return _post(QStringLiteral("/klip"), B().pole("odkaz", odkaz.trimmed()).pole("nazev", nazev.trimmed())
+                                              .pole("autor", autor).pole("autor_id", autorId));
+}
+
+QCoro::Task<Odpoved> Hub::tourneysSeznam() { return _get(QStringLiteral("/tourneys/seznam")); }
+QCoro::Task<Odpoved> Hub::zebrickyArena() { return _get(QStringLiteral("/zebricky")); }
+QCoro::Task<Odpoved> Hub::partyStav() { return _get(QStringLiteral("/party/stav")); }
+
+// --- daily challenge ------------------------------------------------------------------------------------------
+
+namespace {
+bool g_vyzvaNeni = false;       // the hub is known to have no daily challenge
+bool g_vyzvaVyrizena = false;   // a request has completed this run
+bool g_vyzvaPrvni = true;       // no request made yet this run
+
+bool maUkoly(const QJsonObject &o)
+{
+    if (!o.value(QLatin1String("ukoly")).toArray().isEmpty())
+        return true;
+    return !o.value(QLatin1String("vyzva")).toObject().value(QLatin1String("ukoly")).toArray().isEmpty();
+}
+} // namespace
+
+void Hub::zapomenVyzvuDne()
+{
+    g_vyzvaNeni = false;
+    g_vyzvaVyrizena = false;
+    g_vyzvaPrvni = true;
+}
+
+QCoro::Task<std::optional<QJsonObject>> Hub::vyzvaDne(QString t)
+{
+    const QString klic = QStringLiteral("vyzva_hub_neni_do");
+    if (g_vyzvaNeni || g_vyzvaVyrizena)
+        co_return std::nullopt;
+    const qint64 ted = QDateTime::currentSecsSinceEpoch();
+    if (g_vyzvaPrvni) {
+        g_vyzvaPrvni = false;
+        if (Predvolby::store().value(klic).toLongLong() > ted) {
+            g_vyzvaNeni = true;
+            co_return std::nullopt;
+        }
+    }
+    Prenos::Pozadavek p = naHub(Prenos::Sloveso::Get, D(QStringLiteral("/vyzva")).parNeprazdny("t", t));
+    const Odpoved o = co_await Prenos::posli(std::move(p));
+    if (o.status == 404) {
+        g_vyzvaNeni = true;
+        Predvolby::store().setValue(klic, QDateTime::currentSecsSinceEpoch() + 21600);
+        co_return std::nullopt;
+    }
+    if (o.selhalo())
+        co_return std::nullopt;   // a later call asks again
+    g_vyzvaVyrizena = true;
+    if (o.ok() && maUkoly(o.mapa))
+        co_return o.mapa;
+    co_return std::nullopt;
+}
+
+// --- rank names -----------------------------------------------------------------------------------------------
+
+QCoro::Task<> Hub::zajistiRanky()
+{
+    if (!S::jazykZvolen() || rankyJazyk == S::jazyk())
+        co_return;
+    rankyJazyk = S::jazyk();
+    const QString cesta = QStringLiteral("/ranky");
+    const Odpoved o = co_await _get(cesta);
+    if (!o.ok())
+        co_return;
+    S::Ranky ranky;
+    const QJsonObject r = o.mapa.value(QLatin1String("ranky")).toObject();
+    for (auto i = r.begin(); i != r.end(); ++i) {
+        if (!i.value().isObject())
+            continue;
+        QHash<QString, QString> jazyky;
+        const QJsonObject jo = i.value().toObject();
+        for (auto j = jo.begin(); j != jo.end(); ++j)
+            jazyky.insert(j.key(), j.value().toVariant().toString());
+        ranky.insert(i.key(), jazyky);
+    }
+    QHash<QString, QString> alias;
+    const QJsonObject a = o.mapa.value(QLatin1String("alias")).toObject();
+    for (auto i = a.begin(); i != a.end(); ++i)
+        alias.insert(i.key(), i.value().toVariant().toString());
+    S::prevezmiRanky(ranky, alias);
+}

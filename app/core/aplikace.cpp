@@ -1,0 +1,51 @@
+#include "aplikace.h"
+
+Aplikace *Aplikace::ja()
+{
+    static Aplikace *instance = new Aplikace;
+    return instance;
+}
+
+Aplikace *Aplikace::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(ja(), QJSEngine::CppOwnership);
+    return ja();
+}
+
+void Aplikace::zvysJazykVerze()
+{
+    ++m_jazykVerze;
+    emit jazykVerzeChanged();
+}
+
+void Aplikace::setAktivniTab(int tab)
+{
+    if (m_aktivniTab == tab)
+        return;
+    m_aktivniTab = tab;
+    emit aktivniTabChanged();
+}
+
+void Aplikace::setChciTab(int tab)
+{
+    if (m_chciTab == tab)
+        return;
+    m_chciTab = tab;
+    emit chciTabChanged();
+}
+
+void Aplikace::setChciLobby(qint64 lobby)
+{
+    if (m_chciLobby == lobby)
+        return;
+    m_chciLobby = lobby;
+    emit chciLobbyChanged();
+}
+
+void Aplikace::setDokViditelny(bool v)
+{
+    if (m_dokViditelny == v)
+        return;
+    m_dokViditelny = v;
+    emit dokViditelnyChanged();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// App-wide notifiers that screens listen to: rebuild everything, the shown tab, a tab or lobby somebody asked
+// for, and whether the dock is shown.
+#include <QObject>
+#include <QQmlEngine>
+
+class Aplikace : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int jazykVerze READ jazykVerze NOTIFY jazykVerzeChanged)
+    Q_PROPERTY(int aktivniTab READ aktivniTab WRITE setAktivniTab NOTIFY aktivniTabChanged)
+    Q_PROPERTY(int chciTab READ chciTab WRITE setChciTab NOTIFY chciTabChanged)
+    Q_PROPERTY(qint64 chciLobby READ chciLobby WRITE setChciLobby NOTIFY chciLobbyChanged)
+    Q_PROPERTY(bool dokViditelny READ dokViditelny WRITE setDokViditelny NOTIFY dokViditelnyChanged)
+
+public:
+    static Aplikace *ja();
+    static Aplikace *create(QQmlEngine *, QJSEngine *);
+
+    int jazykVerze() const { return m_jazykVerze; }
+    // Everything rebuilds: a language change or a late profile.
+    Q_INVOKABLE void zvysJazykVerze();
+    int aktivniTab() const { return m_aktivniTab; }
+    void setAktivniTab(int tab);
+    int chciTab() const { return m_chciTab; }
+    void setChciTab(int tab);
+    qint64 chciLobby() const { return m_chciLobby; }
+    void setChciLobby(qint64 lobby);
+    bool dokViditelny() const { return m_dokViditelny; }
+    void setDokViditelny(bool v);
+
+signals:
+    void jazykVerzeChanged();
+    void aktivniTabChanged();
+    void chciTabChanged();
+    void chciLobbyChanged();
+    void dokViditelnyChanged();
+
+private:
+    explicit Aplikace(QObject *parent = nullptr) : QObject(parent) {}
+    int m_jazykVerze = 0;
+    int m_aktivniTab = 0;
+    int m_chciTab = -1;
+    qint64 m_chciLobby = 0;
+    bool m_dokViditelny = false;
+};

@@ -1,0 +1,116 @@
+#include "kvapp_stav.h"
+#include "api.h"
+#include "aplikace.h"
+#include "ja.h"
+#include "navigace.h"
+#include "odkazy.h"
+#include "predvolby.h"
+#include "relace.h"
+#include "slova.h"
+
+#include <QUrlQuery>
+
+KvAppStav *KvAppStav::ja()
+{
+    static KvAppStav *instance = new KvAppStav;
+    return instance;
+}
+
+KvAppStav *KvAppStav::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(ja(), QJSEngine::CppOwnership);
+    return ja();
+}
+
+void KvAppStav::nastavStart(bool jazykZvolen, bool maToken)
+{
+    m_jazykZvolen = jazykZvolen;
+    m_maToken = maToken;
+}
+
+QString KvAppStav::prvniObrazovka() const
+{
+    if (!m_jazykZvolen)
+        return QStringLiteral("VolbaJazyka");
+    return m_maToken ? QStringLiteral("Domov") : QStringLiteral("Prihlaseni");
+}
+
+void KvAppStav::setPracuje(bool p)
+{
+    if (m_pracuje == p)
+        return;
+    m_pracuje = p;
+    emit pracujeChanged();
+}
+
+void KvAppStav::pripojit()
+{
+    Navigace::ja()->setPripojena(true);
+    if (!m_odkazy)
+        m_odkazy = connect(Odkazy::ja(), &Odkazy::odkaz, this, &KvAppStav::zpracujOdkaz);
+    for (const QUrl &u : Odkazy::ja()->prevezmiCekajici())
+        zpracujOdkaz(u);
+}
+
+void KvAppStav::odpojit()
+{
+    disconnect(m_odkazy);
+    m_odkazy = {};
+    Navigace::ja()->setPripojena(false);
+}
+
+void KvAppStav::poPrvnimSnimku()
+{
+    if (m_obnoveno)
+        return;
+    m_obnoveno = true;
+    [](KvAppStav *self) -> QCoro::Task<> {
+        co_await obnovProfil();
+        emit self->profilObnoven();
+    }(this);
+}
+
+void KvAppStav::zpracujOdkaz(const QUrl &odkaz)
+{
+    if (odkaz.scheme().compare(QLatin1String("kv"), Qt::CaseInsensitive) != 0
+        || odkaz.host().compare(QLatin1String("prihlaseno"), Qt::CaseInsensitive) != 0)
+        return;
+    const QString t = QUrlQuery(odkaz).queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded);
+    if (t.isEmpty())
+        return;
+    [](QString token) -> QCoro::Task<> {
+        const QString klic = co_await prihlasTokenem(token);
+        if (!klic.isEmpty())
+            Navigace::ja()->zprava(S::t(klic));
+    }(t);
+}
+
+void KvAppStav::prihlas(const QString &token)
+{
+    setPracuje(true);
+    [](KvAppStav *self, QString token) -> QCoro::Task<> {
+        const QString klic = co_await prihlasTokenem(token);
+        self->setPracuje(false);
+        emit self->prihlaseniSkoncilo(klic);
+    }(this, token);
+}
+
+void KvAppStav::potvrdJazyk(const QString &kod, const QString &rezim)
+{
+    S::nastavJazyk(kod);
+    Predvolby::store().setValue(QStringLiteral("jazyk"), kod);
+    Predvolby::uloz();
+    S::nastavJazykZvolen(true);
+    m_jazykZvolen = true;
+    Hub::zajistiRanky();
+    Aplikace::ja()->zvysJazykVerze();
+
+    Navigace *nav = Navigace::ja();
+    if (rezim == QLatin1String("domov"))
+        nav->nahradVse(QStringLiteral("Domov"), {{QStringLiteral("tab"), 0}});
+    else if (Ja::prihlasen())
+        nav->nahradVse(rezim == QLatin1String("login") ? QStringLiteral("Prihlaseni") : QStringLiteral("Domov"),
+                       {{QStringLiteral("tab"), 0}});
+    else
+        nav->nahradVse(QStringLiteral("Prihlaseni"));
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The transport every hub and site request shares: build the address, send, wait under a time-out, decode the
+// body as strict UTF-8 JSON and require an object. Failures are values: a request either completed with a reply
+// map (whatever its HTTP status) or failed with a reason.
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+#include <qcorotask.h>
+
+// One reply of the hub or the site.
+struct Odpoved
+{
+    QJsonObject mapa;   // the reply map; empty when the request failed
+    QString selhani;    // why the request failed (no connection, time-out, unreadable body); empty on a reply
+    int status = 0;     // HTTP status, 0 when none arrived
+
+    bool selhalo() const { return !selhani.isEmpty(); }
+    // Success in the reply convention: the request completed and `ok` is exactly true.
+    bool ok() const { return !selhalo() && mapa.value(QLatin1String("ok")) == QJsonValue(true); }
+    QJsonValue operator[](QLatin1String klic) const { return mapa.value(klic); }
+};
+
+// Raw bytes of a request (downloads and status-only answers).
+struct Surova
+{
+    QByteArray data;
+    QString selhani;
+    int status = 0;
+    bool selhalo() const { return !selhani.isEmpty(); }
+};
+
+// Builds "path?key=value&..." with every value URL-encoded as one component.
+class Dotaz
+{
+public:
+    explicit Dotaz(QString cesta) : m_text(std::move(cesta)) {}
+    Dotaz &par(const QString &klic, const QString &hodnota);
+    Dotaz &par(const QString &klic, qint64 hodnota) { return par(klic, QString::number(hodnota)); }
+    // Sent only when not empty.
+    Dotaz &parNeprazdny(const QString &klic, const QString &hodnota);
+    // Sent only when positive.
+    Dotaz &parKladny(const QString &klic, qint64 hodnota);
+    operator QString() const { return m_text; }
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// A JSON body with the optional-field rules of the endpoint index.
+class Telo
+{
+public:
+    Telo &pole(const QString &klic, const QJsonValue &hodnota);
+    Telo &neprazdne(const QString &klic, const QString &hodnota);   // only when not empty
+    Telo &kladne(const QString &klic, qint64 hodnota);               // only when positive
+    operator QJsonObject() const { return m_obj; }
+    QJsonObject obj() const { return m_obj; }
+
+private:
+    QJsonObject m_obj;
+};
+
+namespace Prenos {
+enum class Sloveso { Get, Post };
+
+struct Pozadavek
+{
+    Sloveso sloveso = Sloveso::Get;
+    QUrl adresa;
+    std::optional<QJsonObject> telo;   // POST with a JSON body; without one, an empty body
+    int casLimitMs = 15000;
+};
+
+// Sends the request. With `klient` the caller's client is used and left open; otherwise a client is made for
+// this request and closed afterwards.
+QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> klient = {});
+// As above, then decodes the body: strict UTF-8, JSON, an object.
+QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient = {});
+// Decodes a body the way every reply is decoded; returns the reason on failure.
+QString dekoduj(const QByteArray &telo, QJsonObject &mapa);
+
+// The path with the language parameter: "?" or "&", then "jazyk=" and the current language.
+QString sJazykem(const QString &cesta);
+QUrl adresa(const QString &zaklad, const QString &cesta);
+} // namespace Prenos

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the app and the local hub, starts the hub with its demo community unless one already answers on
+# 127.0.0.1:47800, and runs the app against it. Extra arguments go to the app (see: korvale --help).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+PORT=47800
+HUB_BIN=$(find build -type f -name korvale-hub -perm -u+x 2>/dev/null | head -n 1 || true)
+if [ -n "$HUB_BIN" ] && ! (exec 3<>/dev/tcp/127.0.0.1/$PORT) 2>/dev/null; then
+  mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}/korvale-hub"
+  "$HUB_BIN" --port "$PORT" --seed demo --db "${XDG_DATA_HOME:-$HOME/.local/share}/korvale-hub/hub.db" \
+    > /tmp/korvale-hub.log 2>&1 &
+  HUB_PID=$!
+  trap 'kill $HUB_PID 2>/dev/null || true' EXIT
+  for _ in $(seq 1 50); do (exec 3<>/dev/tcp/127.0.0.1/$PORT) 2>/dev/null && break; sleep 0.1; done
+  echo "Local hub on http://127.0.0.1:$PORT (log: /tmp/korvale-hub.log)"
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: running under xvfb-run." >&2
+  exec xvfb-run -a build/bin/korvale "$@"
+fi
+build/bin/korvale "$@"

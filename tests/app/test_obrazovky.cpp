@@ -1,0 +1,105 @@
+// Screens on the offscreen platform: the first screen, the language picker's layouts and live redraw, the
+// confirmation, and the citizens-only lock.
+#include "core/kvapp_stav.h"
+#include "core/navigace.h"
+#include "okno_aplikace.h"
+#include "pomocnici.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(KorvalePlugin)
+
+namespace {
+QString text(QQuickItem *i)
+{
+    return i ? i->property("text").toString() : QStringLiteral("<missing>");
+}
+} // namespace
+
+TEST(Obrazovky, PrvniStartUkazeVolbuJazykaIKdyzJeToken)
+{
+    CisteProstredi p;
+    KvAppStav::ja()->nastavStart(false, true);
+    OknoAplikace o(420, 800);
+    ASSERT_TRUE(o.okno());
+    ASSERT_TRUE(o.najdi("volbaJazyka"));
+    EXPECT_EQ(S::jazyk(), "en");
+    EXPECT_EQ(text(o.najdi("otazka")), "Which language should we speak to you in?");
+    EXPECT_FALSE(o.najdi("zpet"));   // no way back from the first screen
+}
+
+TEST(Obrazovky, RozvrzeniVolbyJazyka)
+{
+    struct Pripad { int sirka; bool mrizka; int sloupcu; };
+    const Pripad pripady[] = {{699, false, 0}, {700, false, 0}, {899, false, 0}, {900, true, 3}, {1000, true, 4}, {1400, true, 4}};
+    for (const auto &c : pripady) {
+        CisteProstredi p;
+        KvAppStav::ja()->nastavStart(false, false);
+        OknoAplikace o(c.sirka, 800);
+        QQuickItem *cs = o.najdi("jazyk_cs");
+        ASSERT_TRUE(cs) << c.sirka;
+        if (!c.mrizka) {
+            EXPECT_EQ(cs->height(), 64) << c.sirka;
+            EXPECT_LE(cs->width(), 480) << c.sirka;
+            continue;
+        }
+        EXPECT_EQ(cs->height(), 108) << c.sirka;
+        QQuickItem *mrizka = cs->parentItem();
+        const double dostupna = mrizka->width();
+        EXPECT_EQ(mrizka->property("sloupcu").toInt(), dostupna >= 820 ? 4 : 3) << c.sirka;
+        EXPECT_EQ(mrizka->property("sloupcu").toInt(), c.sloupcu) << c.sirka;
+        EXPECT_NEAR(cs->width(), (dostupna - (c.sloupcu - 1) * 14) / c.sloupcu, 0.5) << c.sirka;
+    }
+}
+
+TEST(Obrazovky, VyberJazykaPrekresliAPotvrzeniUlozi)
+{
+    CisteProstredi p;
+    KvAppStav::ja()->nastavStart(false, false);
+    OknoAplikace o(420, 800);
+    ASSERT_TRUE(o.klikni("jazyk_cs"));
+    EXPECT_EQ(S::jazyk(), "cs");
+    EXPECT_EQ(text(o.najdi("otazka")), QString::fromUtf8("Jakým jazykem na tebe máme mluvit?"));
+    EXPECT_FALSE(S::jazykZvolen());
+    EXPECT_FALSE(Predvolby::store().contains("jazyk"));
+
+    ASSERT_TRUE(o.klikni("pokracovat"));
+    EXPECT_EQ(Predvolby::store().value("jazyk").toString(), "cs");
+    EXPECT_TRUE(S::jazykZvolen());
+    QTest::qWait(400);
+    EXPECT_TRUE(o.najdi("prihlaseni"));
+    EXPECT_FALSE(o.najdi("volbaJazyka"));
+}
+
+TEST(Obrazovky, ZamekProNavstevnika)
+{
+    CisteProstredi p;
+    S::nastavJazykZvolen(true);
+    KvAppStav::ja()->nastavStart(true, true);
+    OknoAplikace o(420, 800);
+    ASSERT_TRUE(o.najdi("domov"));
+    ASSERT_TRUE(o.najdi("zamcenoPlocha"));   // visitor: the queue button is locked
+    EXPECT_FALSE(o.najdi("obcanskyZamekObsah"));
+    ASSERT_TRUE(o.klikni("zamcenoPlocha"));
+    QTest::qWait(300);
+    ASSERT_TRUE(o.najdi("obcanskyZamekObsah"));
+    ASSERT_TRUE(o.klikni("vystavitObcanku"));
+    QTest::qWait(400);
+    EXPECT_TRUE(o.najdi("prihlaseni"));
+}
+
+TEST(Obrazovky, ObcanNemaZamek)
+{
+    CisteProstredi p;
+    S::nastavJazykZvolen(true);
+    Ja::zPameti(Predvolby::store(), "tok");
+    Ja::jmeno = "Anna";
+    Ja::oznamZmenu();
+    KvAppStav::ja()->nastavStart(true, true);
+    OknoAplikace o(420, 800);
+    ASSERT_TRUE(o.najdi("domov"));
+    EXPECT_FALSE(o.najdi("zamcenoPlocha"));
+    EXPECT_TRUE(text(o.najdi("kdo")).startsWith("Anna"));
+    Ja::odhlas();
+}

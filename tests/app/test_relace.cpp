@@ -1,0 +1,289 @@
+// The session: restoring, filling and dropping the profile; sign-in by token and by link; the welcome
+// decision; the profile refresh after start.
+#include "core/aplikace.h"
+#include "core/kvapp_stav.h"
+#include "core/navigace.h"
+#include "core/relace.h"
+#include "pomocnici.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+const char *const kSessionKeys[] = {"token", "profil_jmeno", "profil_cislo", "profil_sakura",
+                                    "profil_sakura_zna", "profil_rank", "profil_od"};
+
+QJsonObject profil(std::initializer_list<std::pair<const char *, QJsonValue>> navic = {})
+{
+    QJsonObject o{{"ok", true}, {"jmeno", "Anna"}, {"cislo", "KV-1234"}, {"sakura", 40}, {"rank", "Zlato"}, {"od", "2024-05-01"}};
+    for (const auto &[k, v] : navic)
+        o.insert(k, v);
+    return o;
+}
+
+// The site answers the profile with `me` and accepts welcome reports.
+void site(CisteProstredi &p, QJsonObject me)
+{
+    p.server.nastavObsluhu([me](const ZaznamPozadavku &z) {
+        if (z.cesta == "/api/me_app.php")
+            return Odezva::json(me);
+        return Odezva::json({{"ok", true}});
+    });
+}
+
+struct SNavigaci : CisteProstredi
+{
+    SNavigaci() { Navigace::ja()->setPripojena(true); }
+    ~SNavigaci() { Navigace::ja()->setPripojena(false); }
+};
+} // namespace
+
+TEST(Ja, ZPametiASakura)
+{
+    CisteProstredi p;
+    QSettings &st = Predvolby::store();
+    st.setValue("profil_jmeno", "Bob");
+    st.setValue("profil_sakura", 12);
+    Ja::zPameti(st, "tok");
+    EXPECT_EQ(Ja::token, "tok");
+    EXPECT_EQ(Ja::jmeno, "Bob");
+    EXPECT_EQ(Ja::sakura, 12);
+    EXPECT_TRUE(Ja::sakuraZnama);   // no stored flag: known because the balance is stored
+    EXPECT_TRUE(Ja::obcan());
+    EXPECT_TRUE(Ja::prihlasen());
+
+    st.setValue("profil_sakura_zna", false);
+    Ja::zPameti(st, "tok");
+    EXPECT_FALSE(Ja::sakuraZnama);
+
+    st.remove("profil_sakura");
+    st.remove("profil_sakura_zna");
+    Ja::zPameti(st, "tok");
+    EXPECT_EQ(Ja::sakura, 0);
+    EXPECT_FALSE(Ja::sakuraZnama);
+    EXPECT_EQ(Ja::cislo, "");
+}
+
+TEST(Ja, NaplnZProfiluAOdhlas)
+{
+    CisteProstredi p;
+    QSettings &st = Predvolby::store();
+    st.setValue("jazyk", "cs");
+    st.setValue("uvitani_ukazano", true);
+
+    QJsonObject bezSakury = profil();
+    bezSakury.remove("sakura");
+    Ja::naplnZProfilu(bezSakury, "tok1");
+    EXPECT_EQ(Ja::sakura, 0);
+    EXPECT_FALSE(Ja::sakuraZnama);
+
+    Ja::naplnZProfilu(profil({{"sakura", 0}, {"cislo", 77}}), "tok2");
+    EXPECT_EQ(Ja::sakura, 0);
+    EXPECT_TRUE(Ja::sakuraZnama);
+    EXPECT_EQ(Ja::cislo, "77");
+    EXPECT_EQ(Ja::token, "tok2");
+    EXPECT_EQ(st.value("profil_jmeno").toString(), "Anna");
+    EXPECT_EQ(st.value("profil_rank").toString(), "Zlato");
+    EXPECT_EQ(st.value("profil_od").toString(), "2024-05-01");
+    EXPECT_TRUE(st.value("profil_sakura_zna").toBool());
+
+    Ja::odhlas();
+    EXPECT_FALSE(Ja::obcan());
+    EXPECT_EQ(Ja::jmeno, "");
+    EXPECT_FALSE(Ja::sakuraZnama);
+    for (const char *k : kSessionKeys)
+        EXPECT_FALSE(st.contains(k)) << k;
+    EXPECT_EQ(st.value("jazyk").toString(), "cs");
+    EXPECT_TRUE(st.value("uvitani_ukazano").toBool());
+}
+
+TEST(Relace, PrihlaseniTokenemSelhani)
+{
+    CisteProstredi p;
+    Konfigurace k;
+    k.site = CisteProstredi::mrtvaAdresa();
+    Adresy::nastav(k);
+    EXPECT_EQ(pockej(prihlasTokenem("tok")), "nedovolano_co");
+    EXPECT_FALSE(Ja::obcan());
+
+    CisteProstredi q;
+    site(q, {{"ok", false}, {"kod", "token_neplatny"}});
+    EXPECT_EQ(pockej(prihlasTokenem("tok")), "prihlaseni_nepovedlo");
+    EXPECT_FALSE(Ja::obcan());
+    EXPECT_FALSE(Predvolby::store().contains("profil_jmeno"));
+}
+
+TEST(Relace, UvitaniUzVidelNaServeru)
+{
+    SNavigaci p;
+    site(p, profil({{"uvitani_videl", true}}));
+    QSignalSpy nav(Navigace::ja(), &Navigace::nahraditVse);
+    QSignalSpy zpravy(Navigace::ja(), &Navigace::ukazatZpravu);
+
+    EXPECT_EQ(pockej(prihlasTokenem("tok")), "");
+    EXPECT_EQ(Ja::jmeno, "Anna");
+    ASSERT_EQ(nav.count(), 1);
+    EXPECT_EQ(nav.at(0).at(0).toString(), "Domov");
+    ASSERT_EQ(zpravy.count(), 1);
+    EXPECT_EQ(zpravy.at(0).at(0).toString(), "Welcome, Anna!");
+    QTest::qWait(100);
+    EXPECT_TRUE(p.server.pozadavkyNa("/api/uvitani_videl.php").isEmpty());
+    EXPECT_FALSE(Predvolby::store().value("uvitani_ukazano").toBool());
+}
+
+TEST(Relace, UvitaniVidelJenTady)
+{
+    SNavigaci p;
+    site(p, profil({{"uvitani_videl", false}}));
+    Predvolby::store().setValue("uvitani_ukazano", true);
+    QSignalSpy nav(Navigace::ja(), &Navigace::nahraditVse);
+    EXPECT_EQ(pockej(prihlasTokenem("t/k")), "");
+    ASSERT_EQ(nav.count(), 1);
+    EXPECT_EQ(nav.at(0).at(0).toString(), "Domov");
+    ASSERT_TRUE(p.server.pockejNa(2));
+    const auto hlaseni = p.server.pozadavkyNa("/api/uvitani_videl.php");
+    ASSERT_EQ(hlaseni.size(), 1);
+    EXPECT_EQ(hlaseni.at(0).metoda, "POST");
+    EXPECT_EQ(hlaseni.at(0).surovyDotaz, "t=t%2Fk");
+}
+
+TEST(Relace, PrvniUvitani)
+{
+    SNavigaci p;
+    site(p, profil());
+    QSignalSpy nav(Navigace::ja(), &Navigace::nahraditVse);
+    QSignalSpy zpravy(Navigace::ja(), &Navigace::ukazatZpravu);
+    EXPECT_EQ(pockej(prihlasTokenem("tok")), "");
+    ASSERT_EQ(nav.count(), 1);
+    EXPECT_EQ(nav.at(0).at(0).toString(), "Uvitani");
+    EXPECT_EQ(zpravy.count(), 0);
+    EXPECT_TRUE(Predvolby::store().value("uvitani_ukazano").toBool());
+    ASSERT_TRUE(p.server.pockejNa(2));
+    EXPECT_EQ(p.server.pozadavkyNa("/api/uvitani_videl.php").size(), 1);
+}
+
+TEST(Relace, BezNavigatoruSePrihlasiBezNavigace)
+{
+    CisteProstredi p;
+    site(p, profil({{"uvitani_videl", true}}));
+    QSignalSpy nav(Navigace::ja(), &Navigace::nahraditVse);
+    EXPECT_EQ(pockej(prihlasTokenem("tok")), "");
+    EXPECT_TRUE(Ja::obcan());
+    EXPECT_EQ(nav.count(), 0);
+}
+
+TEST(Relace, UvitaniVidelPokusy)
+{
+    struct Pripad { const char *nazev; QList<int> statusy; bool vysledek; int pokusu; };
+    const Pripad pripady[] = {
+        {"ok at once", {200}, true, 1},
+        {"401 stops", {401}, false, 1},
+        {"500 then ok", {500, 200}, true, 2},
+        {"500 twice", {500, 500}, false, 2},
+    };
+    for (const auto &c : pripady) {
+        CisteProstredi p;
+        int i = 0;
+        p.server.nastavObsluhu([&](const ZaznamPozadavku &) {
+            const int status = c.statusy.value(i++, 200);
+            return Odezva::json({{"ok", status == 200}}, status);
+        });
+        EXPECT_EQ(pockej(Hub::uvitaniVidel("tok")), c.vysledek) << c.nazev;
+        EXPECT_EQ(p.server.pozadavky().size(), c.pokusu) << c.nazev;
+    }
+    CisteProstredi p;
+    EXPECT_FALSE(pockej(Hub::uvitaniVidel("")));
+    EXPECT_TRUE(p.server.pozadavky().isEmpty());
+}
+
+TEST(Relace, OdkazyKterePrihlasi)
+{
+    SNavigaci p;
+    site(p, profil({{"uvitani_videl", true}}));
+    struct Pripad { const char *odkaz; bool prihlasi; };
+    const Pripad pripady[] = {
+        {"kv://prihlaseno?t=", false},
+        {"kv://prihlaseno", false},
+        {"kv://jinam?t=abc", false},
+        {"https://prihlaseno?t=abc", false},
+        {"kv://prihlaseno?t=abc%2B1", true},
+    };
+    for (const auto &c : pripady) {
+        p.server.vymaz();
+        KvAppStav::ja()->zpracujOdkaz(QUrl(c.odkaz));
+        if (c.prihlasi) {
+            ASSERT_TRUE(p.server.pockejNa(1)) << c.odkaz;
+            EXPECT_EQ(p.server.pozadavky().at(0).dotaz.queryItemValue("t", QUrl::FullyDecoded), "abc+1");
+        } else {
+            QTest::qWait(50);
+            EXPECT_TRUE(p.server.pozadavky().isEmpty()) << c.odkaz;
+        }
+    }
+}
+
+TEST(Relace, ObnovaProfiluOffline)
+{
+    SNavigaci p;
+    Ja::zPameti(Predvolby::store(), "tok");
+    Ja::jmeno = "Stored";
+    Konfigurace k;
+    k.site = CisteProstredi::mrtvaAdresa();
+    Adresy::nastav(k);
+    QSignalSpy zpravy(Navigace::ja(), &Navigace::ukazatZpravu);
+    pockej(obnovProfil());
+    EXPECT_EQ(Ja::token, "tok");
+    EXPECT_EQ(Ja::jmeno, "Stored");
+    EXPECT_EQ(zpravy.count(), 0);
+}
+
+TEST(Relace, ObnovaProfiluOdmitnutyToken)
+{
+    SNavigaci p;
+    for (const char *k : kSessionKeys)
+        Predvolby::store().setValue(k, "x");
+    Ja::zPameti(Predvolby::store(), "tok");
+    site(p, {{"ok", false}});
+    QSignalSpy nav(Navigace::ja(), &Navigace::nahraditVse);
+    QSignalSpy zpravy(Navigace::ja(), &Navigace::ukazatZpravu);
+    pockej(obnovProfil());
+    EXPECT_FALSE(Ja::obcan());
+    for (const char *k : kSessionKeys)
+        EXPECT_FALSE(Predvolby::store().contains(k)) << k;
+    ASSERT_EQ(nav.count(), 1);
+    EXPECT_EQ(nav.at(0).at(0).toString(), "Prihlaseni");
+    ASSERT_EQ(zpravy.count(), 1);
+    EXPECT_EQ(zpravy.at(0).at(0).toString(), S::t("prihlaseni_nepovedlo"));
+}
+
+TEST(Relace, PozdniProfilPrestaviAplikaci)
+{
+    SNavigaci p;
+    Ja::zPameti(Predvolby::store(), "tok");   // token stored, name not yet
+    site(p, profil());
+    const int pred = Aplikace::ja()->jazykVerze();
+    pockej(obnovProfil());
+    EXPECT_EQ(Ja::jmeno, "Anna");
+    EXPECT_EQ(Aplikace::ja()->jazykVerze(), pred + 1);
+    // With a name already there, the refresh does not rebuild.
+    pockej(obnovProfil());
+    EXPECT_EQ(Aplikace::ja()->jazykVerze(), pred + 1);
+}
+
+TEST(Relace, ZamitnutiStarehoTokenuNeodhlasiNovouRelaci)
+{
+    SNavigaci p;
+    Ja::zPameti(Predvolby::store(), "stary");
+    p.server.nastavObsluhu([](const ZaznamPozadavku &z) {
+        Odezva od = Odezva::json({{"ok", false}});
+        od.zpozdeniMs = 200;
+        if (z.dotaz.queryItemValue("t") == "novy")
+            od = Odezva::json(profil({{"uvitani_videl", true}}));
+        return od;
+    });
+    auto obnova = obnovProfil();
+    ASSERT_TRUE(p.server.pockejNa(1));
+    EXPECT_EQ(pockej(prihlasTokenem("novy")), "");
+    QCoro::waitFor(std::move(obnova));
+    EXPECT_EQ(Ja::token, "novy");
+    EXPECT_EQ(Predvolby::store().value("profil_jmeno").toString(), "Anna");
+}

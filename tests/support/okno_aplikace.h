@@ -1,0 +1,75 @@
+#pragma once
+// Shows the app's root view in an offscreen window of a chosen size, wired like the program wires it
+// (the translation table behind qsTr, redraw on a language change).
+#include "core/prekladac.h"
+#include "core/slova.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+class OknoAplikace
+{
+public:
+    OknoAplikace(int sirka, int vyska)
+    {
+        QCoreApplication::installTranslator(&m_prekladac);
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
+        QObject::connect(S::ja(), &S::jazykChanged, &m_engine, &QQmlEngine::retranslate);
+        QQmlComponent c(&m_engine);
+        c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
+                                 "ApplicationWindow { width: %1; height: %2; visible: true\n"
+                                 "  KvApp { anchors.fill: parent } }")
+                      .arg(sirka)
+                      .arg(vyska)
+                      .toUtf8(),
+                  QUrl(QStringLiteral("qrc:/test/Okno.qml")));
+        m_okno.reset(qobject_cast<QQuickWindow *>(c.create()));
+        if (!m_okno)
+            qWarning() << c.errorString();
+        else
+            QTest::qWaitForWindowExposed(m_okno.get());
+    }
+    ~OknoAplikace()
+    {
+        m_okno.reset();
+        QCoreApplication::removeTranslator(&m_prekladac);
+    }
+
+    QQuickWindow *okno() const { return m_okno.get(); }
+
+    QQuickItem *najdi(const QString &jmeno) const { return najdiV(m_okno ? m_okno->contentItem() : nullptr, jmeno); }
+
+    // The visible item of that name (screens keep hidden copies for the other layout).
+    static QQuickItem *najdiV(QQuickItem *koren, const QString &jmeno)
+    {
+        if (!koren)
+            return nullptr;
+        if (koren->objectName() == jmeno && koren->isVisible())
+            return koren;
+        for (QQuickItem *d : koren->childItems())
+            if (QQuickItem *n = najdiV(d, jmeno))
+                return n;
+        return nullptr;
+    }
+
+    bool klikni(const QString &jmeno) const
+    {
+        QQuickItem *i = najdi(jmeno);
+        if (!i)
+            return false;
+        const QPointF stred = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(m_okno.get(), Qt::LeftButton, {}, stred.toPoint());
+        QTest::qWait(50);
+        return true;
+    }
+
+private:
+    QQmlEngine m_engine;
+    SlovaPrekladac m_prekladac;
+    std::unique_ptr<QQuickWindow> m_okno;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Helpers for the app's tests: a fresh profile folder and addresses that point at a test server.
+#include "core/adresy.h"
+#include "core/api.h"
+#include "core/ja.h"
+#include "core/predvolby.h"
+#include "core/slova.h"
+#include "zkusebni_server.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <qcorotask.h>
+
+// A test's own preferences file and a server for the hub and the site; the language starts as English.
+struct CisteProstredi
+{
+    QTemporaryDir profil;
+    ZkusebniServer server;
+
+    CisteProstredi()
+    {
+        Predvolby::nastavProfil(profil.path());
+        server.spust();
+        Konfigurace k;
+        k.hub = server.adresa() + QStringLiteral("/hub");
+        k.apiRoot = server.adresa();
+        k.site = server.adresa();
+        Adresy::nastav(k);
+        S::nastavJazyk(QStringLiteral("en"));
+        S::nastavJazykZvolen(false);
+        S::zapomenRanky();
+        Hub::rankyJazyk.clear();
+        Hub::zapomenVyzvuDne();
+        Ja::token.clear();
+        Ja::jmeno.clear();
+    }
+    ~CisteProstredi() { Predvolby::nastavProfil(QString()); }
+
+    // An address where nothing listens.
+    static QString mrtvaAdresa() { return QStringLiteral("http://127.0.0.1:1"); }
+};
+
+template<typename T>
+T pockej(QCoro::Task<T> &&t)
+{
+    return QCoro::waitFor(std::move(t));
+}
+inline void pockej(QCoro::Task<> &&t)
+{
+    QCoro::waitFor(std::move(t));
+}
