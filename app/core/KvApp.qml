@@ -29,7 +29,7 @@ Item {
         anchors.fill: parent
         Component.onCompleted: {
             const prvni = KvAppStav.prvniObrazovka
-            navigator.push(koren.obrazovka(prvni), prvni === "VolbaJazyka" ? { rezim: "start" } : { tab: 0 })
+            navigator.push(koren.obrazovka(prvni), prvni === "VolbaJazyka" ? { rezim: "start" } : prvni === "Domov" ? { tab: 0 } : {})
         }
     }
 

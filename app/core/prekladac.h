@@ -1,5 +1,5 @@
 #pragma once
-// Lets QML texts written as qsTr("key") come from the translation table, so a language change redraws every
+// Lets QML texts written as qsTr(<key>) come from the translation table, so a language change redraws every
 // shown text in place (QQmlEngine::retranslate) without losing where the member is.
 #include <QTranslator>
 
