@@ -32,3 +32,8 @@ list(APPEND APP_QML
 )
 list(APPEND APP_QML_SINGLETONS core/Tema.qml)
 list(APPEND APP_RESOURCES core/ikony/zamek.svg)
+
+# Shared screen elements live in their own folder with their own list.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/core/prvky/soubory.cmake)
+  include(core/prvky/soubory.cmake)
+endif()
