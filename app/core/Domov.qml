@@ -3,58 +3,98 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// The home shell (its tabs arrive with the screens work; for now it says who is inside).
+// The home shell: the eight tabs kept alive in one stack; a bottom bar in narrow windows, the desktop frame in
+// wide ones.
 Page {
     id: domov
     objectName: "domov"
     property int tab: 0
     property string rezim: "domov"
+    readonly property bool siroke: width >= Tema.desktopOd
+
     background: Rectangle { color: Tema.pozadi }
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, Tema.sirkaTelefonu - 48)
-        spacing: 14
+    DomovStav {
+        id: stav
+        siroke: domov.siroke
+        Component.onCompleted: tab = domov.tab
+    }
+    Component.onCompleted: stav.zacni()
+    Component.onDestruction: stav.skonci()
+    Connections {
+        target: domov.Window.window
+        enabled: domov.Window.window !== null
+        function onFrameSwapped() { stav.poPrvnimSnimku() }
+    }
 
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("tab_office")
-            color: Tema.zlata
-            font.pixelSize: 26
-            font.weight: Font.Bold
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        Label {
-            objectName: "kdo"
-            Layout.alignment: Qt.AlignHCenter
-            text: Ja.prihlasen ? Ja.jmeno + (Ja.cislo ? "  ·  " + Ja.cislo : "") : qsTr("bez_obcanky")
-            color: Tema.text
-            font.pixelSize: 17
-            Accessible.name: text
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            visible: Ja.rank !== ""
-            text: S.zServeru(Ja.rank)
-            color: Tema.textTlumeny
-            Accessible.name: text
-        }
-        ProObcany {
-            Layout.fillWidth: true
-            ZlatyKnoflik {
-                width: parent.width
-                text: qsTr("do_fronty")
+    readonly property var tabyKlice: ["tab_arena", "tab_office", "tab_hrat", "tab_zive", "tab_pratele", "tab_odmeny", "tab_svet", "tab_chat"]
+    readonly property var tabyIkony: ["arena", "office", "hrat", "zive", "pratele", "odmeny", "svet", "chat"]
+
+    // The tab screens, created once and kept alive while the shell lives.
+    StackLayout {
+        id: taby
+        objectName: "taby"
+        parent: domov.siroke && ram.item ? ram.item.obsah : uzky.obsah
+        anchors.fill: parent
+        currentIndex: stav.zobrazenyTab
+        Repeater {
+            model: 8
+            TabZatim {
+                required property int index
+                objectName: "tab" + index
+                klic: domov.tabyKlice[index]
+                prazdny: index === 7 && !domov.siroke
             }
         }
-        Button {
-            objectName: "jazyk"
-            Layout.alignment: Qt.AlignHCenter
-            flat: true
-            text: S.jazykNazev
-            Accessible.name: qsTr("jazyk_zmenit")
-            onClicked: Navigace.pridej("VolbaJazyka", { rezim: "domov" })
-            contentItem: Label { text: parent.text; color: Tema.zlata }
+    }
+
+    // Narrow: content and a bottom bar with the seven destinations.
+    Item {
+        id: uzky
+        anchors.fill: parent
+        visible: !domov.siroke
+        property alias obsah: uzkyObsah
+        Item {
+            id: uzkyObsah
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: lista.top }
+        }
+        Rectangle {
+            id: lista
+            objectName: "dolniLista"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 62
+            color: Tema.povrch
+            Rectangle { width: parent.width; height: 1; color: Tema.okraj }
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+                Repeater {
+                    model: 7
+                    CilNavigace {
+                        required property int index
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        objectName: "cil" + index
+                        text: qsTr(domov.tabyKlice[index])
+                        ikona: domov.tabyIkony[index]
+                        vybrany: stav.zobrazenyTab === index
+                        onClicked: stav.tab = index
+                    }
+                }
+            }
+        }
+    }
+
+    // Wide: the desktop frame.
+    Loader {
+        id: ram
+        anchors.fill: parent
+        active: domov.siroke
+        sourceComponent: DesktopRam {
+            tab: stav.tab
+            ikony: domov.tabyIkony
+            klice: domov.tabyKlice
+            onVybrano: (index) => stav.tab = index
         }
     }
 }

@@ -11,7 +11,8 @@ Item {
         "VolbaJazyka": volbaJazyka,
         "Prihlaseni": prihlaseni,
         "Domov": domov,
-        "Uvitani": uvitani
+        "Uvitani": uvitani,
+        "PrihlaseniEmail": prihlaseniEmail
     })
 
     function obrazovka(nazev) {
@@ -58,6 +59,7 @@ Item {
     Component { id: prihlaseni; Prihlaseni {} }
     Component { id: domov; Domov {} }
     Component { id: uvitani; Uvitani {} }
+    Component { id: prihlaseniEmail; PrihlaseniEmail {} }
 
     Component.onCompleted: KvAppStav.pripojit()
     Component.onDestruction: KvAppStav.odpojit()

@@ -2,15 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Korvale
 
-// The program's one window.
+// The program's one window. The program gives it its title, place and size and shows it.
 ApplicationWindow {
     id: okno
-    title: "Korvale"
-    width: 440
-    height: 860
-    minimumWidth: 360
-    minimumHeight: 600
-    visible: true
+    visible: false
     color: Tema.pozadi
     font.family: Tema.pismo
 

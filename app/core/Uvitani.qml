@@ -3,37 +3,129 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// The welcome screen after a first sign-in (the full welcome arrives with the screens work).
+// The one-time welcome after a first sign-in: the guide, the member's card, and three ways in.
 Page {
+    id: uvitani
     objectName: "uvitani"
     background: Rectangle { color: Tema.pozadi }
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, Tema.sirkaTelefonu - 48)
-        spacing: 16
-        Label {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("uvitani_titul")
-            color: Tema.zlata
-            font.pixelSize: 24
-            font.weight: Font.Bold
-            wrapMode: Text.Wrap
-            Accessible.name: text
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: Ja.jmeno
-            color: Tema.text
-            font.pixelSize: 18
-            Accessible.name: text
-        }
-        ZlatyKnoflik {
-            objectName: "pokracovat"
-            Layout.fillWidth: true
-            text: qsTr("pokracovat")
-            onClicked: Navigace.nahradVse("Domov", { tab: 0 })
+    function dovnitr(tab) {
+        // A light haptic pulse belongs here; desktops have none.
+        Navigace.nahradVse("Domov", { tab: tab })
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: sloupec.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: sloupec
+            x: (parent.width - width) / 2
+            y: 20
+            width: Math.min(uvitani.width - 40, 440)
+            spacing: 12
+
+            // Spotlight: the arena with the guide's portrait under a slowly pulsing glow.
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: width * 0.56
+                radius: 18
+                color: "#0B0B10"
+                clip: true
+                Image {
+                    anchors.fill: parent
+                    source: UvitaniAdresy.arena
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                }
+                Rectangle {
+                    id: zare
+                    anchors.centerIn: portret
+                    width: portret.width * 1.5; height: width; radius: width / 2
+                    color: Qt.rgba(0.91, 0.81, 0.63, 0.18)
+                    SequentialAnimation on opacity {
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 0.35; to: 1; duration: 3200; easing.type: Easing.InOutSine }
+                        NumberAnimation { from: 1; to: 0.35; duration: 3200; easing.type: Easing.InOutSine }
+                    }
+                }
+                Image {
+                    id: portret
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    height: parent.height * 0.9
+                    width: height * 0.8
+                    source: UvitaniAdresy.nyra
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("uvitani_titul")
+                color: Tema.zlata
+                font.pixelSize: 26
+                font.weight: Font.Black
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Label {
+                objectName: "jmeno"
+                Layout.alignment: Qt.AlignHCenter
+                text: "★ " + Ja.jmeno + " ★"
+                color: Tema.text
+                font.pixelSize: 18
+                font.weight: Font.Bold
+                Accessible.name: text
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                visible: Ja.cislo !== ""
+                text: Ja.cislo
+                color: Tema.zlataSvetla
+                font.family: "DejaVu Sans Mono"
+                Accessible.name: text
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("uvitani_nyra")
+                color: Tema.textTlumeny
+                font.italic: true
+                Accessible.name: text
+            }
+            KartaObcana { Layout.fillWidth: true; Layout.topMargin: 6 }
+            Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: qsTr("uvitani_karta_co"); color: Tema.text; Accessible.name: text }
+            Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: qsTr("uvitani_karta_jak"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
+
+            ZlatyKnoflik {
+                objectName: "hrat"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                text: qsTr("uvitani_hrat")
+                onClicked: uvitani.dovnitr(2)
+            }
+            ZlatyKnoflik {
+                objectName: "svet"
+                Layout.fillWidth: true
+                obrys: true
+                text: qsTr("uvitani_svet")
+                onClicked: uvitani.dovnitr(6)
+            }
+            Button {
+                objectName: "preskocit"
+                Layout.alignment: Qt.AlignHCenter
+                flat: true
+                text: qsTr("uvitani_preskocit")
+                Accessible.name: text
+                palette.buttonText: Tema.textTlumeny
+                onClicked: uvitani.dovnitr(1)
+            }
         }
     }
 }

@@ -49,3 +49,11 @@ void Aplikace::setDokViditelny(bool v)
     m_dokViditelny = v;
     emit dokViditelnyChanged();
 }
+
+void Aplikace::setPrateleZalozka(int z)
+{
+    if (m_prateleZalozka == z)
+        return;
+    m_prateleZalozka = z;
+    emit prateleZalozkaChanged();
+}

@@ -14,6 +14,7 @@ class Aplikace : public QObject
     Q_PROPERTY(int chciTab READ chciTab WRITE setChciTab NOTIFY chciTabChanged)
     Q_PROPERTY(qint64 chciLobby READ chciLobby WRITE setChciLobby NOTIFY chciLobbyChanged)
     Q_PROPERTY(bool dokViditelny READ dokViditelny WRITE setDokViditelny NOTIFY dokViditelnyChanged)
+    Q_PROPERTY(int prateleZalozka READ prateleZalozka WRITE setPrateleZalozka NOTIFY prateleZalozkaChanged)
 
 public:
     static Aplikace *ja();
@@ -30,6 +31,9 @@ public:
     void setChciLobby(qint64 lobby);
     bool dokViditelny() const { return m_dokViditelny; }
     void setDokViditelny(bool v);
+    // The friends tab's sub-tab (1 = its chat list).
+    int prateleZalozka() const { return m_prateleZalozka; }
+    void setPrateleZalozka(int z);
 
 signals:
     void jazykVerzeChanged();
@@ -37,6 +41,7 @@ signals:
     void chciTabChanged();
     void chciLobbyChanged();
     void dokViditelnyChanged();
+    void prateleZalozkaChanged();
 
 private:
     explicit Aplikace(QObject *parent = nullptr) : QObject(parent) {}
@@ -45,4 +50,5 @@ private:
     int m_chciTab = -1;
     qint64 m_chciLobby = 0;
     bool m_dokViditelny = false;
+    int m_prateleZalozka = 0;
 };

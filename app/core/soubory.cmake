@@ -11,6 +11,13 @@ list(APPEND APP_SOURCES
   core/odkazy.h core/odkazy.cpp
   core/relace.h core/relace.cpp
   core/kvapp_stav.h core/kvapp_stav.cpp
+  core/prohlizec.h core/prohlizec.cpp
+  core/email_prihlaseni.h core/email_prihlaseni.cpp
+  core/kod_ostrova.h core/kod_ostrova.cpp
+  core/prihlaseni_stav.h core/prihlaseni_stav.cpp
+  core/karta_obcana.h core/karta_obcana.cpp
+  core/domov_stav.h core/domov_stav.cpp
+  core/uvitani_adresy.h core/uvitani_adresy.cpp
   core/start.h core/start.cpp
 )
 list(APPEND APP_QML
@@ -22,6 +29,16 @@ list(APPEND APP_QML
   core/KartaJazyka.qml
   core/Prihlaseni.qml
   core/Domov.qml
+  core/CilNavigace.qml
+  core/TabZatim.qml
+  core/DesktopRam.qml
+  core/HorniPas.qml
+  core/KodOstrovaBlok.qml
+  core/KodMapyPruh.qml
+  core/KartaObcana.qml
+  core/KartaObcanaDialog.qml
+  core/PrihlaseniEmail.qml
+  core/Pole.qml
   core/Uvitani.qml
   core/ZlatyKnoflik.qml
   core/Zamek.qml
@@ -31,7 +48,8 @@ list(APPEND APP_QML
   core/ObcanskyZamek.qml
 )
 list(APPEND APP_QML_SINGLETONS core/Tema.qml)
-list(APPEND APP_RESOURCES core/ikony/zamek.svg)
+file(GLOB KV_IKONY RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS core/ikony/*.svg)
+list(APPEND APP_RESOURCES ${KV_IKONY})
 
 # Shared screen elements live in their own folder with their own list.
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/core/prvky/soubory.cmake)

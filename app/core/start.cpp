@@ -13,26 +13,11 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
-#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
 
-int spustKorvale(int argc, char **argv)
+void nastartujAplikaci(const Konfigurace &k)
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Korvale"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Korvale"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Korvale"));
-
-    const Konfigurace k = Konfigurace::zArgumentu(app.arguments(), QProcessEnvironment::systemEnvironment());
-    if (k.napoveda) {
-        std::fputs(qPrintable(Konfigurace::textNapovedy()), stdout);
-        return 0;
-    }
-    if (!k.chyba.isEmpty()) {
-        std::fprintf(stderr, "korvale: %s\n\n%s", qPrintable(k.chyba), qPrintable(Konfigurace::textNapovedy()));
-        return 2;
-    }
     Adresy::nastav(k);
     Predvolby::nastavProfil(k.profil);
 
@@ -49,19 +34,19 @@ int spustKorvale(int argc, char **argv)
     KvAppStav::ja()->nastavStart(!jazyk.isEmpty(), !token.isEmpty());
     for (const QString &odkaz : k.odkazy)
         Odkazy::ja()->prijmi(odkaz);
+}
 
-    SlovaPrekladac prekladac;
-    QGuiApplication::installTranslator(&prekladac);
-
-    QQmlApplicationEngine engine;
+QQuickWindow *nactiOkno(QQmlApplicationEngine &engine)
+{
+    QGuiApplication::installTranslator(new SlovaPrekladac(&engine));
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(S::ja(), &S::jazykChanged, &engine, &QQmlEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/Korvale/core/Okno.qml")));
     if (engine.rootObjects().isEmpty())
-        return 1;
-    if (auto *okno = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
+        return nullptr;
+    auto *okno = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (okno)
         QObject::connect(okno, &QQuickWindow::frameSwapped, KvAppStav::ja(), &KvAppStav::poPrvnimSnimku,
                          Qt::SingleShotConnection);
-    }
-    return app.exec();
+    return okno;
 }

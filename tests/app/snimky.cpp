@@ -22,23 +22,46 @@ int main(int argc, char **argv)
     QTemporaryDir profil;
     Predvolby::nastavProfil(profil.path());
 
-    struct Snimek { const char *nazev; bool jazyk; bool obcan; const char *obrazovka; int sirka, vyska; };
+    // name, language chosen, token, screen to go to (or a control to click), width, height
+    struct Snimek { const char *nazev; bool jazyk; bool obcan; const char *kam; int sirka, vyska; };
     const Snimek snimky[] = {
         {"volba_telefon", false, false, nullptr, 420, 820},
         {"volba_desktop", false, false, nullptr, 1280, 800},
-        {"prihlaseni", true, false, nullptr, 420, 820},
-        {"domov_navstevnik", true, true, nullptr, 420, 820},
-        {"zamek", true, true, "zamek", 420, 820},
+        {"prihlaseni_telefon", true, false, nullptr, 420, 820},
+        {"prihlaseni_desktop", true, false, nullptr, 1280, 800},
+        {"prihlaseni_stredni", true, false, nullptr, 960, 760},
+        {"email", true, false, "PrihlaseniEmail", 420, 820},
+        {"domov_navstevnik_telefon", true, false, "Domov", 420, 820},
+        {"domov_obcan_telefon", true, true, nullptr, 420, 820},
+        {"domov_obcan_desktop", true, true, nullptr, 1280, 800},
+        {"karta_desktop", true, true, "miniKarta", 1280, 800},
+        {"uvitani", true, true, "Uvitani", 420, 900},
     };
     for (const Snimek &s : snimky) {
         S::nastavJazykZvolen(s.jazyk);
         S::nastavJazyk(QStringLiteral("en"));
+        if (s.obcan) {
+            Ja::token = QStringLiteral("snimek");
+            Ja::jmeno = QStringLiteral("Anna Novak");
+            Ja::cislo = QStringLiteral("KV-1024");
+            Ja::rank = QStringLiteral("Gold");
+            Ja::od = QStringLiteral("2024-05-01T10:00:00");
+        } else {
+            Ja::token.clear();
+            Ja::jmeno.clear();
+            Ja::cislo.clear();
+        }
+        Ja::oznamZmenu();
         KvAppStav::ja()->nastavStart(s.jazyk, s.obcan);
         OknoAplikace o(s.sirka, s.vyska);
         QTest::qWait(300);
-        if (s.obrazovka && QString::fromLatin1(s.obrazovka) == QLatin1String("zamek")) {
-            o.klikni(QStringLiteral("zamcenoPlocha"));
-            QTest::qWait(400);
+        if (s.kam) {
+            const QString kam = QString::fromLatin1(s.kam);
+            if (kam.front().isUpper())
+                Navigace::ja()->nahradVse(kam, {});
+            else
+                o.klikni(kam);
+            QTest::qWait(1800);
         }
         o.okno()->grabWindow().save(cil + QLatin1Char('/') + QLatin1String(s.nazev) + QStringLiteral(".png"));
     }

@@ -72,21 +72,53 @@ TEST(Obrazovky, VyberJazykaPrekresliAPotvrzeniUlozi)
     EXPECT_FALSE(o.najdi("volbaJazyka"));
 }
 
+namespace {
+// A citizens-only control on its own page, as screens place it.
+struct StrankaSeZamkem
+{
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> okno;
+    StrankaSeZamkem()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent c(&engine);
+        c.setData("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
+                  "ApplicationWindow { width: 420; height: 800; visible: true\n"
+                  "  KvApp { anchors.fill: parent }\n"
+                  "  ProObcany { objectName: \"brana\"; y: 100; width: 300; height: 52\n"
+                  "    ZlatyKnoflik { objectName: \"akce\"; width: 300; text: \"Go\" } } }",
+                  QUrl(QStringLiteral("qrc:/test/Zamek.qml")));
+        okno.reset(qobject_cast<QQuickWindow *>(c.create()));
+        if (okno)
+            QTest::qWaitForWindowExposed(okno.get());
+        else
+            qWarning() << c.errorString();
+    }
+    QQuickItem *najdi(const QString &n) const { return OknoAplikace::najdiV(okno->contentItem(), n); }
+    void klikni(const QString &n) const
+    {
+        QQuickItem *i = najdi(n);
+        ASSERT_TRUE(i) << n.toStdString();
+        QTest::mouseClick(okno.get(), Qt::LeftButton, {}, i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+        QTest::qWait(300);
+    }
+};
+} // namespace
+
 TEST(Obrazovky, ZamekProNavstevnika)
 {
     CisteProstredi p;
     S::nastavJazykZvolen(true);
-    KvAppStav::ja()->nastavStart(true, true);
-    OknoAplikace o(420, 800);
-    ASSERT_TRUE(o.najdi("domov"));
-    ASSERT_TRUE(o.najdi("zamcenoPlocha"));   // visitor: the queue button is locked
-    EXPECT_FALSE(o.najdi("obcanskyZamekObsah"));
-    ASSERT_TRUE(o.klikni("zamcenoPlocha"));
+    KvAppStav::ja()->nastavStart(true, false);
+    StrankaSeZamkem s;
+    ASSERT_TRUE(s.okno);
+    ASSERT_TRUE(s.najdi("zamcenoPlocha"));
+    EXPECT_FALSE(s.najdi("obcanskyZamekObsah"));
+    s.klikni("zamcenoPlocha");
+    ASSERT_TRUE(s.najdi("obcanskyZamekObsah"));
+    s.klikni("vystavitObcanku");
     QTest::qWait(300);
-    ASSERT_TRUE(o.najdi("obcanskyZamekObsah"));
-    ASSERT_TRUE(o.klikni("vystavitObcanku"));
-    QTest::qWait(400);
-    EXPECT_TRUE(o.najdi("prihlaseni"));
+    EXPECT_TRUE(s.najdi("prihlaseni"));
 }
 
 TEST(Obrazovky, ObcanNemaZamek)
@@ -94,12 +126,10 @@ TEST(Obrazovky, ObcanNemaZamek)
     CisteProstredi p;
     S::nastavJazykZvolen(true);
     Ja::zPameti(Predvolby::store(), "tok");
-    Ja::jmeno = "Anna";
-    Ja::oznamZmenu();
     KvAppStav::ja()->nastavStart(true, true);
-    OknoAplikace o(420, 800);
-    ASSERT_TRUE(o.najdi("domov"));
-    EXPECT_FALSE(o.najdi("zamcenoPlocha"));
-    EXPECT_TRUE(text(o.najdi("kdo")).startsWith("Anna"));
+    StrankaSeZamkem s;
+    ASSERT_TRUE(s.okno);
+    EXPECT_FALSE(s.najdi("zamcenoPlocha"));
+    EXPECT_TRUE(s.najdi("akce"));
     Ja::odhlas();
 }

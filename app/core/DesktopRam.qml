@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvale
+
+// The desktop frame: the top bar, then the navigation rail, a divider and the tab content.
+Item {
+    id: ram
+    property int tab: 0
+    property var ikony: []
+    property var klice: []
+    property bool rozbaleno: true
+    property alias obsah: oblast
+    signal vybrano(int index)
+
+    HorniPas {
+        id: pas
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+    }
+
+    RowLayout {
+        anchors { left: parent.left; right: parent.right; top: pas.bottom; bottom: parent.bottom }
+        spacing: 0
+
+        Flickable {
+            id: kolejnice
+            objectName: "kolejnice"
+            Layout.fillHeight: true
+            Layout.preferredWidth: ram.rozbaleno ? 196 : 76
+            contentHeight: Math.max(height, ram.height - 120, sloupec.implicitHeight)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            ColumnLayout {
+                id: sloupec
+                width: kolejnice.width
+                height: kolejnice.contentHeight
+                spacing: 2
+
+                ToolButton {
+                    objectName: "prepnoutKolejnici"
+                    Layout.leftMargin: 14
+                    Layout.topMargin: 8
+                    icon.source: ram.rozbaleno ? "qrc:/Korvale/core/ikony/menu_otevrene.svg" : "qrc:/Korvale/core/ikony/menu.svg"
+                    icon.color: "transparent"
+                    ToolTip.visible: hovered
+                    ToolTip.text: ram.rozbaleno ? qsTr("rail_sbalit") : qsTr("rail_rozbalit")
+                    Accessible.name: ToolTip.text
+                    onClicked: ram.rozbaleno = !ram.rozbaleno
+                }
+
+                Repeater {
+                    model: 8
+                    AbstractButton {
+                        id: cil
+                        required property int index
+                        readonly property bool vybrany: ram.tab === index
+                        objectName: "kolejnice" + index
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 8
+                        Layout.rightMargin: 8
+                        Layout.preferredHeight: 48
+                        text: qsTr(ram.klice[index])
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: text
+                        Accessible.checked: vybrany
+                        onClicked: ram.vybrano(index)
+                        background: Rectangle {
+                            radius: 12
+                            color: cil.vybrany ? Qt.rgba(0.77, 0.63, 0.35, 0.18) : (cil.hovered ? "#111015" : "transparent")
+                        }
+                        contentItem: RowLayout {
+                            spacing: 14
+                            Image {
+                                Layout.leftMargin: ram.rozbaleno ? 12 : (cil.width - 22) / 2
+                                Layout.preferredWidth: 22
+                                Layout.preferredHeight: 22
+                                sourceSize: Qt.size(44, 44)
+                                source: "qrc:/Korvale/core/ikony/tab_" + ram.ikony[cil.index] + (cil.vybrany ? "_plna" : "") + ".svg"
+                            }
+                            Label {
+                                visible: ram.rozbaleno
+                                Layout.fillWidth: true
+                                text: cil.text
+                                color: cil.vybrany ? Tema.zlata : Tema.text
+                                font.pixelSize: 13
+                                font.weight: Font.Bold
+                                font.letterSpacing: 1.2
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                }
+
+                Item { Layout.fillHeight: true }
+
+                // The AI guide lives on the live tab.
+                AbstractButton {
+                    objectName: "nyraDlazdice"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 10
+                    Layout.rightMargin: 10
+                    Layout.preferredHeight: ram.rozbaleno ? 116 : 48
+                    text: qsTr("nyra")
+                    Accessible.name: text
+                    ToolTip.visible: !ram.rozbaleno && hovered
+                    ToolTip.text: qsTr("nyra")
+                    onClicked: ram.vybrano(3)
+                    background: Rectangle {
+                        radius: 14
+                        visible: ram.rozbaleno
+                        color: Tema.povrch
+                        border.color: Tema.okraj
+                    }
+                    contentItem: Column {
+                        spacing: 6
+                        topPadding: ram.rozbaleno ? 18 : 10
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 26; height: 26
+                            sourceSize: Qt.size(52, 52)
+                            source: "qrc:/Korvale/core/ikony/jiskra.svg"
+                        }
+                        Label {
+                            visible: ram.rozbaleno
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("nyra")
+                            color: Tema.zlataSvetla
+                            font.weight: Font.Bold
+                        }
+                        Label {
+                            visible: ram.rozbaleno
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("o_nyra_pod")
+                            color: Tema.textTlumeny
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.bottomMargin: 10
+                    text: "v2.11.1"
+                    color: Tema.textTlumeny
+                    font.pixelSize: 11
+                    Accessible.name: text
+                }
+            }
+        }
+
+        Rectangle { Layout.fillHeight: true; Layout.preferredWidth: 1; color: Tema.okraj }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Item {
+                id: oblast
+                objectName: "oblastObsahu"
+                // Tabs 3 to 6 read better in a column of at most 760 px, top left.
+                width: (ram.tab >= 3 && ram.tab <= 6) ? Math.min(parent.width, 760) : parent.width
+                height: parent.height
+            }
+        }
+    }
+}

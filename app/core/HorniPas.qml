@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvale
+
+// The desktop top bar: product name, island code, live chips, language, and the member's mini card.
+Rectangle {
+    id: pas
+    objectName: "horniPas"
+    height: 58
+    color: Tema.povrch
+    property int lidiTady: 0    // members in the office (unknown = 0: chip hidden)
+    property int vysilani: 0    // live streams (unknown = 0: chip hidden)
+
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Tema.okraj }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 16
+        spacing: 16
+
+        Label {
+            text: "Korvale"
+            color: Tema.zlata
+            font.pixelSize: 22
+            font.weight: Font.Black
+            font.letterSpacing: 2
+            Accessible.name: text
+        }
+
+        KodOstrovaBlok { Layout.alignment: Qt.AlignVCenter }
+
+        Row {
+            Layout.fillWidth: true
+            spacing: 8
+            clip: true
+            Cip { visible: pas.lidiTady > 0; tecka: "#4ADE80"; text: qsTr("o_chip_tady").replace("{n}", pas.lidiTady) }
+            Cip { visible: pas.vysilani > 0; tecka: "#FF5A5A"; text: qsTr("o_chip_zive").replace("{n}", pas.vysilani) }
+        }
+
+        Button {
+            objectName: "jazyk"
+            flat: true
+            icon.source: "qrc:/Korvale/core/ikony/globus.svg"
+            icon.color: "transparent"
+            text: S.jazykNazev
+            Accessible.name: qsTr("jazyk_zmenit") + " " + S.jazykNazev
+            onClicked: Navigace.pridej("VolbaJazyka", { rezim: "domov" })
+            palette.buttonText: Tema.zlataSvetla
+        }
+
+        AbstractButton {
+            objectName: "miniKarta"
+            visible: Ja.obcan
+            implicitWidth: radek.implicitWidth + 20
+            implicitHeight: 40
+            Accessible.role: Accessible.Button
+            Accessible.name: Ja.jmeno + " " + Ja.cislo
+            onClicked: dialog.open()
+            background: Rectangle { radius: 20; color: "#141218"; border.color: Tema.okraj }
+            contentItem: RowLayout {
+                id: radek
+                spacing: 8
+                Rectangle {
+                    Layout.leftMargin: 4
+                    width: 30; height: 30; radius: 15
+                    color: Tema.zlata
+                    Label {
+                        anchors.centerIn: parent
+                        text: Ja.jmeno.trim().length > 0 ? Ja.jmeno.trim().charAt(0).toUpperCase() : "?"
+                        color: Tema.pozadi
+                        font.weight: Font.Bold
+                    }
+                }
+                Label {
+                    Layout.rightMargin: 8
+                    text: Ja.cislo
+                    color: Tema.text
+                    font.pixelSize: 13
+                }
+            }
+        }
+    }
+
+    KartaObcanaDialog { id: dialog }
+
+    component Cip: Rectangle {
+        property alias text: popis.text
+        property color tecka
+        height: 28
+        width: obsahCipu.implicitWidth + 22
+        radius: 14
+        color: "#141218"
+        border.color: Tema.okraj
+        Accessible.role: Accessible.StaticText
+        Accessible.name: popis.text
+        Row {
+            id: obsahCipu
+            anchors.centerIn: parent
+            spacing: 7
+            Rectangle { width: 8; height: 8; radius: 4; color: parent.parent.tecka; anchors.verticalCenter: parent.verticalCenter }
+            Label { id: popis; color: Tema.text; font.pixelSize: 12; font.weight: Font.Bold }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+import Korvale
+
+// The statistics strip: a title and three figures (matches, wins, and the rating or the win rate) from a
+// statistics map.
+ColumnLayout {
+    id: pas
+    property var staty: ({})
+    readonly property var cisla: Prvky.statistiky(staty || {})
+    spacing: 8
+    Layout.fillWidth: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr("o_st_h")
+
+    Text {
+        text: qsTr("o_st_h")
+        color: Tema.zlata
+        font.family: Pisma.text
+        font.pixelSize: 10.5
+        font.weight: Font.Bold
+        font.letterSpacing: 2
+        font.capitalization: Font.AllUppercase
+        Accessible.name: text
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        Repeater {
+            model: pas.cisla
+            delegate: CisloTabule {
+                required property var modelData
+                hodnota: modelData.hodnota
+                popisek: qsTr(modelData.klic)
+                siroky: true
+            }
+        }
+    }
+}

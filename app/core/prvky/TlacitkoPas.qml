@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Korvale
+
+// A bar button: primary ones gold with a shadow, the others dark. Without an action it is not clickable.
+// The icon is a picture or a text glyph.
+AbstractButton {
+    id: tlacitko
+    property var akce: null
+    property bool primarni: false
+    property url ikona
+    property string znak
+    readonly property bool maAkci: typeof akce === "function"
+    readonly property color barvaTextu: primarni ? Tema.pozadi : Tema.text
+    enabled: maAkci
+    hoverEnabled: maAkci
+    implicitHeight: 40
+    implicitWidth: obsahRadek.implicitWidth + 32
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    onClicked: if (maAkci) akce()
+
+    background: Item {
+        RectangularGlow {
+            anchors.fill: plocha
+            anchors.topMargin: 4
+            visible: tlacitko.primarni
+            glowRadius: 8
+            spread: 0.1
+            cornerRadius: plocha.radius + glowRadius
+            color: Qt.rgba(197 / 255, 160 / 255, 89 / 255, tlacitko.hovered ? 0.45 : 0.28)
+        }
+        Rectangle {
+            id: plocha
+            anchors.fill: parent
+            radius: 11
+            color: tlacitko.primarni ? Tema.zlata : (tlacitko.hovered ? "#17161C" : "#111015")
+            border.width: tlacitko.primarni ? 0 : 1
+            border.color: tlacitko.hovered ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.5) : Tema.okraj
+            gradient: tlacitko.primarni ? zlato : null
+            Gradient {
+                id: zlato
+                GradientStop { position: 0.0; color: tlacitko.down ? Tema.zlata : Tema.zlataSvetla }
+                GradientStop { position: 1.0; color: Tema.zlata }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: plocha.radius + 3
+            color: "transparent"
+            border.width: 1.5
+            border.color: Tema.zlataSvetla
+            visible: tlacitko.visualFocus
+        }
+    }
+    contentItem: Item {
+        implicitWidth: obsahRadek.implicitWidth
+        implicitHeight: obsahRadek.implicitHeight
+        Row {
+            id: obsahRadek
+            anchors.centerIn: parent
+            spacing: 8
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tlacitko.znak === "" && tlacitko.ikona.toString() !== ""
+                source: tlacitko.ikona
+                width: 16
+                height: 16
+                sourceSize: Qt.size(32, 32)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tlacitko.znak !== ""
+                text: tlacitko.znak
+                color: tlacitko.primarni ? Tema.pozadi : Tema.zlata
+                font.family: Pisma.text
+                font.pixelSize: 14
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: tlacitko.text
+                color: tlacitko.barvaTextu
+                font.family: Pisma.text
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                font.letterSpacing: 1.2
+                font.capitalization: Font.AllUppercase
+            }
+        }
+    }
+}

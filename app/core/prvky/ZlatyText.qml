@@ -1,0 +1,35 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Korvale
+
+// A display text painted with a vertical gradient of three golds.
+Item {
+    id: koren
+    property alias text: tvar.text
+    property alias velikost: tvar.velikost
+    property alias rozestup: tvar.rozestup
+    property alias horizontalAlignment: tvar.horizontalAlignment
+    property alias wrapMode: tvar.wrapMode
+    property alias elide: tvar.elide
+    implicitWidth: tvar.implicitWidth
+    implicitHeight: tvar.implicitHeight
+    Accessible.role: Accessible.StaticText
+    Accessible.name: tvar.text
+
+    DrukText {
+        id: tvar
+        width: koren.width
+        visible: false
+    }
+    LinearGradient {
+        anchors.fill: tvar
+        source: tvar
+        start: Qt.point(0, 0)
+        end: Qt.point(0, tvar.height)
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Tema.zlataSvetla }
+            GradientStop { position: 0.55; color: Tema.zlata }
+            GradientStop { position: 1.0; color: "#8C6A2F" }
+        }
+    }
+}
