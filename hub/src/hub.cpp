@@ -1,15 +1,20 @@
 #include "hub.h"
+#include "boti.h"
 #include "brana.h"
 #include "cekarna.h"
 #include "email.h"
+#include "fronta.h"
+#include "hodnoceni.h"
 #include "hodiny.h"
 #include "log.h"
+#include "mistnosti.h"
 #include "prehledy.h"
 #include "seed.h"
 #include "sklad.h"
 #include "ucty.h"
 #include "udalosti.h"
 #include "web.h"
+#include "zapasy.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -32,9 +37,16 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       email_(std::make_unique<EmailPrihlaseni>(*sklad_, *hodiny_, *ucty_, volby.mailDir)),
       web_(std::make_unique<Web>(*brana_, *sklad_, *hodiny_, *ucty_, *email_)),
       udalosti_(std::make_unique<Udalosti>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, volby.drzetS)),
-      prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_)) {
+      fronta_(std::make_unique<Fronta>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_)),
+      mistnosti_(std::make_unique<Mistnosti>(*sklad_, *hodiny_)),
+      zapasy_(std::make_unique<Zapasy>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *udalosti_, *fronta_, *mistnosti_,
+                                       volby.tempo, volby.drzetS)),
+      hodnoceni_(std::make_unique<Hodnoceni>(*brana_, *sklad_, *hodiny_, *ucty_, *zapasy_)),
+      prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)) {
   if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_))
     zaloguj(QStringLiteral("demo community seeded"));
+  if (volby_.boti)
+    boti_ = std::make_unique<Boti>(*sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_, volby_.tempo, volby_.botiPozde);
   if (!volby_.devKlic.isEmpty())
     registrujDev();
   udrzba_.setInterval(60 * 1000);

@@ -7,15 +7,20 @@
 
 namespace hub {
 
+class Boti;
 class Brana;
 class Cekarna;
 class EmailPrihlaseni;
+class Fronta;
+class Hodnoceni;
+class Mistnosti;
 class Hodiny;
 class Prehledy;
 class Sklad;
 class Ucty;
 class Udalosti;
 class Web;
+class Zapasy;
 
 // One running hub: the store, the HTTP front door and every service on one event loop.
 class Hub : public QObject {
@@ -32,6 +37,9 @@ public:
   Ucty &ucty() { return *ucty_; }
   Udalosti &udalosti() { return *udalosti_; }
   Cekarna &cekarna() { return *cekarna_; }
+  Fronta &fronta() { return *fronta_; }
+  Zapasy &zapasy() { return *zapasy_; }
+  Boti *boti() { return boti_.get(); }
   const Volby &volby() const { return volby_; }
 
   static QString vychoziDb();
@@ -49,7 +57,12 @@ private:
   std::unique_ptr<EmailPrihlaseni> email_;
   std::unique_ptr<Web> web_;
   std::unique_ptr<Udalosti> udalosti_;
+  std::unique_ptr<Fronta> fronta_;
+  std::unique_ptr<Mistnosti> mistnosti_;
+  std::unique_ptr<Zapasy> zapasy_;
+  std::unique_ptr<Hodnoceni> hodnoceni_;
   std::unique_ptr<Prehledy> prehledy_;
+  std::unique_ptr<Boti> boti_;
   QTimer udrzba_;
   quint16 port_ = 0;
 };

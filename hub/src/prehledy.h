@@ -1,17 +1,28 @@
 #pragma once
 #include "brana.h"
+#include "fronta.h"
 #include "sklad.h"
+#include "ucty.h"
+#include "zapasy.h"
 
 namespace hub {
 
-// Small lookups of the hub: rank names per language and citizen numbers to names.
+// Overviews and lookups of the hub: the club right now, the play overview of a member,
+// rank names per language and citizen numbers to names.
 class Prehledy {
 public:
-  Prehledy(Brana &brana, Sklad &sklad);
+  Prehledy(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Fronta &fronta, Zapasy &zapasy);
 
 private:
   Vystup jmena(const Pozadavek &p);
+  Vystup prehled();
+  Vystup hratPrehled(const Pozadavek &p);
+
   Sklad &sklad_;
+  Hodiny &hodiny_;
+  Ucty &ucty_;
+  Fronta &fronta_;
+  Zapasy &zapasy_;
 };
 
 } // namespace hub

@@ -40,8 +40,8 @@ QSqlQuery Sklad::dotaz(const QString &sql, const QVariantList &hodnoty) {
   QSqlQuery q(db_);
   if (!q.prepare(sql))
     selhani(QStringLiteral("prepare ") + sql, q.lastError());
-  for (const QVariant &v : hodnoty)
-    q.addBindValue(v);
+  for (const QVariant &v : hodnoty) // an empty text is stored as '', only an invalid value as NULL
+    q.addBindValue(v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QStringLiteral("")) : v);
   if (!q.exec())
     selhani(QStringLiteral("exec ") + sql, q.lastError());
   return q;

@@ -1,5 +1,6 @@
 #pragma once
 #include "hub.h"
+#include "qt_tisk.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>

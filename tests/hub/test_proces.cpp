@@ -113,6 +113,36 @@ TEST(Program, StateSurvivesRestart) {
   EXPECT_FALSE(h.vystup().contains("demo community seeded"));
 }
 
+TEST(Program, LobbySurvivesRestart) {
+  QTemporaryDir dir;
+  const QString posta = dir.filePath(QStringLiteral("posta"));
+  const QStringList argumenty = {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                                 dir.filePath(QStringLiteral("hub.sqlite")), QStringLiteral("--mail-dir"), posta,
+                                 QStringLiteral("--no-bots")};
+  QStringList tokeny;
+  qint64 lobby = 0;
+  {
+    ProgramHubu h(argumenty);
+    Klient k(QStringLiteral("http://127.0.0.1:%1").arg(h.port()));
+    for (int i = 0; i < 10; ++i) {
+      tokeny.append(prihlasPres(k, posta, QStringLiteral("l%1@example.org").arg(i)));
+      ASSERT_TRUE(k.post(QStringLiteral("/hub/fronta?jazyk=cs"), {{QStringLiteral("t"), tokeny.last()}, {QStringLiteral("mod"), 5}}).ok());
+    }
+    lobby = k.get(QStringLiteral("/hub/hrat/prehled?jazyk=cs&t=") + tokeny[2]).json.value(QStringLiteral("moje_lobby"))
+                .toObject().value(QStringLiteral("lobby")).toInteger();
+    ASSERT_GT(lobby, 0);
+    ASSERT_TRUE(k.post(QStringLiteral("/hub/lobby/%1/pripraven?jazyk=cs").arg(lobby), {{QStringLiteral("t"), tokeny[2]}}).ok());
+    EXPECT_EQ(h.ukonci(), 0);
+  }
+  ProgramHubu h(argumenty);
+  Klient k(QStringLiteral("http://127.0.0.1:%1").arg(h.port()));
+  const Odp l = k.get(QStringLiteral("/hub/lobby/%1?jazyk=cs&t=%2").arg(lobby).arg(tokeny[5]));
+  ASSERT_TRUE(l.ok()) << l.telo.constData();
+  EXPECT_EQ(l.json.value(QStringLiteral("stav")).toString(), QStringLiteral("pripraven"));
+  EXPECT_EQ(l.json.value(QStringLiteral("pripraven")).toObject().value(QStringLiteral("potvrdili")).toArray().size(), 1);
+  EXPECT_TRUE(k.post(QStringLiteral("/hub/lobby/%1/pripraven?jazyk=cs").arg(lobby), {{QStringLiteral("t"), tokeny[5]}}).ok());
+}
+
 TEST(Program, TakenPortEndsWithError) {
   QTemporaryDir dir;
   ProgramHubu prvni({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), dir.filePath(QStringLiteral("a.sqlite"))});

@@ -50,4 +50,30 @@ TEST_F(VstupTest, MissingOrWrongTokenIsRefusedWithKey) {
   EXPECT_TRUE(k_->get(QStringLiteral("/hub/udalosti?jazyk=cs&od=0&t=") + platny).ok());
 }
 
+TEST_F(VstupTest, EveryMemberEndpointWantsAToken) {
+  const QStringList gety = {QStringLiteral("/hub/udalosti?od=0"), QStringLiteral("/hub/lobby/1")};
+  const QStringList posty = {QStringLiteral("/hub/fronta"), QStringLiteral("/hub/fronta-pryc"), QStringLiteral("/hub/lobby/1/pripraven"),
+                             QStringLiteral("/hub/lobby/1/hlas"), QStringLiteral("/hub/hrac/KV-1001/hodnoceni")};
+  for (const QString &c : gety)
+    for (const QString &t : {QString(), QStringLiteral("0123")}) {
+      const Odp o = k_->get(s(c, t));
+      EXPECT_FALSE(o.ok()) << c.toStdString();
+      EXPECT_EQ(o.kod(), t.isEmpty() ? QStringLiteral("pro_obcany_titulek") : QStringLiteral("prihlaseni_nepovedlo")) << c.toStdString();
+    }
+  for (const QString &c : posty)
+    for (const QString &t : {QString(), QStringLiteral("0123")}) {
+      const Odp o = k_->post(s(c), {{QStringLiteral("t"), t}});
+      EXPECT_FALSE(o.ok()) << c.toStdString();
+      EXPECT_EQ(o.kod(), t.isEmpty() ? QStringLiteral("pro_obcany_titulek") : QStringLiteral("prihlaseni_nepovedlo")) << c.toStdString();
+    }
+}
+
+TEST_F(VstupTest, MalformedBodiesOnHubActions) {
+  for (const QString &c : {QStringLiteral("/hub/fronta"), QStringLiteral("/hub/lobby/1/hlas")}) {
+    const Odp o = k_->postSyrove(s(c), "{\"t\": ");
+    EXPECT_EQ(o.status, 400) << c.toStdString();
+    EXPECT_FALSE(o.ok());
+  }
+}
+
 } // namespace
