@@ -1,0 +1,153 @@
+// The home shell: layouts by width, tab requests from elsewhere, the chat tab in narrow windows, the top bar
+// for visitors and citizens, and the island code's copy label.
+#include "core/aplikace.h"
+#include "core/domov_stav.h"
+#include "core/kod_ostrova.h"
+#include "core/kvapp_stav.h"
+#include "okno_aplikace.h"
+#include "pomocnici.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(KorvalePlugin)
+
+namespace {
+struct DomovVOkne : CisteProstredi
+{
+    std::unique_ptr<OknoAplikace> okno;
+    explicit DomovVOkne(int sirka, bool obcan = false)
+    {
+        S::nastavJazykZvolen(true);
+        if (obcan) {
+            Ja::zPameti(Predvolby::store(), "tok");
+            Ja::jmeno = "Anna";
+            Ja::cislo = "KV-77";
+            Ja::oznamZmenu();
+        }
+        KvAppStav::ja()->nastavStart(true, obcan);
+        okno = std::make_unique<OknoAplikace>(sirka, 800);
+        if (!obcan)   // a visitor comes in through "just looking around"
+            okno->klikni("rozhlednout");
+        QTest::qWait(400);
+    }
+    ~DomovVOkne()
+    {
+        okno.reset();
+        Ja::odhlas();
+        Aplikace::ja()->setChciTab(-1);
+        Aplikace::ja()->setPrateleZalozka(0);
+    }
+    QQuickItem *najdi(const QString &n) const { return okno->najdi(n); }
+    int zobrazeny() const
+    {
+        QQuickItem *taby = najdi("taby");
+        return taby ? taby->property("currentIndex").toInt() : -1;
+    }
+};
+} // namespace
+
+TEST(Domov, RozvrzeniPodleSirky)
+{
+    struct Pripad { int sirka; bool ram; };
+    const Pripad pripady[] = {{699, false}, {700, false}, {701, false}, {899, false}, {900, true}, {1400, true}};
+    for (const auto &c : pripady) {
+        DomovVOkne d(c.sirka);
+        ASSERT_TRUE(d.najdi("domov")) << c.sirka;
+        EXPECT_EQ(d.najdi("kolejnice") != nullptr, c.ram) << c.sirka;
+        EXPECT_EQ(d.najdi("dolniLista") != nullptr, !c.ram) << c.sirka;
+        if (!c.ram) {
+            EXPECT_EQ(d.najdi("dolniLista")->height(), 62) << c.sirka;
+            EXPECT_TRUE(d.najdi("cil6")) << c.sirka;
+            EXPECT_FALSE(d.najdi("cil7")) << c.sirka;   // no chat destination in narrow windows
+        }
+    }
+}
+
+TEST(Domov, PozadavekNaTabPrepneAVynuluje)
+{
+    DomovVOkne d(420);
+    QQuickItem *cil5 = d.najdi("cil5");
+    ASSERT_TRUE(cil5);
+    ASSERT_TRUE(d.okno->klikni("cil5"));
+    EXPECT_EQ(d.zobrazeny(), 5);
+    EXPECT_EQ(Aplikace::ja()->aktivniTab(), 5);
+    Aplikace::ja()->setChciTab(2);
+    EXPECT_EQ(d.zobrazeny(), 2);
+    EXPECT_EQ(Aplikace::ja()->chciTab(), -1);
+}
+
+TEST(Domov, ZuzeniNaChatuKonciUPratel)
+{
+    DomovVOkne d(1200);
+    ASSERT_TRUE(d.okno->klikni("kolejnice7"));
+    EXPECT_EQ(d.zobrazeny(), 7);
+    d.okno->okno()->setWidth(600);
+    QTest::qWait(200);
+    EXPECT_EQ(Aplikace::ja()->prateleZalozka(), 1);
+    EXPECT_EQ(d.zobrazeny(), 4);
+    EXPECT_EQ(Aplikace::ja()->aktivniTab(), 4);
+}
+
+TEST(Domov, StavNaChatuVUzkemOknuUkazujePratele)
+{
+    DomovStav stav;
+    stav.setSiroke(true);
+    stav.setTab(7);
+    EXPECT_EQ(stav.zobrazenyTab(), 7);
+    stav.setSiroke(false);
+    EXPECT_EQ(stav.zobrazenyTab(), 4);   // at once, before the tab itself follows
+    QTest::qWait(10);
+    EXPECT_EQ(stav.tab(), 4);
+}
+
+TEST(Domov, HorniPasNavstevnikAObcan)
+{
+    {
+        DomovVOkne d(1200, false);
+        ASSERT_TRUE(d.najdi("horniPas"));
+        EXPECT_FALSE(d.najdi("miniKarta"));
+    }
+    {
+        DomovVOkne d(1200, true);
+        ASSERT_TRUE(d.najdi("miniKarta"));
+        ASSERT_TRUE(d.okno->klikni("miniKarta"));
+        QTest::qWait(300);
+        QQuickItem *cislo = d.najdi("cisloPredni");
+        ASSERT_TRUE(cislo);
+        EXPECT_EQ(cislo->property("text").toString(), "KV-77");
+    }
+}
+
+TEST(Domov, SluzbyBeziJenSDomovem)
+{
+    int spusteno = 0, zastaveno = 0;
+    SluzbyDomova::registruj({QStringLiteral("pocitadlo"), [&] { ++spusteno; }, [&] { ++zastaveno; }});
+    {
+        DomovVOkne d(420);
+        EXPECT_EQ(spusteno, 1);
+        EXPECT_TRUE(SluzbyDomova::bezi());
+        QTest::qWait(100);
+        EXPECT_TRUE(Aplikace::ja()->dokViditelny());
+    }
+    EXPECT_EQ(zastaveno, 1);
+    EXPECT_FALSE(SluzbyDomova::bezi());
+    EXPECT_FALSE(Aplikace::ja()->dokViditelny());
+}
+
+TEST(KodOstrova, DvojiKopieVraciPopisekTriSekundyPoPrvni)
+{
+    KodOstrova kod;
+    QSignalSpy jde(&kod, &KodOstrova::jdeHrat);
+    kod.kopiruj();
+    EXPECT_TRUE(kod.zkopirovano());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "4071-2259-8163");
+    QTest::qWait(1500);
+    kod.kopiruj();
+    EXPECT_EQ(jde.count(), 2);
+    QTest::qWait(1700);   // 3.2 s after the first copy
+    EXPECT_FALSE(kod.zkopirovano());
+}
