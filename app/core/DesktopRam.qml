@@ -18,8 +18,13 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
     }
 
+    PasUdalosti {
+        id: pasUdalosti
+        anchors { left: parent.left; right: parent.right; top: pas.bottom }
+    }
+
     RowLayout {
-        anchors { left: parent.left; right: parent.right; top: pas.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: pasUdalosti.bottom; bottom: parent.bottom }
         spacing: 0
 
         Flickable {

@@ -54,9 +54,13 @@ Page {
         anchors.fill: parent
         visible: !domov.siroke
         property alias obsah: uzkyObsah
+        PasUdalosti {
+            id: pasUzky
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+        }
         Item {
             id: uzkyObsah
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: lista.top }
+            anchors { left: parent.left; right: parent.right; top: pasUzky.bottom; bottom: lista.top }
         }
         Rectangle {
             id: lista

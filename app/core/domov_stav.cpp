@@ -1,5 +1,6 @@
 #include "domov_stav.h"
 #include "aplikace.h"
+#include "../events/udalosti.h"
 
 #include <QTimer>
 
@@ -7,7 +8,10 @@ bool SluzbyDomova::s_bezi = false;
 
 QList<SluzbyDomova::Sluzba> &SluzbyDomova::seznam()
 {
-    static QList<Sluzba> s;
+    // The services the shell always has, in the order they start; later ones register themselves.
+    static QList<Sluzba> s = {
+        {QStringLiteral("udalosti"), [] { Udalosti::ja()->start(); }, [] { Udalosti::ja()->stop(); }},
+    };
     return s;
 }
 

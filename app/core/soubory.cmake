@@ -11,6 +11,7 @@ list(APPEND APP_SOURCES
   core/odkazy.h core/odkazy.cpp
   core/relace.h core/relace.cpp
   core/kvapp_stav.h core/kvapp_stav.cpp
+  core/smycka.h core/smycka.cpp
   core/prohlizec.h core/prohlizec.cpp
   core/email_prihlaseni.h core/email_prihlaseni.cpp
   core/kod_ostrova.h core/kod_ostrova.cpp
