@@ -1,5 +1,7 @@
 #include "cekarna.h"
 
+#include <QJsonArray>
+
 namespace hub {
 
 namespace {
@@ -23,6 +25,18 @@ void Cekarna::drz(const QString &klic, Odpovidac &&o, Zkus zkus, NaKonec naKonec
   ++pocet_;
   if (!hlidac_.isActive())
     hlidac_.start();
+}
+
+void Cekarna::drzDavku(const QString &klic, Odpovidac &&o, std::function<QJsonObject()> davka, const QString &seznam,
+                       qint64 doMs) {
+  drz(klic, std::move(o),
+      [davka, seznam]() -> std::optional<Vystup> {
+        const QJsonObject d = davka();
+        if (d.value(seznam).toArray().isEmpty())
+          return std::nullopt;
+        return Vystup::json(d);
+      },
+      [davka] { return Vystup::json(davka()); }, doMs);
 }
 
 void Cekarna::probud(const QString &klic) {

@@ -24,6 +24,9 @@ public:
 
   // Holds the channel until news or `doMs` (absolute ms of the hub clock).
   void drz(const QString &klic, Odpovidac &&o, Zkus zkus, NaKonec naKonec, qint64 doMs);
+  // A batch long-poll: answered as soon as `davka()` holds a non-empty list under `seznam`,
+  // at the deadline with whatever it holds then.
+  void drzDavku(const QString &klic, Odpovidac &&o, std::function<QJsonObject()> davka, const QString &seznam, qint64 doMs);
   // Marks the key; its waiters re-check on the next turn of the event loop (wake-ups coalesce).
   void probud(const QString &klic);
   // Answers every waiter now with its time-out answer (shutdown).

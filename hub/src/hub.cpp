@@ -2,6 +2,7 @@
 #include "boti.h"
 #include "brana.h"
 #include "cekarna.h"
+#include "chat.h"
 #include "email.h"
 #include "fronta.h"
 #include "hodnoceni.h"
@@ -42,11 +43,15 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       zapasy_(std::make_unique<Zapasy>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *udalosti_, *fronta_, *mistnosti_,
                                        volby.tempo, volby.drzetS)),
       hodnoceni_(std::make_unique<Hodnoceni>(*brana_, *sklad_, *hodiny_, *ucty_, *zapasy_)),
+      chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, volby.drzetS)),
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)) {
-  if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_))
+  if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
     zaloguj(QStringLiteral("demo community seeded"));
-  if (volby_.boti)
+  zajistiVerejneMistnosti(*mistnosti_, *sklad_);
+  if (volby_.boti) {
     boti_ = std::make_unique<Boti>(*sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_, volby_.tempo, volby_.botiPozde);
+    boti_->napojChat([this](qint64 mistnost, const QString &cislo, const QString &text) { chat_->napis(mistnost, cislo, text); });
+  }
   if (!volby_.devKlic.isEmpty())
     registrujDev();
   udrzba_.setInterval(60 * 1000);

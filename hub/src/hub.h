@@ -10,6 +10,7 @@ namespace hub {
 class Boti;
 class Brana;
 class Cekarna;
+class Chat;
 class EmailPrihlaseni;
 class Fronta;
 class Hodnoceni;
@@ -40,6 +41,8 @@ public:
   Fronta &fronta() { return *fronta_; }
   Zapasy &zapasy() { return *zapasy_; }
   Boti *boti() { return boti_.get(); }
+  Chat &chat() { return *chat_; }
+  Mistnosti &mistnosti() { return *mistnosti_; }
   const Volby &volby() const { return volby_; }
 
   static QString vychoziDb();
@@ -61,6 +64,7 @@ private:
   std::unique_ptr<Mistnosti> mistnosti_;
   std::unique_ptr<Zapasy> zapasy_;
   std::unique_ptr<Hodnoceni> hodnoceni_;
+  std::unique_ptr<Chat> chat_;
   std::unique_ptr<Prehledy> prehledy_;
   std::unique_ptr<Boti> boti_;
   QTimer udrzba_;

@@ -55,17 +55,12 @@ void Udalosti::dotaz(const Pozadavek &p, Odpovidac &&o) {
     return;
   }
   const QString cislo = k.cislo;
-  auto zkus = [this, cislo, od]() -> std::optional<Vystup> {
-    const QJsonObject d = davka(cislo, od);
-    if (d.value(QStringLiteral("udalosti")).toArray().isEmpty())
-      return std::nullopt;
-    return Vystup::json(d);
-  };
-  auto naKonec = [this, cislo, od] {
-    ucty_.aktivita(cislo);
-    return Vystup::json(davka(cislo, od));
-  };
-  cekarna_.drz(klic(cislo), std::move(o), zkus, naKonec, hodiny_.ms() + drzetS_ * 1000);
+  cekarna_.drzDavku(klic(cislo), std::move(o),
+                    [this, cislo, od] {
+                      ucty_.aktivita(cislo); // a held request counts as a living app
+                      return davka(cislo, od);
+                    },
+                    QStringLiteral("udalosti"), hodiny_.ms() + drzetS_ * 1000);
 }
 
 void Udalosti::uklid() {

@@ -130,6 +130,12 @@ TEST_F(BotiTest, BotsFillTheQueueAndPlayAWholeMatch) {
   EXPECT_NE(v.value(QStringLiteral("navrh_kdo")).toString(), cislo_); // a simulated member recorded it
   EXPECT_EQ(v.value(QStringLiteral("skore_a")).toInt() == 13 || v.value(QStringLiteral("skore_b")).toInt() == 13, true);
   EXPECT_EQ(posledni_.value(QStringLiteral("k_ohodnoceni")).toArray().size(), 9);
+  const qint64 mistnost = posledni_.value(QStringLiteral("mistnosti")).toObject().value(QStringLiteral("zapas")).toInteger();
+  ASSERT_GT(mistnost, 0);
+  const QJsonArray chat = k_->get(s(QStringLiteral("/hub/mistnosti/%1/zpravy?od=0").arg(mistnost), t_)).json.value(QStringLiteral("zpravy")).toArray();
+  EXPECT_FALSE(chat.isEmpty()); // the simulated members talked in the match room
+  for (const QJsonValue &z : chat)
+    EXPECT_NE(z.toObject().value(QStringLiteral("autor")).toObject().value(QStringLiteral("cislo")).toString(), cislo_);
   pockejNaUdalost(QStringLiteral("vysledek_hotov"), 3000);
   for (const char *druh : {"lobby_plna", "hlasovani_start", "pin_hotov", "vysledek_navrh", "vysledek_hotov"})
     EXPECT_TRUE(druhy_.contains(QLatin1String(druh))) << druh << " in " << druhy_.join(',').toStdString();
