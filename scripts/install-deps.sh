@@ -16,6 +16,8 @@ PACKAGES=(
   qml6-module-qtmultimedia qml6-module-qtquick-dialogs
   qcoro-qt6-dev qtkeychain-qt6-dev
   libgl-dev libvulkan-dev
+  # sound: Qt Multimedia plays through GStreamer (playbin, mp3 decoding, audio sinks)
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # tests and looking at the app
   libgtest-dev libgmock-dev xvfb xauth dbus
   # fonts

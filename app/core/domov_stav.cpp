@@ -1,6 +1,7 @@
 #include "domov_stav.h"
 #include "aplikace.h"
 #include "../events/udalosti.h"
+#include "../events/upozorneni.h"
 
 #include <QTimer>
 
@@ -10,6 +11,8 @@ QList<SluzbyDomova::Sluzba> &SluzbyDomova::seznam()
 {
     // The services the shell always has, in the order they start; later ones register themselves.
     static QList<Sluzba> s = {
+        // A click on a found-match notification brings the play tab to the front.
+        {QStringLiteral("upozorneni"), [] { upozorneniNaKlik([] { Aplikace::ja()->setChciTab(2); }); }, nullptr},
         {QStringLiteral("udalosti"), [] { Udalosti::ja()->start(); }, [] { Udalosti::ja()->stop(); }},
     };
     return s;
