@@ -81,6 +81,11 @@ bool Hub::start() {
 QString Hub::adresa() const { return QStringLiteral("http://%1:%2").arg(volby_.listen).arg(port_); }
 
 void Hub::registrujDev() {
+  brana_->get(QStringLiteral("/hub/dev/stav"), [this](const Pozadavek &p) {
+    if (p.q(QStringLiteral("klic")) != volby_.devKlic)
+      return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Wrong dev key."), 403);
+    return uspech({{QStringLiteral("drzeno"), cekarna_->pocet()}, {QStringLiteral("spojeni"), brana_->pocetSpojeni()}});
+  });
   brana_->post(QStringLiteral("/hub/dev/udalost"), [this](const Pozadavek &p) {
     if (p.pole(QStringLiteral("klic")) != volby_.devKlic)
       return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Wrong dev key."), 403);

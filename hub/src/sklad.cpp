@@ -38,6 +38,7 @@ Sklad::~Sklad() {
 
 QSqlQuery Sklad::dotaz(const QString &sql, const QVariantList &hodnoty) {
   QSqlQuery q(db_);
+  q.setForwardOnly(true);
   if (!q.prepare(sql))
     selhani(QStringLiteral("prepare ") + sql, q.lastError());
   for (const QVariant &v : hodnoty) // an empty text is stored as '', only an invalid value as NULL

@@ -10,21 +10,22 @@ QString klic(const QString &cislo) { return QStringLiteral("ud:") + cislo; }
 } // namespace
 
 Udalosti::Udalosti(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, int drzetS)
-    : sklad_(sklad), hodiny_(hodiny), cekarna_(cekarna), ucty_(ucty), drzetS_(drzetS) {
+    : sklad_(sklad), hodiny_(hodiny), cekarna_(cekarna), ucty_(ucty), drzetS_(drzetS),
+      posledniId_(sklad.hodnota(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM udalosti")).toLongLong()) {
   brana.getDrz(QStringLiteral("/hub/udalosti"), [this](const Pozadavek &p, Odpovidac &&o) { dotaz(p, std::move(o)); });
 }
 
 qint64 Udalosti::pridej(const QString &cislo, const QString &druh, const QJsonObject &data) {
   const qint64 id = sklad_.vloz(QStringLiteral("INSERT INTO udalosti(cislo, druh, cas, data) VALUES(?, ?, ?, ?)"),
                                 {cislo, druh, hodiny_.s(), QJsonDocument(data).toJson(QJsonDocument::Compact)});
+  posledniId_ = qMax(posledniId_, id);
   cekarna_.probud(klic(cislo));
   return id;
 }
 
 QJsonObject Udalosti::davka(const QString &cislo, qint64 od) {
-  const qint64 posledni = sklad_.hodnota(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM udalosti")).toLongLong();
-  if (od > posledni) // the cursor comes from an older store: start again from now
-    return okJson({{QStringLiteral("udalosti"), QJsonArray()}, {QStringLiteral("dalsi_od"), posledni}});
+  if (od > posledniId_) // the cursor comes from an older store: start again from now
+    return okJson({{QStringLiteral("udalosti"), QJsonArray()}, {QStringLiteral("dalsi_od"), posledniId_}});
   QSqlQuery q = od > 0
       ? sklad_.dotaz(QStringLiteral("SELECT id, druh, cas, data FROM udalosti WHERE cislo = ? AND id > ? ORDER BY id LIMIT ?"),
                      {cislo, od, DAVKA})

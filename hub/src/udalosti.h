@@ -29,6 +29,7 @@ private:
   Cekarna &cekarna_;
   Ucty &ucty_;
   int drzetS_;
+  qint64 posledniId_ = 0; // newest event id in the store
 };
 
 } // namespace hub
