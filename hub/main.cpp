@@ -2,8 +2,20 @@
 #include "sklad.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int signalyPar[2] = {-1, -1}; // SIGTERM and SIGINT reach the event loop through this pair
+
+void priSignalu(int) {
+  const char c = 1;
+  [[maybe_unused]] const auto n = ::write(signalyPar[0], &c, 1);
+}
+} // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
@@ -13,13 +25,17 @@ int main(int argc, char **argv) {
     std::fputs(cteni.text.toUtf8().constData(), cteni.navrat == 0 ? stdout : stderr);
     return cteni.navrat;
   }
-  std::signal(SIGTERM, [](int) { QCoreApplication::quit(); });
-  std::signal(SIGINT, [](int) { QCoreApplication::quit(); });
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalyPar) == 0) {
+    auto *notifier = new QSocketNotifier(signalyPar[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] { QCoreApplication::quit(); });
+    std::signal(SIGTERM, priSignalu);
+    std::signal(SIGINT, priSignalu);
+  }
   try {
     hub::Hub h(*cteni.volby);
     if (!h.start())
       return 1;
-    return app.exec();
+    return app.exec(); // held requests get their answers when the hub goes down
   } catch (const hub::ChybaSkladu &e) {
     std::fprintf(stderr, "korvale-hub: store failed: %s\n", e.what());
     return 1;

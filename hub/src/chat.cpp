@@ -87,7 +87,7 @@ Vystup Chat::seznam(const Pozadavek &p) {
   for (qint64 id : mistnosti_.mistnostiClena(k.cislo))
     if (const auto m = mistnosti_.mistnost(id))
       mistnosti.append(mistnostJson(*m, k.cislo));
-  return uspech({{QStringLiteral("mistnosti"), mistnosti}, {QStringLiteral("pripnute"), QJsonArray()},
+  return kladne({{QStringLiteral("mistnosti"), mistnosti}, {QStringLiteral("pripnute"), QJsonArray()},
                  {QStringLiteral("pripnute_nastaveno"), false}, {QStringLiteral("pin_max"), PIN_MAX}});
 }
 
@@ -99,7 +99,7 @@ Vystup Chat::pritomnost(const Pozadavek &p) {
                                     QStringLiteral("nerusit"), QStringLiteral("pryc")};
   const QString stav = stavy.contains(p.pole(QStringLiteral("stav"))) ? p.pole(QStringLiteral("stav")) : QStringLiteral("online");
   sklad_.dotaz(QStringLiteral("INSERT OR REPLACE INTO pritomnost(cislo, stav, kdy) VALUES(?, ?, ?)"), {k.cislo, stav, hodiny_.s()});
-  return uspech({{QStringLiteral("stav"), stav}});
+  return kladne({{QStringLiteral("stav"), stav}});
 }
 
 Vystup Chat::clenove(const Pozadavek &p) {
@@ -120,7 +120,7 @@ Vystup Chat::clenove(const Pozadavek &p) {
                                                                                                : q.value(2).toString()},
                          {QStringLiteral("stav"), zive ? q.value(3).toString() : QStringLiteral("offline")}});
   }
-  return uspech({{QStringLiteral("clenove"), v}});
+  return kladne({{QStringLiteral("clenove"), v}});
 }
 
 Vystup Chat::precteno(const Pozadavek &p) {
@@ -133,7 +133,7 @@ Vystup Chat::precteno(const Pozadavek &p) {
   mistnosti_.pridejClena(a.mistnost->id, a.kdo.cislo);
   sklad_.dotaz(QStringLiteral("UPDATE clenstvi SET precteno_do = MAX(precteno_do, ?) WHERE mistnost = ? AND cislo = ?"),
                {doId, a.mistnost->id, a.kdo.cislo});
-  return uspech();
+  return kladne();
 }
 
 Vystup Chat::preklad(const Pozadavek &p) {

@@ -176,7 +176,7 @@ Vystup Chat::posli(const Pozadavek &p) {
                                  QJsonDocument(extra).toJson(QJsonDocument::Compact), ++revize_});
   mistnosti_.pridejClena(m.id, a.kdo.cislo);
   cekarna_.probud(klic(m.id));
-  return uspech({{QStringLiteral("id"), id}});
+  return kladne({{QStringLiteral("id"), id}});
 }
 
 Vystup Chat::akce(const Pozadavek &p) {
@@ -213,7 +213,7 @@ Vystup Chat::akce(const Pozadavek &p) {
   } else if (akce == QLatin1String("nahlasit")) {
     sklad_.dotaz(QStringLiteral("INSERT INTO nahlaseni(zprava, cislo, duvod, kdy) VALUES(?, ?, ?, ?)"),
                  {id, cislo, p.pole(QStringLiteral("duvod")).left(500), hodiny_.s()});
-    return uspech();
+    return kladne();
   } else if (akce == QLatin1String("hlas") && typ == QLatin1String("anketa")) {
     const int moznost = p.json.contains(QStringLiteral("moznost")) ? p.pole(QStringLiteral("moznost")).toInt() : -1;
     if (moznost < 0 || moznost >= extra.value(QStringLiteral("moznosti")).toArray().size())
@@ -237,7 +237,7 @@ Vystup Chat::akce(const Pozadavek &p) {
     return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Unknown action: ") + akce);
   }
   zmenena(m.id, id);
-  return uspech();
+  return kladne();
 }
 
 } // namespace hub

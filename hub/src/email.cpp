@@ -34,7 +34,7 @@ Vystup EmailPrihlaseni::start(const QString &emailVstup, const QString &nickVstu
     sklad_.dotaz(QStringLiteral("INSERT INTO email_kody(email, nick, hash, plati_do, vytvoreno) VALUES(?, ?, ?, ?, ?)"),
                  {email, nick, Ucty::hash(email + QLatin1Char(':') + kod), ted + PLATNOST_S, ted});
   });
-  return uspech();
+  return kladne();
 }
 
 Vystup EmailPrihlaseni::over(const QString &emailVstup, const QString &kodVstup) {
@@ -65,7 +65,7 @@ Vystup EmailPrihlaseni::over(const QString &emailVstup, const QString &kodVstup)
       cislo = ucty_.zalozClena(nick.isEmpty() ? email.section(QLatin1Char('@'), 0, 0).left(20) : nick, email);
     token = ucty_.vydejToken(cislo);
   });
-  return uspech({{QStringLiteral("token"), token}});
+  return kladne({{QStringLiteral("token"), token}});
 }
 
 bool EmailPrihlaseni::posli(const QString &email, const QString &kod, const QString &jazyk) {

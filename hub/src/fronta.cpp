@@ -182,7 +182,7 @@ Vystup Fronta::doFronty(const Pozadavek &p) {
   QJsonObject o{{QStringLiteral("veFronte"), zaznam(k.cislo).has_value()}};
   if (z.vyzva())
     o.insert(QStringLiteral("cekaNaText"), textVyzvy(p.q(QStringLiteral("jazyk"))));
-  return uspech(o);
+  return kladne(o);
 }
 
 Vystup Fronta::zFronty(const Pozadavek &p) {
@@ -190,7 +190,7 @@ Vystup Fronta::zFronty(const Pozadavek &p) {
   if (k.odmitnuti)
     return *k.odmitnuti;
   odeber(k.cislo);
-  return uspech();
+  return kladne();
 }
 
 Vystup Fronta::muj(const Pozadavek &p) {
@@ -210,7 +210,7 @@ Vystup Fronta::muj(const Pozadavek &p) {
     if (z->vyzva())
       o.insert(QStringLiteral("cekaNaText"), textVyzvy(p.q(QStringLiteral("jazyk"))));
   }
-  return uspech(o);
+  return kladne(o);
 }
 
 Vystup Fronta::kategorie() {
@@ -253,7 +253,7 @@ Vystup Fronta::kategorie() {
     o.insert(QStringLiteral("velikosti"), velikosti);
     rezimy.insert(r.klic, o);
   }
-  return uspech({{QStringLiteral("kategorie"), kategorie}, {QStringLiteral("rezimy"), rezimy},
+  return kladne({{QStringLiteral("kategorie"), kategorie}, {QStringLiteral("rezimy"), rezimy},
                  {QStringLiteral("vyzvy"), vyzvy}, {QStringLiteral("vyzev"), vyzvy.size()}});
 }
 

@@ -50,7 +50,7 @@ Vystup Hodnoceni::hodnot(const Pozadavek &p) {
   QJsonObject o{{QStringLiteral("like"), like}, {QStringLiteral("dislike"), dislike}, {QStringLiteral("muj_hlas"), hodnota}};
   if (like + dislike >= REPUTACE_OD)
     o.insert(QStringLiteral("reputace"), qRound(100.0 * like / (like + dislike)));
-  return uspech(o);
+  return kladne(o);
 }
 
 } // namespace hub

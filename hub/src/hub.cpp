@@ -84,7 +84,7 @@ void Hub::registrujDev() {
   brana_->get(QStringLiteral("/hub/dev/stav"), [this](const Pozadavek &p) {
     if (p.q(QStringLiteral("klic")) != volby_.devKlic)
       return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Wrong dev key."), 403);
-    return uspech({{QStringLiteral("drzeno"), cekarna_->pocet()}, {QStringLiteral("spojeni"), brana_->pocetSpojeni()}});
+    return kladne({{QStringLiteral("drzeno"), cekarna_->pocet()}, {QStringLiteral("spojeni"), brana_->pocetSpojeni()}});
   });
   brana_->post(QStringLiteral("/hub/dev/udalost"), [this](const Pozadavek &p) {
     if (p.pole(QStringLiteral("klic")) != volby_.devKlic)
@@ -105,7 +105,7 @@ void Hub::registrujDev() {
       for (const QString &c : komu)
         udalosti_->pridej(c, druh, data);
     });
-    return uspech({{QStringLiteral("poslano"), komu.size()}});
+    return kladne({{QStringLiteral("poslano"), komu.size()}});
   });
 }
 

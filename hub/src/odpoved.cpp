@@ -41,7 +41,7 @@ QJsonObject okJson(QJsonObject o) {
   return o;
 }
 
-Vystup uspech(QJsonObject o) { return Vystup::json(okJson(std::move(o))); }
+Vystup kladne(QJsonObject o) { return Vystup::json(okJson(std::move(o))); }
 
 Vystup odmitni(const QString &kod, const QString &chyba, int status, QJsonObject navic) {
   navic.insert(QStringLiteral("ok"), false);

@@ -21,7 +21,7 @@ struct Vystup {
 
 // The reply convention: `ok` true with the given fields, or `ok` false with `kod` and `chyba`.
 QJsonObject okJson(QJsonObject o = {});
-Vystup uspech(QJsonObject o = {});
+Vystup kladne(QJsonObject o = {});
 Vystup odmitni(const QString &kod, const QString &chyba, int status = 200, QJsonObject navic = {});
 
 } // namespace hub

@@ -8,7 +8,7 @@ namespace hub {
 Prehledy::Prehledy(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Fronta &fronta, Zapasy &zapasy)
     : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), fronta_(fronta), zapasy_(zapasy) {
   brana.get(QStringLiteral("/hub/ranky"), [](const Pozadavek &) {
-    return uspech({{QStringLiteral("ranky"), katalog::ranky()}, {QStringLiteral("alias"), katalog::aliasyRanku()}});
+    return kladne({{QStringLiteral("ranky"), katalog::ranky()}, {QStringLiteral("alias"), katalog::aliasyRanku()}});
   });
   brana.get(QStringLiteral("/hub/jmena"), [this](const Pozadavek &p) { return jmena(p); });
   brana.get(QStringLiteral("/hub/prehled"), [this](const Pozadavek &) { return prehled(); });
@@ -23,7 +23,7 @@ Vystup Prehledy::jmena(const Pozadavek &p) {
     if (!j.isEmpty())
       jmena.insert(c.trimmed(), j);
   }
-  return uspech({{QStringLiteral("jmena"), jmena}});
+  return kladne({{QStringLiteral("jmena"), jmena}});
 }
 
 Vystup Prehledy::prehled() {
@@ -39,7 +39,7 @@ Vystup Prehledy::prehled() {
       nejvic = it.value();
       doStartu = qMax(0, 2 * it.key() - it.value());
     }
-  return uspech({{QStringLiteral("sazby"), katalog::sazby()},
+  return kladne({{QStringLiteral("sazby"), katalog::sazby()},
                  {QStringLiteral("vefronte"), vefronte},
                  {QStringLiteral("doStartu"), doStartu},
                  {QStringLiteral("lobby"), int(zapasy_.bezici().size())},
@@ -82,7 +82,7 @@ Vystup Prehledy::hratPrehled(const Pozadavek &p) {
   o.insert(QStringLiteral("zapasy_vypsane"), QJsonArray());
   o.insert(QStringLiteral("zapasy_bezici"), bezici);
   o.insert(QStringLiteral("duely"), QJsonArray());
-  return uspech(o);
+  return kladne(o);
 }
 
 } // namespace hub

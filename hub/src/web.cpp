@@ -30,7 +30,7 @@ Vystup Web::meApp(const Pozadavek &p) {
   const auto c = cislo ? ucty_.clen(*cislo) : std::nullopt;
   if (!c)
     return odmitni(QStringLiteral("prihlaseni_nepovedlo"), QStringLiteral("The token is not valid."), 401);
-  return uspech({{QStringLiteral("jmeno"), c->jmeno},
+  return kladne({{QStringLiteral("jmeno"), c->jmeno},
                  {QStringLiteral("cislo"), c->cislo},
                  {QStringLiteral("sakura"), c->sakura},
                  {QStringLiteral("rank"), c->rank},
@@ -43,7 +43,7 @@ Vystup Web::uvitaniVidel(const Pozadavek &p) {
   if (!cislo)
     return odmitni(QStringLiteral("prihlaseni_nepovedlo"), QStringLiteral("The token is not valid."), 401);
   sklad_.dotaz(QStringLiteral("UPDATE clenove SET uvitani_videl = 1 WHERE cislo = ?"), {*cislo});
-  return uspech();
+  return kladne();
 }
 
 Vystup Web::appstart(const Pozadavek &p) {
@@ -72,7 +72,7 @@ Vystup Web::appstart(const Pozadavek &p) {
 Vystup Web::sso(const Pozadavek &p) {
   QString dal = p.q(QStringLiteral("dal"));
   if (p.q(QStringLiteral("t")).isEmpty() && dal.isEmpty())
-    return uspech({{QStringLiteral("sso"), true}});
+    return kladne({{QStringLiteral("sso"), true}});
   if (!dal.startsWith(QLatin1Char('/')) || dal.startsWith(QStringLiteral("//")))
     dal = QStringLiteral("/"); // only pages of this site
   const auto cislo = ucty_.over(p.q(QStringLiteral("t")));
@@ -96,7 +96,7 @@ Vystup Web::online() {
                             {QStringLiteral("kde"), stav == QLatin1String("hraje") ? QStringLiteral("scrim")
                                                                                   : QStringLiteral("kancelar")}});
   }
-  return uspech({{QStringLiteral("pocet"), lidi.size()}, {QStringLiteral("lidi"), lidi}});
+  return kladne({{QStringLiteral("pocet"), lidi.size()}, {QStringLiteral("lidi"), lidi}});
 }
 
 Vystup Web::leaderboard() {
@@ -107,7 +107,7 @@ Vystup Web::leaderboard() {
                              {QStringLiteral("name"), q.value(1).toString()},
                              {QStringLiteral("cislo"), q.value(0).toString()},
                              {QStringLiteral("sakura"), q.value(2).toInt()}});
-  return uspech({{QStringLiteral("sakura"), radky}});
+  return kladne({{QStringLiteral("sakura"), radky}});
 }
 
 Vystup Web::novinky() {
@@ -115,7 +115,7 @@ Vystup Web::novinky() {
   QJsonArray polozky;
   while (q.next())
     polozky.append(QJsonDocument::fromJson(q.value(0).toByteArray()).object());
-  return uspech({{QStringLiteral("items"), polozky}});
+  return kladne({{QStringLiteral("items"), polozky}});
 }
 
 Vystup Web::obrazek(const Pozadavek &p) {

@@ -206,6 +206,8 @@ Vystup Zapasy::akceHttp(const Pozadavek &p) {
   if (!kod.isEmpty())
     return odmitni(kod, textChyby(kod));
   const auto l = najdi(id);
+  if (!l)
+    return odmitni(QStringLiteral("lobby_neni"), textChyby(QStringLiteral("lobby_neni")));
   return Vystup::json(pohled(*l, k.cislo, QStringLiteral("http://") + QString::fromLatin1(p.hlavicka("Host"))));
 }
 
