@@ -20,6 +20,8 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # tests and looking at the app
   libgtest-dev libgmock-dev xvfb xauth dbus
+  # the Windows-only source compiled by the tests; the kv:// desktop entry and its installer's tools
+  g++-mingw-w64-x86-64-posix desktop-file-utils xdg-utils
   # fonts
   fonts-inter fonts-dejavu-core fonts-noto-color-emoji
 )
