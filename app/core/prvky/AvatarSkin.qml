@@ -25,6 +25,8 @@ Item {
     readonly property int sirkaDekodovani: Prvky.sirkaSkinu(strana, Screen.devicePixelRatio)
     readonly property color kruh: barvaKruhu.a > 0 ? barvaKruhu
                                 : Qt.rgba(197 / 255, 160 / 255, 89 / 255, ztlumeny ? 0.22 : 0.55)
+    // Rounded clipping is a shader effect; a renderer without shaders clips square.
+    readonly property bool efekty: GraphicsInfo.api !== GraphicsInfo.Software
     implicitWidth: strana + (fajfka ? 4 : 0)
     implicitHeight: implicitWidth
     Accessible.role: Accessible.Graphic
@@ -56,7 +58,7 @@ Item {
             adresa: avatar.maSkin && avatar.hrac.skinImg ? String(avatar.hrac.skinImg) : ""
             sirkaDekodovani: avatar.sirkaDekodovani
             ztlumeny: avatar.ztlumeny
-            layer.enabled: true
+            layer.enabled: avatar.efekty
             layer.effect: OpacityMask { maskSource: maska }
         }
         Rectangle {

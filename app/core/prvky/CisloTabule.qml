@@ -29,7 +29,7 @@ Column {
         color: Tema.textTlumeny
         elide: Text.ElideRight
         font.family: Pisma.text
-        font.pixelSize: 9.5
+        font.pixelSize: 10
         font.weight: Font.DemiBold
         font.letterSpacing: 1.2
         font.capitalization: Font.AllUppercase

@@ -11,6 +11,8 @@ Rectangle {
     property real velikost: 44
     property bool zvyraznena: false
     property string popis
+    // Tinting is a shader effect; a renderer without shaders shows the picture as it is.
+    readonly property bool efekty: GraphicsInfo.api !== GraphicsInfo.Software
     readonly property color odstin: zvyraznena ? Tema.zlata : Tema.textTlumeny
     implicitWidth: velikost
     implicitHeight: velikost
@@ -28,13 +30,13 @@ Rectangle {
         height: width
         source: dlazdice.ikona
         sourceSize: Qt.size(width * 2, height * 2)
-        visible: false
+        visible: !dlazdice.efekty && dlazdice.znak === ""
     }
     ColorOverlay {
         anchors.fill: obrazek
         source: obrazek
         color: dlazdice.odstin
-        visible: dlazdice.znak === "" && obrazek.status === Image.Ready
+        visible: dlazdice.efekty && dlazdice.znak === "" && obrazek.status === Image.Ready
     }
     Text {
         anchors.centerIn: parent

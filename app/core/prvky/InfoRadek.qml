@@ -46,7 +46,7 @@ RowLayout {
             visible: text !== ""
             color: Tema.textTlumeny
             font.family: Pisma.text
-            font.pixelSize: 12.5
+            font.pixelSize: 13
             wrapMode: Text.Wrap
         }
     }

@@ -72,7 +72,7 @@ Item {
                 text: qsTr(pruh.klice[krokBox.index])
                 color: krokBox.stav === Prvky.Aktualni ? Tema.zlata : Tema.textTlumeny
                 font.family: Pisma.text
-                font.pixelSize: 8.5
+                font.pixelSize: 9
                 font.weight: krokBox.stav === Prvky.Aktualni ? Font.Bold : Font.DemiBold
                 font.letterSpacing: 0.6
                 font.capitalization: Font.AllUppercase

@@ -17,7 +17,7 @@ ColumnLayout {
         text: qsTr("o_st_h")
         color: Tema.zlata
         font.family: Pisma.text
-        font.pixelSize: 10.5
+        font.pixelSize: 11
         font.weight: Font.Bold
         font.letterSpacing: 2
         font.capitalization: Font.AllUppercase

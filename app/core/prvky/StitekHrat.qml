@@ -25,7 +25,7 @@ Rectangle {
         text: stitek.text
         color: stitek.odstin
         font.family: Pisma.text
-        font.pixelSize: stitek.kompaktni ? 9.5 : 10.5
+        font.pixelSize: stitek.kompaktni ? 10 : 11
         font.weight: Font.Bold
         font.letterSpacing: 1
         font.capitalization: Font.AllUppercase

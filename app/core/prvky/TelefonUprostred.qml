@@ -41,16 +41,18 @@ Item {
         y: telefon.ramecek ? telefon.ramecekRect.y : 0
         width: telefon.ramecek ? telefon.ramecekRect.width : telefon.width
         height: telefon.ramecek ? telefon.ramecekRect.height : telefon.height
-        layer.enabled: telefon.ramecek
-        layer.effect: OpacityMask { maskSource: maska }
+        clip: telefon.ramecek
         onChildrenChanged: telefon.roztahni()
     }
-    Rectangle {
-        id: maska
+    // Rounds the screen against the dark background (no offscreen layer for the whole screen).
+    Rohy {
+        visible: telefon.ramecek
+        x: obrazovka.x
+        y: obrazovka.y
         width: obrazovka.width
         height: obrazovka.height
-        radius: 24
-        visible: false
+        polomer: 24
+        barva: Tema.pozadi
     }
     Rectangle {
         objectName: "ramecek"

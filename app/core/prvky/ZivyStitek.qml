@@ -33,7 +33,7 @@ Row {
         text: zivy.text
         color: zivy.barva
         font.family: Pisma.text
-        font.pixelSize: 10.5
+        font.pixelSize: 11
         font.weight: Font.Bold
         font.letterSpacing: 1.2
         font.capitalization: Font.AllUppercase

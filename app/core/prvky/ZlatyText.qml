@@ -15,13 +15,17 @@ Item {
     implicitHeight: tvar.implicitHeight
     Accessible.role: Accessible.StaticText
     Accessible.name: tvar.text
+    // The gradient is a shader effect; a renderer without shaders shows plain gold.
+    readonly property bool efekty: GraphicsInfo.api !== GraphicsInfo.Software
 
     DrukText {
         id: tvar
         width: koren.width
-        visible: false
+        visible: !koren.efekty
+        color: Tema.zlata
     }
     LinearGradient {
+        visible: koren.efekty
         anchors.fill: tvar
         source: tvar
         start: Qt.point(0, 0)

@@ -8,6 +8,7 @@ list(APPEND APP_SOURCES
   core/prvky/prvky_pravidla.h core/prvky/prvky_pravidla.cpp
   core/prvky/lupiny.h core/prvky/lupiny.cpp
   core/prvky/prstenec.h core/prvky/prstenec.cpp
+  core/prvky/rohy.h core/prvky/rohy.cpp
 )
 list(APPEND APP_QML
   core/prvky/DrukText.qml
