@@ -68,28 +68,32 @@ TEST(JedinaInstance, NazevPodleProfilu)
 TEST(JedinaInstance, DruhyStartPredaOdkazyPrvnimu)
 {
     QTemporaryDir d;
-    const QString nazev = JedinaInstance::nazevProProfil(d.path());
-    JedinaInstance prvni(nazev);
-    QSignalSpy odkazy(&prvni, &JedinaInstance::odkaz);
-    QSignalSpy ozvani(&prvni, &JedinaInstance::ozvalSe);
-    ASSERT_FALSE(prvni.predejNeboNaslouchej({}));
-    ASSERT_TRUE(prvni.posloucha());
+    // Both kinds of name: a socket in the profile folder, and a name made from user and folder.
+    for (const QString &profil : {d.path(), d.path() + "/" + QString(120, 'p')}) {
+        SCOPED_TRACE(profil.toStdString());
+        const QString nazev = JedinaInstance::nazevProProfil(profil);
+        JedinaInstance prvni(nazev);
+        QSignalSpy odkazy(&prvni, &JedinaInstance::odkaz);
+        QSignalSpy ozvani(&prvni, &JedinaInstance::ozvalSe);
+        ASSERT_FALSE(prvni.predejNeboNaslouchej({}));
+        ASSERT_TRUE(prvni.posloucha());
 
-    JedinaInstance druhy(nazev);
-    EXPECT_TRUE(druhy.predejNeboNaslouchej(
-        {"kv://prihlaseno?t=abc", "kv://a\nb", "kv://prihlaseno?t=%C5%BE&x=ž"}));
-    EXPECT_FALSE(druhy.posloucha());
-    QTRY_COMPARE_WITH_TIMEOUT(odkazy.count(), 2, 5000);
-    // In order, UTF-8 intact; a link split over lines is not passed on.
-    EXPECT_EQ(texty(odkazy), QStringList({"kv://prihlaseno?t=abc", "kv://prihlaseno?t=%C5%BE&x=ž"}));
-    EXPECT_EQ(ozvani.count(), 1);
+        JedinaInstance druhy(nazev);
+        EXPECT_TRUE(druhy.predejNeboNaslouchej(
+            {"kv://prihlaseno?t=abc", "kv://a\nb", "kv://prihlaseno?t=%C5%BE&x=ž"}));
+        EXPECT_FALSE(druhy.posloucha());
+        QTRY_COMPARE_WITH_TIMEOUT(odkazy.count(), 2, 5000);
+        // In order, UTF-8 intact; a link split over lines is not passed on.
+        EXPECT_EQ(texty(odkazy), QStringList({"kv://prihlaseno?t=abc", "kv://prihlaseno?t=%C5%BE&x=ž"}));
+        EXPECT_EQ(ozvani.count(), 1);
 
-    // A start without links only wakes the running one.
-    JedinaInstance treti(nazev);
-    EXPECT_TRUE(treti.predejNeboNaslouchej({}));
-    QTRY_COMPARE_WITH_TIMEOUT(ozvani.count(), 2, 5000);
-    QTest::qWait(50);
-    EXPECT_EQ(odkazy.count(), 2);
+        // A start without links only wakes the running one.
+        JedinaInstance treti(nazev);
+        EXPECT_TRUE(treti.predejNeboNaslouchej({}));
+        QTRY_COMPARE_WITH_TIMEOUT(ozvani.count(), 2, 5000);
+        QTest::qWait(50);
+        EXPECT_EQ(odkazy.count(), 2);
+    }
 }
 
 TEST(JedinaInstance, PosledniRadekBezKonceADlouhaZprava)
