@@ -39,14 +39,19 @@ Page {
         currentIndex: stav.zobrazenyTab
         Repeater {
             model: 8
-            TabZatim {
+            Loader {
                 required property int index
                 objectName: "tab" + index
-                klic: domov.tabyKlice[index]
-                prazdny: index === 7 && !domov.siroke
+                // Built tabs have their own screen; the others say they are on the way.
+                sourceComponent: index === 2 ? tabHrat : tabZatim
+                property string klic: domov.tabyKlice[index]
+                property bool prazdny: index === 7 && !domov.siroke
             }
         }
     }
+
+    Component { id: tabHrat; TabHrat {} }
+    Component { id: tabZatim; TabZatim { klic: parent ? parent.klic : ""; prazdny: parent ? parent.prazdny : false } }
 
     // Narrow: content and a bottom bar with the seven destinations.
     Item {

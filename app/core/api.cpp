@@ -50,7 +50,7 @@ QCoro::Task<Odpoved> Hub::hratPrehled(QString t) { return _get(D(QStringLiteral(
 QCoro::Task<Odpoved> Hub::muj(QString kdo) { return _get(D(QStringLiteral("/muj")).par("kdo", kdo)); }
 QCoro::Task<Odpoved> Hub::fronta() { return _get(QStringLiteral("/fronta")); }
 
-QCoro::Task<Odpoved> Hub::doFronty(QString t, QString mod, int nas, QString rezim, QString strana, QString typ,
+QCoro::Task<Odpoved> Hub::doFronty(QString t, int mod, int nas, QString rezim, QString strana, QString typ,
                                    QString deleni)
 {
     B telo;

@@ -43,7 +43,7 @@ public:
     static QCoro::Task<Odpoved> hratPrehled(QString t);
     static QCoro::Task<Odpoved> muj(QString kdo);
     static QCoro::Task<Odpoved> fronta();
-    static QCoro::Task<Odpoved> doFronty(QString t, QString mod, int nas, QString rezim = {},
+    static QCoro::Task<Odpoved> doFronty(QString t, int mod, int nas, QString rezim = {},
                                          QString strana = {}, QString typ = {}, QString deleni = {});
     static QCoro::Task<Odpoved> zFronty(QString t);
     static QCoro::Task<Odpoved> karta(qint64 id, QString t);

@@ -106,11 +106,13 @@ void Udalosti::start()
     if (m_startCas == 0)
         m_startCas = QDateTime::currentSecsSinceEpoch();
     m_klient = Zapasy::novyKlient();
+    ++m_beh;
     smycka();
 }
 
 void Udalosti::stop()
 {
+    ++m_beh;
     m_zastaveno = true;
     nastavBezi(false);
     m_klient.reset();
@@ -127,6 +129,7 @@ void Udalosti::naplanujRestart()
 
 QCoro::Task<> Udalosti::smycka()
 {
+    const int beh = m_beh;
     if (!m_odNacteno) {
         m_odNacteno = true;
         const qint64 ulozeny = Predvolby::store().value(klicKurzoru(), 0).toLongLong();
@@ -166,6 +169,8 @@ QCoro::Task<> Udalosti::smycka()
                                   .arg(rychle ? QString() : QStringLiteral("&cekat=1"));
         const Odpoved o = co_await Zapasy::_get(cesta, !rychle, klientKola);
         vnejsi.stop();
+        if (beh != m_beh)
+            co_return;
 
         if (m_zastaveno) {
             nastavBezi(false);
@@ -178,6 +183,8 @@ QCoro::Task<> Udalosti::smycka()
             const int ms = odkladPoChybach(m_chyby - 1);
             emit pozastaveno(ms);
             co_await m_pauza.cekej(ms);
+            if (beh != m_beh)
+                co_return;
             continue;
         }
         if (!vnejsiVyprsel && o.ok()) {
@@ -197,6 +204,8 @@ QCoro::Task<> Udalosti::smycka()
             if (uplynulo < kTempoMs) {
                 emit pozastaveno(int(kTempoMs - uplynulo));
                 co_await m_pauza.cekej(int(kTempoMs - uplynulo));
+                if (beh != m_beh)
+                    co_return;
             }
             continue;
         }
@@ -206,6 +215,8 @@ QCoro::Task<> Udalosti::smycka()
         rychle = false;
         emit pozastaveno(ms);
         co_await m_pauza.cekej(ms);
+        if (beh != m_beh)
+            co_return;
     }
 }
 

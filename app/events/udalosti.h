@@ -81,6 +81,7 @@ private:
     qint64 m_dalsiOd = 0;
     bool m_bezi = false;
     bool m_zastaveno = false;
+    int m_beh = 0;   // which run of the loop is the current one; an older run that wakes up leaves quietly
     bool m_odNacteno = false;
     qint64 m_startCas = 0;
     bool m_prvniDavka = true;

@@ -36,6 +36,8 @@ int main(int argc, char **argv)
         {"domov_obcan_desktop", true, true, nullptr, 1280, 800},
         {"karta_desktop", true, true, "miniKarta", 1280, 800},
         {"uvitani", true, true, "Uvitani", 420, 900},
+        {"hrat_telefon", true, true, "cil2", 420, 900},
+        {"hrat_desktop", true, true, "kolejnice2", 1280, 800},
     };
     for (const Snimek &s : snimky) {
         S::nastavJazykZvolen(s.jazyk);

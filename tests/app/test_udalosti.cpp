@@ -217,3 +217,22 @@ TEST(Udalosti, BezTokenuNezacne)
     QTest::qWait(100);
     EXPECT_TRUE(s.server.pozadavky().isEmpty());
 }
+
+TEST(Udalosti, RychlyStopAStartNechaJedinouSmycku)
+{
+    SmyckaUdalosti s;
+    s.server.nastavObsluhu([](const ZaznamPozadavku &) {
+        Odezva od;
+        od.bezOdpovedi = true;   // every request hangs until its client goes
+        return od;
+    });
+    Udalosti::ja()->start();
+    ASSERT_TRUE(s.pockejNaPozadavky(1));
+    Udalosti::ja()->stop();
+    Udalosti::ja()->start();
+    ASSERT_TRUE(s.pockejNaPozadavky(2));
+    QTest::qWait(600);
+    // The first run's request died with its client; only the new run asks, once.
+    EXPECT_EQ(s.server.pozadavky().size(), 2);
+    EXPECT_TRUE(Udalosti::ja()->bezi());
+}

@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvale
+
+// The play tab as far as the queue goes: the boxes above the cards (dropped, penalty, waiting, match made,
+// the lobby asked for) and one card per mode with its choices and the join or leave button.
+Item {
+    id: tab
+    objectName: "tabHrat"
+
+    TabHratStav {
+        id: stav
+        Component.onCompleted: otevri()
+        onChciPrepnout: (titulek, text) => { prepnuti.title = titulek; prepnuti.text = text; prepnuti.open() }
+    }
+    // Rebuilt from the state whenever it changes; the clock keeps the penalty countdown live.
+    property int verze: 0
+    property int ted: Hodiny.tedUnix()
+    Connections { target: stav; function onZmena() { tab.verze++ } }
+    Connections { target: FrontaSdilene; function onZmena() { tab.verze++ } }
+    Connections { target: S; function onJazykChanged() { tab.verze++ } }
+    Timer { interval: 1000; running: tab.visible; repeat: true; onTriggered: tab.ted = Hodiny.tedUnix() }
+    readonly property int trestZbyva: { tab.ted; return Hodiny.zbyvaDo(FrontaSdilene.trestDo) }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: sloupec.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: sloupec
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 14
+
+            Label {
+                text: qsTr("hrat_titul")
+                color: Tema.zlata
+                font.pixelSize: 24
+                font.weight: Font.Black
+                font.letterSpacing: 1.5
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            // The lobby somebody asked for (the lobby screen itself arrives with the lobby work).
+            Box {
+                objectName: "chciLobby"
+                visible: Aplikace.chciLobby > 0
+                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.text; text: qsTr("h_lobby") + " #" + Aplikace.chciLobby; Accessible.name: text }
+            }
+
+            Box {
+                objectName: "vyhozen"
+                visible: FrontaSdilene.frontaVyhozen !== ""
+                Label { text: qsTr("p_fronta_vyhozen_titul"); color: Tema.chyba; font.weight: Font.Bold; Accessible.name: text }
+                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("p_fronta_vyhozen"); color: Tema.text; Accessible.name: text }
+                RowLayout {
+                    ProObcany {
+                        Layout.preferredWidth: 220
+                        Layout.preferredHeight: 44
+                        ZlatyKnoflik {
+                            width: 220
+                            text: qsTr("p_fronta_zpet")
+                            enabled: !stav.pracuje && tab.trestZbyva < 1
+                            onClicked: { FrontaSdilene.frontaVyhozen = ""; stav.doFronty() }
+                        }
+                    }
+                    Button { flat: true; text: qsTr("zavrit"); Accessible.name: text; onClicked: FrontaSdilene.frontaVyhozen = "" }
+                }
+            }
+
+            Box {
+                objectName: "trest"
+                visible: tab.trestZbyva > 0
+                Label { text: "⏱ " + qsTr("p_trest_titul"); color: Tema.chyba; font.weight: Font.Bold; Accessible.name: text }
+                Label { text: Hodiny.casOdpoctu(tab.trestZbyva); color: Tema.chyba; font.pixelSize: 34; font.weight: Font.Black; Accessible.name: text }
+                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.text; text: qsTr("p_trest_veta").replace("{t}", Hodiny.casOdpoctu(tab.trestZbyva)); Accessible.name: text }
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    color: Tema.textTlumeny
+                    text: qsTr("p_trest_proc") + (FrontaSdilene.trestPocetDnes >= 2 ? " " + qsTr("p_vyhozen_druhe") : "")
+                    Accessible.name: text
+                }
+            }
+
+            Box {
+                objectName: "slozeno"
+                visible: { tab.verze; return stav.slozeno.karta !== undefined }
+                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.zlataSvetla; font.weight: Font.Bold; text: qsTr("slozeno_hlaska"); Accessible.name: text }
+                Label {
+                    visible: { tab.verze; return !!stav.slozeno.pin }
+                    text: { tab.verze; return qsTr("pin_zapasu") + " " + (stav.slozeno.pin || "") }
+                    color: Tema.text
+                    Accessible.name: text
+                }
+            }
+
+            Box {
+                objectName: "cekani"
+                visible: { tab.verze; return stav.vFronte && stav.slozeno.karta === undefined }
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    color: Tema.text
+                    text: { tab.verze; tab.ted; return stav.cekani }
+                    Accessible.name: text
+                }
+            }
+
+            Repeater {
+                model: stav.klice()
+                KartaRezimu {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    data_: { tab.verze; return stav.karta(modelData) }
+                    pracuje: stav.pracuje
+                    trest: tab.trestZbyva > 0
+                    onVyber: (co, hodnota) => stav.vyber(modelData, co, hodnota)
+                    onAkce: data_.veFronteTady ? stav.zFronty() : stav.vstupDoRezimu(modelData)
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: prepnuti
+        objectName: "prepnuti"
+        property string text
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        width: Math.min(parent ? parent.width - 40 : 400, 420)
+        Label { width: parent.width; wrapMode: Text.Wrap; text: prepnuti.text; Accessible.name: text }
+        footer: DialogButtonBox {
+            Button { text: qsTr("zpet"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole; Accessible.name: text }
+            Button { objectName: "prepnout"; text: qsTr("prepnout"); DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole; Accessible.name: text }
+        }
+        onAccepted: stav.potvrdPrepnuti()
+        onRejected: stav.zrusPrepnuti()
+    }
+
+    component Box: Rectangle {
+        default property alias obsah: vnitrek.data
+        Layout.fillWidth: true
+        implicitHeight: vnitrek.implicitHeight + 28
+        radius: 14
+        color: Tema.povrch
+        border.color: Tema.okraj
+        ColumnLayout {
+            id: vnitrek
+            anchors.fill: parent
+            anchors.margins: 14
+            spacing: 8
+        }
+    }
+}

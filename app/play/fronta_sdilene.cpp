@@ -1,0 +1,44 @@
+#include "fronta_sdilene.h"
+
+#include <QDateTime>
+
+FrontaSdilene *FrontaSdilene::ja()
+{
+    static FrontaSdilene *instance = new FrontaSdilene;
+    return instance;
+}
+
+FrontaSdilene *FrontaSdilene::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(ja(), QJSEngine::CppOwnership);
+    return ja();
+}
+
+void FrontaSdilene::setTrestDo(qint64 t)
+{
+    if (m_trestDo == t)
+        return;
+    m_trestDo = t;
+    emit zmena();
+}
+
+void FrontaSdilene::setTrestPocetDnes(int n)
+{
+    if (m_trestPocetDnes == n)
+        return;
+    m_trestPocetDnes = n;
+    emit zmena();
+}
+
+void FrontaSdilene::setFrontaVyhozen(const QString &duvod)
+{
+    if (m_frontaVyhozen == duvod)
+        return;
+    m_frontaVyhozen = duvod;
+    emit zmena();
+}
+
+qint64 FrontaSdilene::trestZbyva() const
+{
+    return m_trestDo < 1 ? 0 : std::max<qint64>(0, m_trestDo - QDateTime::currentSecsSinceEpoch());
+}
