@@ -60,14 +60,15 @@ bool snimek(const QString &telo, int sirka, int vyska, const QString &soubor)
         qWarning().noquote() << o.chyba();
         return false;
     }
-    QTest::qWait(800);
+    QTest::qWait(2000);
     return o.okno()->grabWindow().save(soubor);
 }
 }
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString cil = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("galerie");
     QDir().mkpath(cil);

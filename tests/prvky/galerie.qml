@@ -25,10 +25,11 @@ Rectangle {
             ZlatyText { text: "Korvale"; velikost: 40; rozestup: 3 }
             DrukText { text: "Drukwide stand-in 0123"; velikost: 22 }
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 12
-                ZlateTlacitko { text: "Play now"; akce: function() {} }
-                ZlateTlacitko { text: "E-mail"; obrysove: true; akce: function() {} }
-                ZlateTlacitko { text: "Off" }
+                ZlateTlacitko { Layout.fillWidth: true; text: "Play now"; akce: function() {} }
+                ZlateTlacitko { Layout.fillWidth: true; text: "E-mail"; obrysove: true; akce: function() {} }
+                ZlateTlacitko { Layout.fillWidth: true; text: "Off" }
             }
             Sklo {
                 CoJak { co: "No Discord? Your e-mail is enough."; jak: "We send you a 6-digit code. No password." }
@@ -76,12 +77,11 @@ Rectangle {
                 titul: "Who is here"
                 vpravo: ZivyStitek { text: "12 online" }
                 RowLayout {
-                    spacing: 10
+                    spacing: 8
                     Iniciala { jmeno: " anna" }
                     Iniciala { jmeno: "" }
                     AvatarKV { znacka: "KV" }
                     AvatarKV { znacka: "42"; fajfka: true; barvaKruhu: "#4ADE80" }
-                    AvatarKV { znacka: "ZD"; ztlumeny: true }
                     AvatarSkin { strana: 56; hrac: ({ skinImg: galerie.skin, znacka: "SK" }) }
                     AvatarSkin { strana: 56; fajfka: true; hrac: ({ skinImg: galerie.skin, znacka: "SK" }) }
                     AvatarSkin { strana: 56; ztlumeny: true; hrac: ({ skinImg: "", maSkin: true, znacka: "SK" }) }

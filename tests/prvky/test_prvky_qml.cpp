@@ -295,3 +295,75 @@ TEST(Pristupnost, PrvkyMajiJmena)
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(o.najdi("tlacitko"))->role(), QAccessible::Button);
 }
+
+namespace {
+// Every visible descendant lies inside the panel (nothing spills over what comes after it).
+void vseUvnitr(QQuickItem *panel, QQuickItem *i)
+{
+    for (QQuickItem *d : i->childItems()) {
+        if (!d->isVisible() || d->width() <= 0 || d->height() <= 0)
+            continue;
+        const QRectF r = d->mapRectToItem(panel, QRectF(0, 0, d->width(), d->height()));
+        EXPECT_LE(r.bottom(), panel->height() + 0.5) << d->metaObject()->className() << " " << r.bottom() << " > "
+                                                      << panel->height();
+        vseUvnitr(panel, d);
+    }
+}
+}
+
+TEST(Panely, ObsahSeVejde)
+{
+    OknoPrvku o(QStringLiteral(
+        "ColumnLayout { objectName: \"sloupec\"; width: 900\n"
+        "  SkloPanel { objectName: \"panel\"; titul: \"Queue\"; vpravo: PopisekPanelu { text: \"now\" }\n"
+        "    RowLayout { Layout.fillWidth: true\n"
+        "      CisloTabule { hodnota: 7; popisek: \"In queue\"; siroky: true }\n"
+        "      CisloTabule { popisek: \"Clips\"; siroky: true } }\n"
+        "    TlacitkoPas { text: \"Queue\"; primarni: true; akce: function() {} }\n"
+        "    ZivyStitek { text: \"Live now\" } }\n"
+        "  SkloPanel { objectName: \"tagy\"; titul: \"Tags\"\n"
+        "    Flow { Layout.fillWidth: true; spacing: 6\n"
+        "      Repeater { model: 30; StitekHrat { required property int index; text: \"Tag \" + index } } } }\n"
+        "  Sklo { objectName: \"sklo\"\n"
+        "    StatistikyPas { objectName: \"staty\"; staty: ({ zapasy: 31, vyhry: 18, winrate: 58.06 }) } }\n"
+        "}"),
+        480, 600);
+    ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
+    QTest::qWait(50);
+    o.najdi("sloupec")->setWidth(460);   // narrower: the tags wrap into more lines
+    QTest::qWait(50);
+    for (const char *jmeno : {"panel", "tagy", "sklo"}) {
+        SCOPED_TRACE(jmeno);
+        QQuickItem *p = o.najdi(QLatin1String(jmeno));
+        ASSERT_TRUE(p);
+        EXPECT_GT(p->height(), 60);
+        vseUvnitr(p, p);
+    }
+    QQuickItem *staty = o.najdi("staty");
+    EXPECT_GT(staty->height(), 40);
+    EXPECT_NEAR(staty->width(), 460 - 32, 0.5);
+}
+
+TEST(Panely, AvatarySeZalomiVPanelu)
+{
+    OknoPrvku o(QStringLiteral(
+        "GridLayout { anchors.fill: parent; anchors.margins: 24; columns: 2; columnSpacing: 24\n"
+        "  ColumnLayout { Layout.preferredWidth: 460; Layout.alignment: Qt.AlignTop; Rectangle { implicitHeight: 40 } }\n"
+        "  ColumnLayout { Layout.preferredWidth: 460; Layout.alignment: Qt.AlignTop; spacing: 16\n"
+        "    SkloPanel { objectName: \"panel\"; titul: \"Who\"; vpravo: ZivyStitek { text: \"12 online\" }\n"
+        "      Flow { Layout.fillWidth: true; spacing: 10\n"
+        "        Iniciala { jmeno: \"anna\" } Iniciala { jmeno: \"\" } AvatarKV { znacka: \"KV\" }\n"
+        "        AvatarKV { znacka: \"42\"; fajfka: true } AvatarKV { znacka: \"ZD\" }\n"
+        "        AvatarSkin { strana: 56; hrac: ({ skinImg: \"\", maSkin: true, znacka: \"SK\" }) }\n"
+        "        AvatarSkin { strana: 56; fajfka: true; hrac: ({ skinImg: \"\", maSkin: true, znacka: \"SK\" }) }\n"
+        "        AvatarSkin { strana: 56; hrac: ({ skinImg: \"\", maSkin: true, znacka: \"SK\" }) } } }\n"
+        "    SkloPanel { objectName: \"dalsi\"; titul: \"Next\"; Rectangle { implicitHeight: 30 } }\n"
+        "  }\n"
+        "}"),
+        1000, 700);
+    ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
+    QTest::qWait(100);
+    QQuickItem *panel = o.najdi("panel");
+    vseUvnitr(panel, panel);
+    EXPECT_GE(o.najdi("dalsi")->y(), panel->y() + panel->height());
+}

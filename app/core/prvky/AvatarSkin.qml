@@ -46,7 +46,8 @@ Item {
         visible: avatar.maSkin
         width: avatar.strana
         height: avatar.strana
-        readonly property real okraj: avatar.strana * 0.04
+        // Without the rounded clip the picture moves in until its corners stay inside the ring.
+        readonly property real okraj: avatar.strana * (avatar.efekty ? 0.04 : 0.085)
 
         SkinObrazek {
             id: skin

@@ -3,13 +3,14 @@ import QtQuick.Layouts
 import Korvale
 
 // A figure with its label in capitals under it; a missing value shows "—". Wide: fills its share of a row.
-Column {
+Item {
     id: tabule
     property var hodnota
     property string popisek
     property bool siroky: false
     property color barva: Tema.text
-    spacing: 3
+    implicitWidth: Math.max(cislo.implicitWidth, popis.implicitWidth)
+    implicitHeight: cislo.implicitHeight + 3 + popis.implicitHeight
     Layout.fillWidth: siroky
     Layout.preferredWidth: siroky ? 1 : implicitWidth
     Accessible.role: Accessible.StaticText
@@ -17,14 +18,17 @@ Column {
 
     DrukText {
         id: cislo
-        width: tabule.siroky ? tabule.width : implicitWidth
+        width: parent.width
         text: Prvky.cisloNeboPomlcka(tabule.hodnota)
         velikost: 22
         color: tabule.barva
         elide: Text.ElideRight
     }
     Text {
-        width: tabule.siroky ? tabule.width : implicitWidth
+        id: popis
+        anchors.top: cislo.bottom
+        anchors.topMargin: 3
+        width: parent.width
         text: tabule.popisek
         color: Tema.textTlumeny
         elide: Text.ElideRight

@@ -63,8 +63,8 @@ Item {
                 visible: !pruh.kompaktni
                 anchors.top: kolecko.bottom
                 anchors.topMargin: 5
-                width: krokBox.width + 4
-                x: -2
+                width: krokBox.width - 4
+                x: 2
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
