@@ -24,6 +24,12 @@ Item {
         color: Tema.pozadi
     }
 
+    // Narrow windows draw every route in the phone frame; from 900 px the screens have desktop layouts.
+    TelefonUprostred {
+        id: telefon
+        anchors.fill: parent
+        aktivni: koren.width < Tema.desktopOd
+
     StackView {
         id: navigator
         objectName: "navigator"
@@ -32,6 +38,7 @@ Item {
             const prvni = KvAppStav.prvniObrazovka
             navigator.push(koren.obrazovka(prvni), prvni === "VolbaJazyka" ? { rezim: "start" } : prvni === "Domov" ? { tab: 0 } : {})
         }
+    }
     }
 
     Connections {

@@ -51,11 +51,11 @@ Popup {
             wrapMode: Text.Wrap
             Accessible.name: text
         }
-        ZlatyKnoflik {
+        ZlateTlacitko {
             objectName: "vystavitObcanku"
             Layout.fillWidth: true
             text: qsTr("vystavit_obcanku")
-            onClicked: {
+            akce: function() {
                 sheet.close()
                 Navigace.pridej("Prihlaseni", { rezim: "login" })
             }

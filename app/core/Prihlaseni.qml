@@ -9,7 +9,15 @@ Page {
     objectName: "prihlaseni"
     property string rezim: ""
     readonly property bool siroke: width >= Tema.desktopOd
-    background: Rectangle { color: Tema.pozadi }
+    background: Rectangle {
+        color: Tema.pozadi
+        ScenaKancelare {
+            anchors.fill: parent
+            visible: prihlaseni.siroke
+            pocetLupinku: prihlaseni.siroke ? 34 : 0
+            ztmaveni: 0.5
+        }
+    }
 
     PrihlaseniStav { id: stav }
 
@@ -92,20 +100,20 @@ Page {
                 anchors.fill: parent
                 anchors.margins: 24
                 spacing: 12
-                ZlatyKnoflik {
+                ZlateTlacitko {
                     objectName: "discord"
                     Layout.fillWidth: true
                     text: stav.otevira ? qsTr("prihlasuji") : "Discord"
                     enabled: !stav.otevira
-                    onClicked: stav.prihlasPresProhlizec()
+                    akce: function() { stav.prihlasPresProhlizec() }
                 }
-                ZlatyKnoflik {
+                ZlateTlacitko {
                     objectName: "email"
                     Layout.fillWidth: true
-                    obrys: true
+                    obrysove: true
                     text: qsTr("email_tlacitko")
                     enabled: !stav.otevira
-                    onClicked: Navigace.pridej("PrihlaseniEmail", {})
+                    akce: function() { Navigace.pridej("PrihlaseniEmail", {}) }
                 }
                 Button {
                     objectName: "rozhlednout"

@@ -94,12 +94,12 @@ Page {
                             onAccepted: stav.posliKod()
                             Accessible.name: qsTr("email_l_nick")
                         }
-                        ZlatyKnoflik {
+                        ZlateTlacitko {
                             objectName: "posliKod"
                             Layout.fillWidth: true
                             text: stav.pracuje ? qsTr("email_posilam") : qsTr("email_posli")
                             enabled: !stav.pracuje
-                            onClicked: stav.posliKod()
+                            akce: function() { stav.posliKod() }
                         }
                     }
 
@@ -127,12 +127,12 @@ Page {
                             Accessible.name: qsTr("email_kod_titul")
                         }
                         Label { text: qsTr("email_plati"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
-                        ZlatyKnoflik {
+                        ZlateTlacitko {
                             objectName: "over"
                             Layout.fillWidth: true
                             text: stav.pracuje ? qsTr("email_overuji") : qsTr("email_over_btn")
                             enabled: !stav.pracuje
-                            onClicked: stav.over()
+                            akce: function() { stav.over() }
                         }
                         Button {
                             objectName: "posliZnovu"

@@ -103,19 +103,19 @@ Page {
             Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: qsTr("uvitani_karta_co"); color: Tema.text; Accessible.name: text }
             Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: qsTr("uvitani_karta_jak"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
 
-            ZlatyKnoflik {
+            ZlateTlacitko {
                 objectName: "hrat"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 text: qsTr("uvitani_hrat")
-                onClicked: uvitani.dovnitr(2)
+                akce: function() { uvitani.dovnitr(2) }
             }
-            ZlatyKnoflik {
+            ZlateTlacitko {
                 objectName: "svet"
                 Layout.fillWidth: true
-                obrys: true
+                obrysove: true
                 text: qsTr("uvitani_svet")
-                onClicked: uvitani.dovnitr(6)
+                akce: function() { uvitani.dovnitr(6) }
             }
             Button {
                 objectName: "preskocit"

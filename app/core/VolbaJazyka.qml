@@ -13,7 +13,14 @@ Page {
     readonly property bool siroke: width >= Tema.desktopOd
     readonly property var jazyky: S.seznamJazyku()
 
-    background: Rectangle { color: Tema.pozadi }
+    background: Rectangle {
+        color: Tema.pozadi
+        ScenaKancelare {
+            anchors.fill: parent
+            visible: volba.siroke
+            ztmaveni: 0.46
+        }
+    }
 
     Component.onCompleted: {
         if (rezim === "start") {
@@ -105,14 +112,14 @@ Page {
 
         Item { visible: volba.siroke; Layout.fillHeight: true }
 
-        ZlatyKnoflik {
+        ZlateTlacitko {
             objectName: "pokracovat"
             Layout.fillWidth: !volba.siroke
             Layout.preferredWidth: volba.siroke ? 320 : -1
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("pokracovat")
             enabled: volba.vybrany !== ""
-            onClicked: KvAppStav.potvrdJazyk(volba.vybrany, volba.rezim)
+            akce: function() { KvAppStav.potvrdJazyk(volba.vybrany, volba.rezim) }
         }
     }
 }

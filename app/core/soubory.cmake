@@ -41,7 +41,6 @@ list(APPEND APP_QML
   core/PrihlaseniEmail.qml
   core/Pole.qml
   core/Uvitani.qml
-  core/ZlatyKnoflik.qml
   core/Zamek.qml
   core/Zamceno.qml
   core/ProObcany.qml

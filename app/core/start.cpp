@@ -5,6 +5,7 @@
 #include "kvapp_stav.h"
 #include "odkazy.h"
 #include "predvolby.h"
+#include "prvky/pisma.h"
 #include "prekladac.h"
 #include "slova.h"
 #include "trezor.h"
@@ -38,6 +39,7 @@ void nastartujAplikaci(const Konfigurace &k)
 
 QQuickWindow *nactiOkno(QQmlApplicationEngine &engine)
 {
+    nactiPisma();
     QGuiApplication::installTranslator(new SlovaPrekladac(&engine));
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(S::ja(), &S::jazykChanged, &engine, &QQmlEngine::retranslate);

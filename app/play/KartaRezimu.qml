@@ -93,13 +93,13 @@ Rectangle {
         ProObcany {
             Layout.fillWidth: true
             Layout.preferredHeight: 52
-            ZlatyKnoflik {
+            ZlateTlacitko {
                 objectName: "akce_" + (data_.klic || "")
                 width: parent.width
-                obrys: !!data_.veFronteTady
+                obrysove: !!data_.veFronteTady
                 text: karta.pracuje ? "…" : (data_.tlacitko || "")
                 enabled: !karta.pracuje && !karta.trest
-                onClicked: karta.akce()
+                akce: function() { karta.akce() }
             }
         }
     }

@@ -62,11 +62,11 @@ Item {
                     ProObcany {
                         Layout.preferredWidth: 220
                         Layout.preferredHeight: 44
-                        ZlatyKnoflik {
+                        ZlateTlacitko {
                             width: 220
                             text: qsTr("p_fronta_zpet")
                             enabled: !stav.pracuje && tab.trestZbyva < 1
-                            onClicked: { FrontaSdilene.frontaVyhozen = ""; stav.doFronty() }
+                            akce: function() { FrontaSdilene.frontaVyhozen = ""; stav.doFronty() }
                         }
                     }
                     Button { flat: true; text: qsTr("zavrit"); Accessible.name: text; onClicked: FrontaSdilene.frontaVyhozen = "" }

@@ -37,6 +37,7 @@ int main(int argc, char **argv)
         {"karta_desktop", true, true, "miniKarta", 1280, 800},
         {"uvitani", true, true, "Uvitani", 420, 900},
         {"hrat_telefon", true, true, "cil2", 420, 900},
+        {"hrat_ramecek", true, true, "cil2", 820, 760},
         {"hrat_desktop", true, true, "kolejnice2", 1280, 800},
     };
     for (const Snimek &s : snimky) {

@@ -86,7 +86,7 @@ struct StrankaSeZamkem
                   "ApplicationWindow { width: 420; height: 800; visible: true\n"
                   "  KvApp { anchors.fill: parent }\n"
                   "  ProObcany { objectName: \"brana\"; y: 100; width: 300; height: 52\n"
-                  "    ZlatyKnoflik { objectName: \"akce\"; width: 300; text: \"Go\" } } }",
+                  "    ZlateTlacitko { objectName: \"akce\"; width: 300; text: \"Go\"; akce: function() {} } } }",
                   QUrl(QStringLiteral("qrc:/test/Zamek.qml")));
         okno.reset(qobject_cast<QQuickWindow *>(c.create()));
         if (okno)

@@ -8,7 +8,9 @@ import Korvale
 Item {
     id: telefon
     default property alias obsah: obrazovka.data
-    readonly property rect ramecekRect: Prvky.ramecekTelefonu(width, height)
+    // Off: the child always fills the whole area (wide windows have their own desktop layouts).
+    property bool aktivni: true
+    readonly property rect ramecekRect: aktivni ? Prvky.ramecekTelefonu(width, height) : Qt.rect(0, 0, 0, 0)
     readonly property bool ramecek: ramecekRect.width > 0
     readonly property real sirkaObrazovky: obrazovka.width
     readonly property real vyskaObrazovky: obrazovka.height
