@@ -7,13 +7,13 @@ bash scripts/build.sh
 PORT=47800
 HUB_BIN=$(find build -type f -name korvale-hub -perm -u+x 2>/dev/null | head -n 1 || true)
 if [ -n "$HUB_BIN" ] && ! (exec 3<>/dev/tcp/127.0.0.1/$PORT) 2>/dev/null; then
-  mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}/korvale-hub"
-  "$HUB_BIN" --port "$PORT" --seed demo --db "${XDG_DATA_HOME:-$HOME/.local/share}/korvale-hub/hub.db" \
-    > /tmp/korvale-hub.log 2>&1 &
+  # The hub keeps its community in the user's data folder; the demo is seeded only into an empty one.
+  "$HUB_BIN" --port "$PORT" --seed demo > /tmp/korvale-hub.log 2>&1 &
   HUB_PID=$!
   trap 'kill $HUB_PID 2>/dev/null || true' EXIT
   for _ in $(seq 1 50); do (exec 3<>/dev/tcp/127.0.0.1/$PORT) 2>/dev/null && break; sleep 0.1; done
   echo "Local hub on http://127.0.0.1:$PORT (log: /tmp/korvale-hub.log)"
+  grep -m1 'kv://' /tmp/korvale-hub.log | sed 's/^/  /' || true
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found: running under xvfb-run." >&2
