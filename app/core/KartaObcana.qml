@@ -112,7 +112,7 @@ Item {
                     from: -lesk.width * 2
                     to: karta.width + lesk.width
                     duration: 1500
-                    running: true
+                    running: !Pohyb.omezeny
                     loops: 1
                 }
             }
