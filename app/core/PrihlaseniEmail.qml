@@ -9,7 +9,7 @@ Page {
     objectName: "prihlaseniEmail"
     background: Rectangle { color: Tema.pozadi }
 
-    EmailPrihlaseni { id: stav }
+    EmailPrihlaseni { id: stav; objectName: "emailStav" }
 
     header: ToolBar {
         background: Rectangle { color: "transparent" }
