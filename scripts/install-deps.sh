@@ -19,6 +19,7 @@ PACKAGES=(
   # sound: Qt Multimedia plays through GStreamer (playbin, mp3 decoding, audio sinks)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # tests and looking at the app
+  libqrencode-dev
   libgtest-dev libgmock-dev xvfb xauth dbus
   # the Windows-only source compiled by the tests; the kv:// desktop entry and its installer's tools
   g++-mingw-w64-x86-64-posix desktop-file-utils xdg-utils

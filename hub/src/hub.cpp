@@ -10,6 +10,7 @@
 #include "log.h"
 #include "mistnosti.h"
 #include "prehledy.h"
+#include "qr.h"
 #include "seed.h"
 #include "sklad.h"
 #include "ucty.h"
@@ -48,6 +49,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
   if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
     zaloguj(QStringLiteral("demo community seeded"));
   zajistiVerejneMistnosti(*mistnosti_, *sklad_);
+  pridejQr(*brana_);
   if (volby_.boti) {
     boti_ = std::make_unique<Boti>(*sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_, volby_.tempo, volby_.botiPozde);
     boti_->napojChat([this](qint64 mistnost, const QString &cislo, const QString &text) { chat_->napis(mistnost, cislo, text); });
