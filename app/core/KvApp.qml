@@ -54,8 +54,15 @@ Item {
         }
     }
 
+    // A found match can appear over any screen.
+    PripravenVrstva {
+        anchors.fill: parent
+        z: 10
+    }
+
     ZpravaPruh {
         id: zprava
+        z: 11
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24

@@ -2,6 +2,7 @@
 #include "aplikace.h"
 #include "../events/udalosti.h"
 #include "../events/upozorneni.h"
+#include "../play/pripraven.h"
 
 #include <QTimer>
 
@@ -11,6 +12,12 @@ QList<SluzbyDomova::Sluzba> &SluzbyDomova::seznam()
 {
     // The services the shell always has, in the order they start; later ones register themselves.
     static QList<Sluzba> s = {
+        {QStringLiteral("ready_check"),
+         [] { Udalosti::readyCheckHook = [](const Udalost &u) { ReadyCheck::ja()->zUdalosti(u); }; },
+         [] {
+             Udalosti::readyCheckHook = nullptr;
+             ReadyCheck::ja()->zavri();
+         }},
         // A click on a found-match notification brings the play tab to the front.
         {QStringLiteral("upozorneni"), [] { upozorneniNaKlik([] { Aplikace::ja()->setChciTab(2); }); }, nullptr},
         {QStringLiteral("udalosti"), [] { Udalosti::ja()->start(); }, [] { Udalosti::ja()->stop(); }},

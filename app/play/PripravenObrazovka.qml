@@ -1,0 +1,250 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvale
+
+// The full-window ready check: countdown, who confirmed, the member's answer; or the kicked / fell-apart notice.
+Rectangle {
+    id: obrazovka
+    objectName: "pripravenObrazovka"
+    color: Qt.rgba(0.01, 0.01, 0.02, 0.96)
+    readonly property bool uzke: width < 520
+    readonly property bool ceka: ReadyCheck.faze === 1
+    // The longest round seen while shown; short rounds are drawn against a minute.
+    property int nejdelsi: 0
+    readonly property int zbyva: { ReadyCheck.hodiny; return ReadyCheck.zbyva() }
+    onZbyvaChanged: if (zbyva > nejdelsi) nejdelsi = zbyva
+    onVisibleChanged: if (!visible) nejdelsi = 0
+
+    MouseArea { anchors.fill: parent }   // the app underneath takes no input
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: karta.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: karta
+            x: (parent.width - width) / 2
+            y: 24
+            width: Math.min(obrazovka.width - (obrazovka.uzke ? 24 : 48), obrazovka.ceka && !obrazovka.uzke ? 980 : 430)
+            spacing: 14
+
+            // Waiting for confirmations.
+            ColumnLayout {
+                visible: obrazovka.ceka
+                Layout.fillWidth: true
+                spacing: 12
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTr("p_titul")
+                    font.family: Pisma.druk
+                    font.pixelSize: obrazovka.uzke ? 26 : 34
+                    color: Tema.zlata
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: ReadyCheck.nahradnik ? qsTr("p_nahradnik") : qsTr("p_podtitul")
+                    color: Tema.text
+                    Accessible.name: text
+                }
+                VelkyKruh {
+                    objectName: "odpocet"
+                    Layout.alignment: Qt.AlignHCenter
+                    zbyva: obrazovka.zbyva
+                    celkem: obrazovka.nejdelsi <= 9 ? 60 : obrazovka.nejdelsi
+                    prumer: obrazovka.uzke ? 132 : 152
+                    popisek: qsTr("h_zbyva")
+                }
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: { ReadyCheck.hodiny; return ReadyCheck.doRozpadu() > 0 }
+                    text: { ReadyCheck.hodiny; return qsTr("p_bomba").replace("{t}", Hodiny.casOdpoctu(ReadyCheck.doRozpadu())) }
+                    color: Tema.textTlumeny
+                    Accessible.name: text
+                }
+                Label {
+                    objectName: "pocet"
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: ReadyCheck.celkem > 0 || ReadyCheck.karty.length > 0
+                    text: qsTr("p_pocet").replace("{n}", ReadyCheck.potvrzeno).replace("{z}", ReadyCheck.celkem)
+                    color: ReadyCheck.potvrzeno === ReadyCheck.celkem ? "#4ADE80" : Tema.zlata
+                    font.weight: Font.Bold
+                    Accessible.name: text
+                }
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: ReadyCheck.kolo > 1
+                    text: qsTr("p_kolo").replace("{k}", ReadyCheck.kolo)
+                    color: Tema.textTlumeny
+                    Accessible.name: text
+                }
+
+                // The member's answer.
+                ColumnLayout {
+                    visible: ReadyCheck.ptaSeNaOdchod
+                    Layout.fillWidth: true
+                    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: qsTr("p_odejit_dotaz"); color: Tema.text; Accessible.name: text }
+                    RowLayout {
+                        Layout.alignment: Qt.AlignHCenter
+                        Button { text: qsTr("zpet"); Accessible.name: text; onClicked: ReadyCheck.ptaSeNaOdchod = false }
+                        ZlateTlacitko { objectName: "odejitAno"; obrysove: true; text: qsTr("p_odejit_ano"); enabled: !ReadyCheck.odesila; akce: function() { ReadyCheck.nemuzu() } }
+                    }
+                }
+                ColumnLayout {
+                    visible: !ReadyCheck.ptaSeNaOdchod && ReadyCheck.potvrdilJsem
+                    Layout.fillWidth: true
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: 48
+                        radius: 12
+                        color: Qt.rgba(0.29, 0.87, 0.5, 0.15)
+                        border.color: "#4ADE80"
+                        Label { objectName: "potvrzeno"; anchors.centerIn: parent; text: qsTr("p_potvrzeno"); color: "#4ADE80"; font.weight: Font.Bold; Accessible.name: text }
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: qsTr("p_cekame").replace("{n}", ReadyCheck.chybi).replace("{t}", Hodiny.casOdpoctu(obrazovka.zbyva))
+                        color: Tema.textTlumeny
+                        Accessible.name: text
+                    }
+                }
+                ColumnLayout {
+                    visible: !ReadyCheck.ptaSeNaOdchod && !ReadyCheck.potvrdilJsem
+                    Layout.fillWidth: true
+                    ZlateTlacitko {
+                        objectName: "jsemTu"
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 430
+                        Layout.alignment: Qt.AlignHCenter
+                        text: qsTr("p_jsem_tu")
+                        enabled: !ReadyCheck.odesila
+                        akce: function() { ReadyCheck.jsemTu() }
+                    }
+                    Button {
+                        objectName: "nemuzu"
+                        Layout.alignment: Qt.AlignHCenter
+                        flat: true
+                        text: qsTr("p_nemuzu")
+                        enabled: !ReadyCheck.odesila
+                        Accessible.name: text
+                        onClicked: ReadyCheck.ptaSeNaOdchod = true
+                        palette.buttonText: Tema.textTlumeny
+                    }
+                }
+
+                // The players.
+                Flow {
+                    id: mrizka
+                    Layout.fillWidth: true
+                    spacing: 9
+                    readonly property int sloupcu: width >= 900 ? 5 : width >= 700 ? 4 : width >= 500 ? 3 : 2
+                    readonly property real sirkaKarty: Math.max(104, Math.min(190, (width - (sloupcu - 1) * 9) / sloupcu))
+                    Repeater {
+                        model: ReadyCheck.karty
+                        Rectangle {
+                            required property var modelData
+                            width: mrizka.sirkaKarty
+                            height: width * 1.35
+                            radius: 12
+                            color: "#0B0B10"
+                            border.width: modelData.ja ? 2 : 1
+                            border.color: modelData.ja ? Tema.zlata : Tema.okraj
+                            clip: true
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: (modelData.jmeno || modelData.cislo) + " " + (modelData.potvrdil ? qsTr("p_karta_potvrdil") : qsTr("p_karta_ceka"))
+                            SkinObrazek {
+                                anchors.fill: parent
+                                anchors.bottomMargin: 46
+                                adresa: modelData.skinImg
+                                sirkaDekodovani: Math.max(120, Math.min(640, parent.width * Screen.devicePixelRatio))
+                            }
+                            Column {
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: 8
+                                width: parent.width
+                                Label {
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    elide: Text.ElideRight
+                                    text: (modelData.jmeno || modelData.cislo).toUpperCase()
+                                    color: Tema.text
+                                    font.weight: Font.Bold
+                                }
+                                Label {
+                                    width: parent.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: modelData.potvrdil ? qsTr("p_karta_potvrdil") + " ✓" : qsTr("p_karta_ceka")
+                                    color: modelData.potvrdil ? "#4ADE80" : Tema.textTlumeny
+                                    opacity: modelData.potvrdil ? 1 : (ReadyCheck.hodiny % 2 ? 0.45 : 1)
+                                    font.pixelSize: 11
+                                }
+                            }
+                            Label {
+                                visible: modelData.ja && ReadyCheck.nahradnik
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.margins: 6
+                                text: qsTr("p_karta_nahradnik")
+                                color: Tema.pozadi
+                                font.pixelSize: 10
+                                font.weight: Font.Bold
+                                background: Rectangle { color: Tema.zlata; radius: 4 }
+                                padding: 3
+                            }
+                        }
+                    }
+                }
+                Label {
+                    objectName: "chyba"
+                    Layout.fillWidth: true
+                    visible: ReadyCheck.chyba !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: ReadyCheck.chyba
+                    color: Tema.chyba
+                    Accessible.name: text
+                }
+            }
+
+            // Kicked, or the lobby fell apart.
+            ColumnLayout {
+                visible: ReadyCheck.faze === 2 || ReadyCheck.faze === 3
+                Layout.fillWidth: true
+                Layout.topMargin: 60
+                spacing: 14
+                Label { Layout.alignment: Qt.AlignHCenter; text: ReadyCheck.faze === 2 ? "⏱" : "✕"; font.pixelSize: 40; color: Tema.chyba }
+                Label {
+                    objectName: "konecTitul"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: ReadyCheck.faze === 2 ? qsTr("p_vyhozen_titul") : qsTr("p_zanikla_titul")
+                    font.family: Pisma.druk
+                    font.pixelSize: 22
+                    color: Tema.zlata
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: { ReadyCheck.hodiny; return ReadyCheck.faze === 2 ? ReadyCheck.vetaTrestu() : qsTr("p_zanikla") }
+                    color: Tema.text
+                    Accessible.name: text
+                }
+                ZlateTlacitko {
+                    objectName: "rozumim"
+                    Layout.fillWidth: true
+                    text: qsTr("p_rozumim")
+                    akce: function() { ReadyCheck.zavri() }
+                }
+            }
+        }
+    }
+}
