@@ -7,7 +7,7 @@ import Korvale
 Rectangle {
     id: obrazovka
     objectName: "pripravenObrazovka"
-    color: Qt.rgba(0.01, 0.01, 0.02, 0.96)
+    color: Qt.rgba(0.02, 0.02, 0.03, 0.985)
     readonly property bool uzke: width < 520
     readonly property bool ceka: ReadyCheck.faze === 1
     // The longest round seen while shown; short rounds are drawn against a minute.
@@ -116,11 +116,11 @@ Rectangle {
                 ColumnLayout {
                     visible: !ReadyCheck.ptaSeNaOdchod && !ReadyCheck.potvrdilJsem
                     Layout.fillWidth: true
+                    Layout.maximumWidth: 430
+                    Layout.alignment: Qt.AlignHCenter
                     ZlateTlacitko {
                         objectName: "jsemTu"
                         Layout.fillWidth: true
-                        Layout.maximumWidth: 430
-                        Layout.alignment: Qt.AlignHCenter
                         text: qsTr("p_jsem_tu")
                         enabled: !ReadyCheck.odesila
                         akce: function() { ReadyCheck.jsemTu() }

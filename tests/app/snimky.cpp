@@ -4,6 +4,7 @@
 #include "core/kvapp_stav.h"
 #include "core/navigace.h"
 #include "core/predvolby.h"
+#include "play/pripraven.h"
 #include "okno_aplikace.h"
 
 #include <QDir>
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
         {"uvitani", true, true, "Uvitani", 420, 900},
         {"hrat_telefon", true, true, "cil2", 420, 900},
         {"hrat_ramecek", true, true, "cil2", 820, 760},
+        {"pripraven", true, true, "ReadyCheck", 1100, 800},
         {"hrat_desktop", true, true, "kolejnice2", 1280, 800},
     };
     for (const Snimek &s : snimky) {
@@ -60,13 +62,16 @@ int main(int argc, char **argv)
         QTest::qWait(300);
         if (s.kam) {
             const QString kam = QString::fromLatin1(s.kam);
-            if (kam.front().isUpper())
+            if (kam == QLatin1String("ReadyCheck"))
+                ReadyCheck::ja()->otevri(1, 45, true);
+            else if (kam.front().isUpper())
                 Navigace::ja()->nahradVse(kam, {});
             else
                 o.klikni(kam);
             QTest::qWait(1800);
         }
         o.okno()->grabWindow().save(cil + QLatin1Char('/') + QLatin1String(s.nazev) + QStringLiteral(".png"));
+        ReadyCheck::ja()->zavri();
     }
     return 0;
 }

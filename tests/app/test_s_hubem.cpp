@@ -1,6 +1,8 @@
 // End to end against the real local hub: e-mail sign-in on the real screens, the code read from the hub's
 // mail folder, ending on the welcome screen and then the home shell.
+#include "core/aplikace.h"
 #include "core/kvapp_stav.h"
+#include "play/pripraven.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"
 
@@ -18,19 +20,30 @@ struct MistniHub
     QTemporaryDir posta;
     QProcess proces;
     QString adresa;
-    MistniHub()
+    QString odkaz;   // the ready sign-in link of a demo member, when seeded
+    explicit MistniHub(QStringList volby = {"--no-bots"})
     {
         proces.setProcessChannelMode(QProcess::MergedChannels);
-        proces.start(KORVALE_HUB_BIN, {"--port", "0", "--db", ":memory:", "--mail-dir", posta.path(), "--no-bots"});
+        proces.start(KORVALE_HUB_BIN, QStringList{"--port", "0", "--db", ":memory:", "--mail-dir", posta.path()} + volby);
         static const QRegularExpression naslouchani(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        static const QRegularExpression prihlaseni(QStringLiteral("(kv://prihlaseno\\?t=[0-9a-f]+)"));
         QString vystup;
-        for (int i = 0; i < 100 && adresa.isEmpty(); ++i) {
+        for (int i = 0; i < 100 && (adresa.isEmpty() || (volby.contains("--seed") && odkaz.isEmpty())); ++i) {
             proces.waitForReadyRead(100);
             vystup += QString::fromUtf8(proces.readAll());
-            const auto m = naslouchani.match(vystup);
-            if (m.hasMatch())
+            if (const auto m = naslouchani.match(vystup); m.hasMatch())
                 adresa = m.captured(1);
+            if (const auto m = prihlaseni.match(vystup); m.hasMatch())
+                odkaz = m.captured(1);
         }
+    }
+    void nastavAdresy() const
+    {
+        Konfigurace k;
+        k.hub = adresa + "/hub";
+        k.apiRoot = adresa;
+        k.site = adresa;
+        Adresy::nastav(k);
     }
     ~MistniHub()
     {
@@ -72,11 +85,7 @@ TEST(SHubem, PrihlaseniEmailemAzDomu)
     MistniHub hub;
     ASSERT_FALSE(hub.adresa.isEmpty()) << "the hub did not start";
     CisteProstredi p;
-    Konfigurace k;
-    k.hub = hub.adresa + "/hub";
-    k.apiRoot = hub.adresa;
-    k.site = hub.adresa;
-    Adresy::nastav(k);
+    hub.nastavAdresy();
     S::nastavJazykZvolen(true);
     KvAppStav::ja()->nastavStart(true, false);
     OknoAplikace o(420, 860);
@@ -106,5 +115,42 @@ TEST(SHubem, PrihlaseniEmailemAzDomu)
     EXPECT_TRUE(Ja::cislo.startsWith("KV-"));
     ASSERT_TRUE(o.klikni("hrat"));
     ASSERT_TRUE(pockejNa([&] { return o.najdi("tabHrat") != nullptr; }));
+    Ja::odhlas();
+}
+
+TEST(SHubem, FrontaReadyCheckAPredaniLobby)
+{
+    MistniHub hub({"--seed", "demo", "--bot-pace", "8"});
+    ASSERT_FALSE(hub.adresa.isEmpty()) << "the hub did not start";
+    ASSERT_FALSE(hub.odkaz.isEmpty()) << "no sign-in link in the hub's log";
+    CisteProstredi p;
+    hub.nastavAdresy();
+    S::nastavJazykZvolen(true);
+    KvAppStav::ja()->nastavStart(true, false);
+    OknoAplikace o(1280, 860);
+
+    // Sign in by the link, as the browser would hand it over.
+    KvAppStav::ja()->zpracujOdkaz(QUrl(hub.odkaz));
+    ASSERT_TRUE(pockejNa([&] { return Ja::obcan() && (o.najdi("domov") || o.najdi("uvitani")); }));
+    if (o.najdi("uvitani")) {
+        QTest::qWait(500);
+        ASSERT_TRUE(o.klikni("hrat"));
+    } else {
+        QTest::qWait(500);
+        ASSERT_TRUE(o.klikni("kolejnice2"));
+    }
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("akce_ranked_solo") != nullptr; }));
+    QTest::qWait(500);
+    ASSERT_TRUE(o.klikni("akce_ranked_solo"));
+
+    // The simulated members fill the lobby: the ready check opens over the app; the member confirms.
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("jsemTu") != nullptr; }, 60000)) << "no ready check";
+    QTest::qWait(300);
+    ASSERT_TRUE(o.klikni("jsemTu"));
+    // The hub moves on to the vote: the app lands on the play tab asking for that lobby.
+    ASSERT_TRUE(pockejNa([&] { return Aplikace::ja()->chciLobby() > 0 && ReadyCheck::ja()->faze() == ReadyCheck::Nic; }, 60000));
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("chciLobby") != nullptr; }));
+    EXPECT_EQ(Aplikace::ja()->aktivniTab(), 2);
+    Aplikace::ja()->setChciLobby(0);
     Ja::odhlas();
 }
