@@ -25,6 +25,12 @@ Rectangle {
         anchors.margins: 16
         spacing: 8
 
+        ObrazekPas {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 82
+            adresa: data_.obrazek || ""
+            popis: data_.nazev || ""
+        }
         Label {
             text: data_.nazev || ""
             color: data_.veFronteTady ? "#4ADE80" : Tema.zlataSvetla

@@ -7,11 +7,16 @@
 const QList<Rezim> &Rezim::vsechny()
 {
     static const QList<Rezim> rezimy = {
-        {"ranked_solo", "rezim_ranked_solo", 5, {}, "kdo_sam", "jak_vyvazene", "nese_ranked", "do_fronty", "ranked"},
-        {"ranked_duo", "rezim_ranked_duo", 5, {}, "kdo_duo", "jak_duo", "nese_ranked", "do_fronty_duo", "ranked"},
-        {"crew", "rezim_crew", 5, {}, "kdo_crew", "jak_crew", "nese_crew", "do_fronty_crew", "crew"},
-        {"scrim", "rezim_scrim", 5, {}, "kdo_tym", "jak_nemicha", "nese_scrim", "do_fronty_tym", "scrim"},
-        {"arena", "rezim_arena", 2, {1, 2, 3, 4}, "kdo_sam_nebo_kamarad", "jak_los", "nese_sakura", "do_fronty", ""},
+        {"ranked_solo", "rezim_ranked_solo", 5, {}, "kdo_sam", "jak_vyvazene", "nese_ranked", "do_fronty", "ranked",
+         "/assets/img/gates/play.jpg"},
+        {"ranked_duo", "rezim_ranked_duo", 5, {}, "kdo_duo", "jak_duo", "nese_ranked", "do_fronty_duo", "ranked",
+         "/assets/img/office/klany_brana.webp"},
+        {"crew", "rezim_crew", 5, {}, "kdo_crew", "jak_crew", "nese_crew", "do_fronty_crew", "crew",
+         "/assets/img/office/klany_brana.webp"},
+        {"scrim", "rezim_scrim", 5, {}, "kdo_tym", "jak_nemicha", "nese_scrim", "do_fronty_tym", "scrim",
+         "/assets/img/office/scrim_brana.webp"},
+        {"arena", "rezim_arena", 2, {1, 2, 3, 4}, "kdo_sam_nebo_kamarad", "jak_los", "nese_sakura", "do_fronty", "",
+         "/assets/img/office/watch_brana.webp"},
     };
     return rezimy;
 }

@@ -13,6 +13,7 @@ struct Rezim
     QList<int> velikosti;   // sizes the member may pick; empty = fixed at mod
     QString kdo, jak, nese, tlacitko;
     QString tabulka;    // season table whose prize fund is shown; empty = none
+    QString obrazek;    // the mode's picture on the site
 
     static const QList<Rezim> &vsechny();
     static const Rezim &podleKlice(const QString &klic);   // unknown key: ranked solo

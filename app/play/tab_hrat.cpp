@@ -1,5 +1,6 @@
 #include "tab_hrat.h"
 #include "fronta_sdilene.h"
+#include "../core/adresy.h"
 #include "../core/api.h"
 #include "../core/ja.h"
 #include "../core/navigace.h"
@@ -392,6 +393,7 @@ QVariantMap TabHratStav::karta(const QString &klic) const
     return {
         {"klic", r.klic},
         {"nazev", S::t(r.nazev)},
+        {"obrazek", Adresy::site() + r.obrazek},
         {"kdo", S::t(r.kdo)},
         {"jak", S::t(r.jak)},
         {"nese", S::t(r.nese)},
