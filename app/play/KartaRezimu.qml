@@ -91,6 +91,7 @@ Rectangle {
         Label {
             objectName: "stavRadek"
             Layout.fillWidth: true
+            wrapMode: Text.Wrap
             text: data_.stavRadek || ""
             color: data_.hori ? "#4ADE80" : Tema.textTlumeny
             font.weight: data_.hori ? Font.Bold : Font.Normal
