@@ -426,16 +426,21 @@ void ReadyCheck::vyhozen(qint64 trestS)
         f->setTrestDo(Hodiny::tedUnix() + trestS);
     if (trestS >= 1800)
         f->setTrestPocetDnes(std::max(2, f->trestPocetDnes()));
-    m_faze = Vyhozen;
+    skonci(Vyhozen);
+    spustHodiny();   // for the penalty countdown
+    emit zmena();
+}
+
+void ReadyCheck::skonci(Faze faze)
+{
+    m_faze = faze;
     m_lobby = 0;
     m_stav.reset();
     m_hraci.clear();
     m_potvrdilJsem = false;
     m_ptaSeNaOdchod = false;
     zastavSmycku();
-    spustHodiny();
     upozorneniZrus();
-    emit zmena();
 }
 
 void ReadyCheck::vyhozenBezUdalosti()
@@ -459,14 +464,7 @@ void ReadyCheck::vyhozenBezUdalosti()
 
 void ReadyCheck::zanikla()
 {
-    m_faze = Zanikla;
-    m_lobby = 0;
-    m_stav.reset();
-    m_hraci.clear();
-    m_potvrdilJsem = false;
-    m_ptaSeNaOdchod = false;
-    zastavSmycku();
-    upozorneniZrus();
+    skonci(Zanikla);
     emit zmena();
 }
 

@@ -107,6 +107,8 @@ private:
     void vyhozenBezUdalosti();
     void prevezmi(const QJsonObject &odpoved, const Pripraven &snimek);
     void zapomenLobby();
+    // Ends the ready check in a final phase: no lobby, no snapshot, no long-poll, no notification.
+    void skonci(Faze faze);
 
     int m_faze = Nic;
     qint64 m_lobby = 0;
