@@ -1,1 +1,4 @@
-list(APPEND APP_SOURCES chat/chat_api.h chat/chat_api.cpp)
+list(APPEND APP_SOURCES
+  chat/chat_api.h chat/chat_api.cpp
+  chat/chat_zaznamy.h chat/chat_zaznamy.cpp
+)
