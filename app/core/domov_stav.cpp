@@ -1,5 +1,6 @@
 #include "domov_stav.h"
 #include "aplikace.h"
+#include "../chat/chat_data.h"
 #include "../events/udalosti.h"
 #include "../events/upozorneni.h"
 #include "../play/pripraven.h"
@@ -12,6 +13,7 @@ QList<SluzbyDomova::Sluzba> &SluzbyDomova::seznam()
 {
     // The services the shell always has, in the order they start; later ones register themselves.
     static QList<Sluzba> s = {
+        {QStringLiteral("chat"), [] { ChatData::ja()->start(); }, [] { ChatData::ja()->stop(); }},
         {QStringLiteral("ready_check"),
          [] { Udalosti::readyCheckHook = [](const Udalost &u) { ReadyCheck::ja()->zUdalosti(u); }; },
          [] {
