@@ -94,7 +94,11 @@ TEST(Tabulka, KlicePouziteVKoduExistuji)
         for (auto m = re.globalMatch(obsah); m.hasNext();) {
             const QString klic = m.next().captured(1);
             ++nalezeno;
-            EXPECT_TRUE(seznam.contains(klic)) << f.fileName().toStdString() << " uses " << klic.toStdString();
+            // A literal ending in "_" is the prefix of a key family ("chat_typ_" + kind): some key must have it.
+            const bool znamy = klic.endsWith(QLatin1Char('_'))
+                ? std::any_of(vsechny.cbegin(), vsechny.cend(), [&](const QString &k) { return k.startsWith(klic); })
+                : seznam.contains(klic);
+            EXPECT_TRUE(znamy) << f.fileName().toStdString() << " uses " << klic.toStdString();
         }
     }
     EXPECT_GT(nalezeno, 10);   // the scan itself works
