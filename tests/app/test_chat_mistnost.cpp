@@ -1,0 +1,161 @@
+// An open room against a scripted hub: the merge by id, the first load, the long-poll with its quiet-period
+// refresh, a send whose message also arrives by long-poll, and a room that goes away.
+#include "chat/chat_mistnost.h"
+#include "pomocnici.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+QJsonObject zprava(qint64 id, const QString &text, QJsonObject navic = {})
+{
+    QJsonObject o{{"id", id}, {"text", text}, {"autor", QJsonObject{{"cislo", "KV-1"}, {"jmeno", "Anna"}}}};
+    for (auto i = navic.begin(); i != navic.end(); ++i)
+        o.insert(i.key(), i.value());
+    return o;
+}
+
+Zprava z(qint64 id, const QString &text) { return *Zprava::z(zprava(id, text)); }
+
+QList<qint64> ids(const QList<Zprava> &l)
+{
+    QList<qint64> v;
+    for (const Zprava &x : l)
+        v << x.id;
+    return v;
+}
+
+template<typename F>
+bool pockejNa(F podminka, int ms = 5000)
+{
+    for (int i = 0; i < ms / 10 && !podminka(); ++i)
+        QTest::qWait(10);
+    return podminka();
+}
+} // namespace
+
+TEST(ChatMistnost, SpojeniPodleId)
+{
+    const QList<Zprava> stavajici = {z(1, "a"), z(3, "c").sPrekladem("cs", "cé")};
+    const QList<Zprava> prijate = {z(4, "d"), z(3, "c2"), z(2, "b"), z(4, "d")};
+    const QList<Zprava> spojene = spojZpravy(stavajici, prijate);
+    EXPECT_EQ(ids(spojene), (QList<qint64>{1, 2, 3, 4}));   // nothing lost, nothing twice, in id order
+    EXPECT_EQ(spojene.at(2).text, "c2");
+    EXPECT_EQ(spojene.at(2).preklady.value("cs"), QString::fromUtf8("cé"));   // an earlier translation stays
+    EXPECT_EQ(ids(spojZpravy({}, {})), QList<qint64>{});
+}
+
+TEST(ChatMistnost, NacteniDlouhyDotazATichoSObnovou)
+{
+    CisteProstredi p;
+    Ja::zPameti(Predvolby::store(), "tok");
+    int dlouhych = 0;
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.cesta == "/hub/mistnosti/5/precteno")
+            return Odezva::json({{"ok", true}});
+        const bool ceka = r.dotaz.queryItemValue("cekat") == "1";
+        const QString od = r.dotaz.queryItemValue("od");
+        if (!ceka && od == "0")
+            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(1, "a"), zprava(2, "b")}}, {"dalsi_od", 2}});
+        if (ceka && ++dlouhych == 1)
+            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(3, "c"), "junk"}}, {"dalsi_od", 3}});
+        if (ceka && dlouhych == 2)   // the wait ran out
+            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{}}, {"dalsi_od", 1}});
+        Odezva drz;
+        drz.bezOdpovedi = true;
+        return drz;
+    });
+    MistnostStav m;
+    m.setMistnost(5);
+    ASSERT_TRUE(pockejNa([&] { return m.pocet() == 3; }));
+    EXPECT_TRUE(m.nacteno());
+    EXPECT_EQ(m.dalsiOd(), 3);
+    // Read marks follow each take-over, the last one at the newest message.
+    EXPECT_TRUE(pockejNa([&] {
+        const auto prectene = p.server.pozadavkyNa("/hub/mistnosti/5/precteno");
+        return !prectene.isEmpty() && prectene.constLast().json().value("do_id").toInt() == 3;
+    }));
+
+    // After the empty answer, one full refresh without waiting, on the loop's client; the cursor stays.
+    ASSERT_TRUE(pockejNa([&] {
+        int plnych = 0;
+        for (const auto &r : p.server.pozadavkyNa("/hub/mistnosti/5/zpravy"))
+            plnych += r.dotaz.queryItemValue("od") == "0" && !r.dotaz.hasQueryItem("cekat");
+        return plnych == 2;
+    }, 4000));
+    EXPECT_EQ(m.dalsiOd(), 3);   // a smaller dalsi_od never moves the cursor back
+    EXPECT_EQ(ids(m.zpravy()), (QList<qint64>{1, 2, 3}));
+    m.zastav();
+}
+
+TEST(ChatMistnost, OdeslanaZpravaNeniDvakrat)
+{
+    CisteProstredi p;
+    Ja::zPameti(Predvolby::store(), "tok");
+    bool odeslano = false;
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.metoda == "POST" && r.cesta == "/hub/mistnosti/5/zpravy") {
+            odeslano = true;
+            return Odezva::json({{"ok", true}});
+        }
+        if (r.cesta == "/hub/mistnosti/5/zpravy") {
+            QJsonArray l{zprava(1, "a")};
+            if (odeslano)
+                l.append(zprava(2, "ahoj"));   // the sent message, in the long-poll and in the fetch after sending
+            Odezva od = Odezva::json({{"ok", true}, {"zpravy", l}, {"dalsi_od", odeslano ? 2 : 1}});
+            if (r.dotaz.queryItemValue("cekat") == "1" && !odeslano)
+                od.zpozdeniMs = 300;
+            return od;
+        }
+        return Odezva::json({{"ok", true}});
+    });
+    MistnostStav m;
+    QSignalSpy hotovo(&m, &MistnostStav::odeslano);
+    m.setMistnost(5);
+    ASSERT_TRUE(pockejNa([&] { return m.pocet() == 1; }));
+    m.posli("  ahoj  ");
+    ASSERT_TRUE(pockejNa([&] { return m.pocet() == 2; }));
+    QTest::qWait(300);
+    EXPECT_EQ(ids(m.zpravy()), (QList<qint64>{1, 2}));
+    EXPECT_EQ(hotovo.count(), 1);
+    QJsonObject telo;
+    for (const auto &r : p.server.pozadavkyNa("/hub/mistnosti/5/zpravy"))
+        if (r.metoda == "POST")
+            telo = r.json();
+    EXPECT_EQ(telo, (QJsonObject{{"t", "tok"}, {"text", "ahoj"}}));
+    m.posli("   ");   // blank: nothing is sent
+    m.zastav();
+}
+
+TEST(ChatMistnost, ZaniklaMistnostUkonciSmycku)
+{
+    CisteProstredi p;
+    Ja::zPameti(Predvolby::store(), "tok");
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.dotaz.queryItemValue("cekat") == "1")
+            return Odezva::json({{"ok", false}, {"kod", "mistnost_neni"}});
+        return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{}}});
+    });
+    MistnostStav m;
+    m.setMistnost(5);
+    ASSERT_TRUE(pockejNa([&] { return !m.chyba().isEmpty(); }));
+    EXPECT_EQ(m.chyba(), S::t("mistnost_neni"));
+    QTest::qWait(200);
+    const auto pocet = p.server.pozadavky().size();
+    QTest::qWait(300);
+    EXPECT_EQ(p.server.pozadavky().size(), pocet);   // no more polling
+}
+
+TEST(ChatMistnost, PrvniNacteniOdmitnuto)
+{
+    CisteProstredi p;
+    Ja::zPameti(Predvolby::store(), "tok");
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", false}, {"kod", "mistnost_nejsi_clen"}}); });
+    MistnostStav m;
+    m.setMistnost(9);
+    ASSERT_TRUE(pockejNa([&] { return m.nacteno(); }));
+    EXPECT_EQ(m.chyba(), S::t("mistnost_nejsi_clen"));
+    QTest::qWait(100);
+    EXPECT_EQ(p.server.pozadavky().size(), 1);
+}
