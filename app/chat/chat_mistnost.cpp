@@ -206,3 +206,25 @@ QCoro::Task<> MistnostStav::dotahni()
     oznacPrectene();
     ChatData::ja()->nacti(true);
 }
+
+QVariantList MistnostStav::seznam() const
+{
+    QVariantList l;
+    l.reserve(m_zpravy.size());
+    for (const Zprava &z : m_zpravy) {
+        QString text = z.text;
+        if (z.smazana)
+            text = S::t(QStringLiteral("chat_smazana"));
+        else if (z.skryta)
+            text = S::t(QStringLiteral("chat_skryta"));
+        else if (z.preklady.contains(S::jazyk()))
+            text = z.preklady.value(S::jazyk());
+        l << QVariantMap{{QStringLiteral("id"), z.id},
+                         {QStringLiteral("jmeno"), z.jmeno.isEmpty() ? z.cislo : z.jmeno},
+                         {QStringLiteral("text"), text},
+                         {QStringLiteral("cas"), hodina(z.cas)},
+                         {QStringLiteral("moje"), !Ja::cislo.isEmpty() && z.cislo == Ja::cislo},
+                         {QStringLiteral("tlumena"), z.smazana || z.skryta}};
+    }
+    return l;
+}

@@ -18,17 +18,21 @@ class MistnostStav : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 mistnost READ mistnost WRITE setMistnost NOTIFY mistnostChanged)
+    // Room ids fit an int; QML has no 64-bit integer property type.
+    Q_PROPERTY(int mistnost READ mistnostQml WRITE setMistnostQml NOTIFY mistnostChanged)
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
     Q_PROPERTY(QString chyba READ chyba NOTIFY zmena)
     Q_PROPERTY(bool posilam READ posilam NOTIFY zmena)
     Q_PROPERTY(int pocet READ pocet NOTIFY zmena)
+    Q_PROPERTY(QVariantList seznam READ seznam NOTIFY zmena)
 
 public:
     explicit MistnostStav(QObject *parent = nullptr);
     ~MistnostStav() override;
 
     qint64 mistnost() const { return m_mistnost; }
+    int mistnostQml() const { return int(m_mistnost); }
+    void setMistnostQml(int id) { setMistnost(id); }
     // Another room: the loop stops, everything is forgotten and the new room loads.
     void setMistnost(qint64 id);
     bool nacteno() const { return m_nacteno; }
@@ -36,6 +40,8 @@ public:
     bool posilam() const { return m_posilam; }
     int pocet() const { return int(m_zpravy.size()); }
     const QList<Zprava> &zpravy() const { return m_zpravy; }
+    // The messages as the room view draws them (author, text, time, own message).
+    QVariantList seznam() const;
     qint64 dalsiOd() const { return m_dalsiOd; }
     bool smyckaBezi() const { return m_smyckaBezi; }
 

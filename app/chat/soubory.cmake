@@ -4,3 +4,4 @@ list(APPEND APP_SOURCES
   chat/chat_data.h chat/chat_data.cpp
   chat/chat_mistnost.h chat/chat_mistnost.cpp
 )
+list(APPEND APP_QML chat/MistnostPanel.qml)

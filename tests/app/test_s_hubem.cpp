@@ -3,6 +3,9 @@
 #include "core/aplikace.h"
 #include "core/kvapp_stav.h"
 #include "play/pripraven.h"
+#include "chat/chat_api.h"
+#include "core/relace.h"
+#include <QJsonArray>
 #include "okno_aplikace.h"
 #include "pomocnici.h"
 
@@ -152,5 +155,74 @@ TEST(SHubem, FrontaReadyCheckAPredaniLobby)
     ASSERT_TRUE(pockejNa([&] { return o.najdi("chciLobby") != nullptr; }));
     EXPECT_EQ(Aplikace::ja()->aktivniTab(), 2);
     Aplikace::ja()->setChciLobby(0);
+    Ja::odhlas();
+}
+
+TEST(SHubem, DvaClenovePiseVMistnosti)
+{
+    MistniHub hub({"--seed", "demo", "--no-bots"});
+    ASSERT_FALSE(hub.odkaz.isEmpty());
+    CisteProstredi p;
+    hub.nastavAdresy();
+    S::nastavJazykZvolen(true);
+
+    // Member B signs up by e-mail; the code comes from the hub's mail folder.
+    ASSERT_TRUE(pockej(Hub::emailStart("bob@example.com", "Bob")).ok());
+    QString kod;
+    ASSERT_TRUE(pockejNa([&] { kod = hub.kodZPosty(); return !kod.isEmpty(); }));
+    const Odpoved overeni = pockej(Hub::emailVerify("bob@example.com", kod));
+    ASSERT_TRUE(overeni.ok());
+    const QString tokenB = overeni.mapa.value("token").toString();
+    ASSERT_FALSE(tokenB.isEmpty());
+
+    // Member A signs in by the hub's link and opens a public room on the real screen.
+    const QString tokenA = QUrlQuery(QUrl(hub.odkaz)).queryItemValue("t");
+    ASSERT_EQ(pockej(prihlasTokenem(tokenA)), "");
+    const Odpoved mistnosti = pockej(Chat::mistnosti(tokenA));
+    ASSERT_TRUE(mistnosti.ok());
+    qint64 mistnost = 0;
+    for (const QJsonValue &v : mistnosti.mapa.value("mistnosti").toArray())
+        if (v.toObject().value("typ").toString() == "verejna" && mistnost == 0)
+            mistnost = v.toObject().value("id").toInteger();
+    ASSERT_GT(mistnost, 0);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent c(&engine);
+    c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
+                             "ApplicationWindow { width: 420; height: 700; visible: true\n"
+                             "  MistnostPanel { anchors.fill: parent; mistnost: %1 } }").arg(mistnost).toUtf8(),
+              QUrl(QStringLiteral("qrc:/test/Mistnost.qml")));
+    std::unique_ptr<QQuickWindow> okno(qobject_cast<QQuickWindow *>(c.create()));
+    ASSERT_TRUE(okno) << c.errorString().toStdString();
+    QTest::qWaitForWindowExposed(okno.get());
+    QQuickItem *seznam = OknoAplikace::najdiV(okno->contentItem(), "zpravy");
+    ASSERT_TRUE(seznam);
+    ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() > 0; }));   // the room has history
+    const int predtim = seznam->property("count").toInt();
+
+    // A writes on the screen; B sees it by its own request.
+    QQuickItem *pole = OknoAplikace::najdiV(okno->contentItem(), "napis");
+    ASSERT_TRUE(pole);
+    pole->forceActiveFocus();
+    pis(okno.get(), "Hello from A");
+    QTest::keyClick(okno.get(), Qt::Key_Return);
+    ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() == predtim + 1; }));
+    EXPECT_TRUE(pole->property("text").toString().isEmpty());
+    bool bVidi = false;
+    ASSERT_TRUE(pockejNa([&] {
+        const Odpoved z = pockej(Chat::zpravy(mistnost, tokenB));
+        for (const QJsonValue &v : z.mapa.value("zpravy").toArray())
+            bVidi = bVidi || v.toObject().value("text").toString() == "Hello from A";
+        return bVidi;
+    }));
+
+    // B answers; A's screen shows it through the long-poll, once.
+    ZpravaVen odpoved;
+    odpoved.text = "Hi A, Bob here";
+    ASSERT_TRUE(pockej(Chat::posli(mistnost, tokenB, odpoved)).ok());
+    ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() == predtim + 2; }, 10000));
+    QTest::qWait(1500);   // a quiet-period refresh must not duplicate anything
+    EXPECT_EQ(seznam->property("count").toInt(), predtim + 2);
     Ja::odhlas();
 }
