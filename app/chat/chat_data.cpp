@@ -2,6 +2,7 @@
 #include "chat_api.h"
 #include "../core/api.h"
 #include "../core/ja.h"
+#include "../core/json_cteni.h"
 #include "../core/slova.h"
 
 #include <QGuiApplication>
@@ -240,11 +241,9 @@ void ChatData::zajistiKamarady()
             co_return;
         }
         QSet<QString> kamaradi;
-        for (const QJsonValue &v : o.mapa.value(QLatin1String("pratele")).toArray()) {
-            const QString c = v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toVariant().toString();
+        for (const QString &c : Json::texty(o.mapa.value(QLatin1String("pratele"))))
             if (!c.isEmpty())
                 kamaradi.insert(c);
-        }
         self->m_kamaradi = kamaradi;
         emit self->zmena();
     }(this, Ja::token);

@@ -1,4 +1,5 @@
 #include "chat_zaznamy.h"
+#include "../core/json_cteni.h"
 #include "../core/slova.h"
 
 #include <QJsonArray>
@@ -16,15 +17,9 @@ QString ctiText(const QJsonObject &o, const char *klic)
     const QJsonValue v = o.value(QLatin1String(klic));
     if (v.isNull() || v.isUndefined())
         return {};
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d);
-    }
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (!v.isString())
+    if (v.isObject() || v.isArray())
         throw SpatnyTyp();
-    return v.toString();
+    return Json::text(v);
 }
 
 qint64 ctiCislo(const QJsonValue &v)
@@ -63,10 +58,7 @@ QStringList ctiTexty(const QJsonObject &o, const char *klic)
         return {};
     if (!v.isArray())
         throw SpatnyTyp();
-    QStringList l;
-    for (const QJsonValue &x : v.toArray())
-        l << (x.isDouble() ? QString::number(qint64(x.toDouble())) : x.toVariant().toString());
-    return l;
+    return Json::texty(v);
 }
 
 template<typename F>

@@ -1,4 +1,5 @@
 #include "ja.h"
+#include "json_cteni.h"
 #include "predvolby.h"
 #include "trezor.h"
 
@@ -10,19 +11,6 @@ bool Ja::sakuraZnama = false;
 QString Ja::rank;
 QString Ja::od;
 
-namespace {
-QString text(const QJsonObject &o, const char *klic)
-{
-    const QJsonValue v = o.value(QLatin1String(klic));
-    if (v.isNull() || v.isUndefined())
-        return {};
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d);
-    }
-    return v.toVariant().toString();
-}
-} // namespace
 
 Ja *Ja::ja()
 {
@@ -57,10 +45,10 @@ void Ja::zPameti(QSettings &store, const QString &t)
 
 void Ja::naplnZProfilu(const QJsonObject &o, const QString &t)
 {
-    jmeno = text(o, "jmeno");
-    cislo = text(o, "cislo");
-    rank = text(o, "rank");
-    od = text(o, "od");
+    jmeno = Json::text(o.value(QLatin1String("jmeno")));
+    cislo = Json::text(o.value(QLatin1String("cislo")));
+    rank = Json::text(o.value(QLatin1String("rank")));
+    od = Json::text(o.value(QLatin1String("od")));
     const QJsonValue s = o.value(QLatin1String("sakura"));
     sakura = s.isDouble() ? s.toInt() : s.toVariant().toInt();
     sakuraZnama = !s.isNull() && !s.isUndefined();

@@ -1,6 +1,7 @@
 #include "udalosti.h"
 #include "../core/aplikace.h"
 #include "../core/ja.h"
+#include "../core/json_cteni.h"
 #include "../core/predvolby.h"
 #include "../core/slova.h"
 #include "../play/hrat_api.h"
@@ -13,11 +14,6 @@ namespace {
 constexpr int kVnejsiLimitMs = 40000;
 constexpr int kRestartMs = 2000;
 constexpr int kTempoMs = 1000;
-
-qint64 cislo(const QJsonValue &v)
-{
-    return v.isDouble() ? qint64(v.toDouble()) : 0;
-}
 
 bool proReadyCheck(const QString &druh)
 {
@@ -33,9 +29,9 @@ std::function<void(const Udalost &)> Udalosti::readyCheckHook;
 Udalost Udalost::z(const QJsonObject &o)
 {
     Udalost u;
-    u.id = cislo(o.value(QLatin1String("id")));
+    u.id = Json::cele(o.value(QLatin1String("id")));
     u.druh = o.value(QLatin1String("druh")).toString();
-    u.cas = cislo(o.value(QLatin1String("cas")));
+    u.cas = Json::cele(o.value(QLatin1String("cas")));
     u.data = o.value(QLatin1String("data")).toObject();
     return u;
 }
@@ -54,7 +50,7 @@ QString Udalost::titulek() const
 
 qint64 Udalost::lobby() const
 {
-    return cislo(data.value(QLatin1String("lobby")));
+    return Json::cele(data.value(QLatin1String("lobby")));
 }
 
 Udalosti::Udalosti(QObject *parent) : QObject(parent)

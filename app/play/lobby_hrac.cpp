@@ -1,32 +1,23 @@
 #include "lobby_hrac.h"
+#include "../core/json_cteni.h"
 
 #include <QJsonArray>
 
-namespace {
-QString text(const QJsonValue &v)
-{
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d);
-    }
-    return v.isString() ? v.toString() : QString();
-}
-} // namespace
 
 LobbyHrac LobbyHrac::z(const QJsonObject &o)
 {
     LobbyHrac h;
-    h.cislo = text(o.value(QLatin1String("cislo")));
-    h.jmeno = text(o.value(QLatin1String("jmeno")));
-    h.tym = text(o.value(QLatin1String("tym")));
+    h.cislo = Json::text(o.value(QLatin1String("cislo")));
+    h.jmeno = Json::text(o.value(QLatin1String("jmeno")));
+    h.tym = Json::text(o.value(QLatin1String("tym")));
     if (o.value(QLatin1String("rating")).isDouble())
         h.rating = o.value(QLatin1String("rating")).toInt();
     h.potvrdil = o.value(QLatin1String("potvrdil")) == QJsonValue(true);
     h.pripraven = o.value(QLatin1String("pripraven")) == QJsonValue(true);
     h.odesel = o.value(QLatin1String("odesel")) == QJsonValue(true);
     h.hlasoval = o.value(QLatin1String("hlasoval")) == QJsonValue(true);
-    h.kapitan = text(o.value(QLatin1String("kapitan")));
-    h.skinImg = text(o.value(QLatin1String("skin_img")));
+    h.kapitan = Json::text(o.value(QLatin1String("kapitan")));
+    h.skinImg = Json::text(o.value(QLatin1String("skin_img")));
     return h;
 }
 

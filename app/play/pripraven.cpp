@@ -4,6 +4,7 @@
 #include "../core/api.h"
 #include "../core/aplikace.h"
 #include "../core/ja.h"
+#include "../core/json_cteni.h"
 #include "../core/prvky/hodiny.h"
 #include "../core/slova.h"
 #include "../events/upozorneni.h"
@@ -16,30 +17,18 @@ namespace {
 constexpr int kTempoMs = 1000;
 constexpr int kOdkladMs = 5000;
 
-QStringList texty(const QJsonValue &v)
-{
-    QStringList l;
-    for (const QJsonValue &x : v.toArray())
-        l << (x.isDouble() ? QString::number(qint64(x.toDouble())) : x.toVariant().toString());
-    return l;
-}
-
-qint64 cele(const QJsonValue &v)
-{
-    return v.isDouble() ? qint64(v.toDouble()) : 0;
-}
 } // namespace
 
 Pripraven Pripraven::z(const QJsonObject &p, const QJsonValue &konecKroku)
 {
     Pripraven s;
-    s.potvrdili = texty(p.value(QLatin1String("potvrdili")));
-    s.cekameNa = texty(p.value(QLatin1String("cekame_na")));
+    s.potvrdili = Json::texty(p.value(QLatin1String("potvrdili")));
+    s.cekameNa = Json::texty(p.value(QLatin1String("cekame_na")));
     s.kolo = p.value(QLatin1String("kolo")).isDouble() ? int(p.value(QLatin1String("kolo")).toDouble()) : 1;
-    s.zbyvaS = cele(p.value(QLatin1String("zbyva_s")));
-    s.maxDo = cele(p.value(QLatin1String("max_do")));
-    s.konecKroku = cele(konecKroku);
-    s.celkemZbyvaS = cele(p.value(QLatin1String("celkem_zbyva_s")));
+    s.zbyvaS = Json::cele(p.value(QLatin1String("zbyva_s")));
+    s.maxDo = Json::cele(p.value(QLatin1String("max_do")));
+    s.konecKroku = Json::cele(konecKroku);
+    s.celkemZbyvaS = Json::cele(p.value(QLatin1String("celkem_zbyva_s")));
     s.potvrdiliHraci = LobbyHrac::seznam(p.value(QLatin1String("potvrdili_hraci")));
     s.cekameNaHraci = LobbyHrac::seznam(p.value(QLatin1String("cekame_na_hraci")));
     return s;
@@ -286,7 +275,7 @@ void ReadyCheck::prevezmi(const QJsonObject &o, const Pripraven &s)
 
 void ReadyCheck::zLobby(const QJsonObject &o)
 {
-    const qint64 lobby = cele(o.value(QLatin1String("lobby")));
+    const qint64 lobby = Json::cele(o.value(QLatin1String("lobby")));
     if (o.value(QLatin1String("ok")) != QJsonValue(true) || lobby <= 0)
         return;
     const QString stav = o.value(QLatin1String("stav")).toString();
@@ -323,7 +312,7 @@ void ReadyCheck::zUdalosti(const Udalost &u)
     const bool tato = lobby == 0 || lobby == m_lobby;
     if (u.druh == QLatin1String("lobby_plna")) {
         if (u.data.value(QLatin1String("pripraven")) == QJsonValue(true) && lobby >= 1)
-            otevri(lobby, cele(u.data.value(QLatin1String("sekund"))),
+            otevri(lobby, Json::cele(u.data.value(QLatin1String("sekund"))),
                    u.data.value(QLatin1String("nahradnik")) == QJsonValue(true));
     } else if (u.druh == QLatin1String("pripraven_zmena")) {
         if (lobby == m_lobby)
@@ -333,7 +322,7 @@ void ReadyCheck::zUdalosti(const Udalost &u)
             doLobby(lobby);
     } else if (u.druh == QLatin1String("lobby_vyhozen")) {
         if (tato)
-            vyhozen(cele(u.data.value(QLatin1String("trest_s"))));
+            vyhozen(Json::cele(u.data.value(QLatin1String("trest_s"))));
     } else if (u.druh == QLatin1String("lobby_zanikla")) {
         if (tato) {
             if (u.data.value(QLatin1String("duvod")).toString() == QLatin1String("nepripraveni"))
@@ -365,7 +354,7 @@ void ReadyCheck::jsemTu()
         } else if (o.ok()) {
             self->m_potvrdilJsem = true;
             upozorneniZrus();
-            const qint64 zbyva = cele(o.mapa.value(QLatin1String("zbyva_s")));
+            const qint64 zbyva = Json::cele(o.mapa.value(QLatin1String("zbyva_s")));
             if (zbyva > 0)
                 self->m_konecKroku = Hodiny::tedUnix() + zbyva;
             emit self->zmena();
@@ -452,10 +441,10 @@ void ReadyCheck::vyhozenBezUdalosti()
         const Odpoved o = co_await Hub::hratPrehled(Ja::token);
         if (!self || !o.ok())
             co_return;
-        const qint64 trestDo = cele(o.mapa.value(QLatin1String("trest_do")));
+        const qint64 trestDo = Json::cele(o.mapa.value(QLatin1String("trest_do")));
         if (trestDo > 0)
             FrontaSdilene::ja()->setTrestDo(trestDo);
-        const qint64 pocet = cele(o.mapa.value(QLatin1String("trest_pocet_dnes")));
+        const qint64 pocet = Json::cele(o.mapa.value(QLatin1String("trest_pocet_dnes")));
         if (pocet > 0)
             FrontaSdilene::ja()->setTrestPocetDnes(int(pocet));
         emit self->zmena();

@@ -26,13 +26,6 @@ QList<qint64> ids(const QList<Zprava> &l)
     return v;
 }
 
-template<typename F>
-bool pockejNa(F podminka, int ms = 5000)
-{
-    for (int i = 0; i < ms / 10 && !podminka(); ++i)
-        QTest::qWait(10);
-    return podminka();
-}
 } // namespace
 
 TEST(ChatMistnost, SpojeniPodleId)

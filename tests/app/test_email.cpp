@@ -27,11 +27,6 @@ void site(CisteProstredi &p, QJsonObject start, QJsonObject over = {{"ok", true}
     });
 }
 
-void pis(QWindow *okno, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(okno, c.toLatin1());
-}
 
 bool pockejNaKlid(EmailPrihlaseni &e)
 {

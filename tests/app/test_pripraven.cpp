@@ -50,13 +50,6 @@ struct HubLobby : CisteProstredi
     Udalost udalost(const char *druh, QJsonObject data) { return Udalost::z({{"id", 1}, {"druh", druh}, {"data", data}}); }
 };
 
-template<typename F>
-bool pockejNa(F podminka, int ms = 5000)
-{
-    for (int i = 0; i < ms / 10 && !podminka(); ++i)
-        QTest::qWait(10);
-    return podminka();
-}
 } // namespace
 
 TEST(ReadyCheck, PlnaBezPripravenSeIgnoruje)

@@ -68,19 +68,7 @@ struct MistniHub
     }
 };
 
-void pis(QWindow *okno, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(okno, c.toLatin1());
-}
 
-template<typename F>
-bool pockejNa(F podminka, int ms = 10000)
-{
-    for (int i = 0; i < ms / 20 && !podminka(); ++i)
-        QTest::qWait(20);
-    return podminka();
-}
 } // namespace
 
 TEST(SHubem, PrihlaseniEmailemAzDomu)

@@ -40,6 +40,22 @@ struct CisteProstredi
     static QString mrtvaAdresa() { return QStringLiteral("http://127.0.0.1:1"); }
 };
 
+// Runs the event loop until the condition holds or the time is up; returns the condition.
+template<typename F>
+bool pockejNa(F podminka, int ms = 10000)
+{
+    for (int i = 0; i < ms / 10 && !podminka(); ++i)
+        QTest::qWait(10);
+    return podminka();
+}
+
+// Types plain ASCII text into the window's focused item.
+inline void pis(QWindow *okno, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(okno, c.toLatin1());
+}
+
 template<typename T>
 T pockej(QCoro::Task<T> &&t)
 {

@@ -1,0 +1,11 @@
+#pragma once
+// Reading loosely typed reply values the one way the app does: missing or null gives the empty value, numbers
+// are truncated to whole numbers (and shown without decimals when whole), lists are read item by item as text.
+#include <QJsonValue>
+#include <QStringList>
+
+namespace Json {
+QString text(const QJsonValue &v);
+qint64 cele(const QJsonValue &v);
+QStringList texty(const QJsonValue &v);
+} // namespace Json
