@@ -1,0 +1,5 @@
+# Chat tests.
+korvale_test(test_chat_zaznamy test_chat_zaznamy.cpp)
+target_compile_definitions(test_chat_zaznamy PRIVATE KORVALE_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+korvale_test(test_chat_data test_chat_data.cpp)
+korvale_test(test_chat_mistnost test_chat_mistnost.cpp)
