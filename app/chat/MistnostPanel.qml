@@ -3,115 +3,182 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// One chat room: its messages kept live, and the input to write.
+// One chat room kept live: header, pinned strip, the messages and the input area. Embeddable anywhere: give it
+// the room id; `nazev` and `typ` name rooms the member's room list does not hold (a lobby's match rooms).
 Rectangle {
     id: panel
     objectName: "mistnostPanel"
     property alias mistnost: stav.mistnost
-    property string nazev: ""
+    property alias nazev: stav.nazevZadany
+    property alias typ: stav.typZadany
+    // When set, the header shows a back arrow that runs it.
+    property var zpet: null
+    // Larger phrase chips, for full-width rooms.
+    property bool velke: false
+    // Controls appended at the right end of the header.
+    property alias hlavickaNavic: navic.data
+    readonly property alias stav: stav
+
     color: Tema.povrch
     radius: 14
     border.color: Tema.okraj
+    clip: true
 
     MistnostStav {
         id: stav
-        onOdeslano: pole.text = ""
+        onOdeslano: vstup.vycisti()
         onZprava: (text) => Navigace.zprava(text)
+    }
+
+    function otevriMenu(id) { menu.otevri(stav.model.zprava(id)) }
+    function odpovedet(id) {
+        stav.odpovedet(id)
+        vstup.zamer()
     }
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 8
+        anchors.margins: 10
+        spacing: 6
 
-        Label {
-            visible: panel.nazev !== ""
-            text: panel.nazev
-            color: Tema.zlataSvetla
-            font.weight: Font.Bold
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+        // Header
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            ToolButton {
+                objectName: "zpetMistnost"
+                visible: typeof panel.zpet === "function"
+                text: "←"
+                Accessible.name: qsTr("zavrit")
+                onClicked: panel.zpet()
+            }
+            Label { text: stav.ikona; font.pixelSize: 20 }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    objectName: "nazevMistnosti"
+                    Layout.fillWidth: true
+                    text: stav.nazev
+                    elide: Text.ElideRight
+                    color: Tema.zlataSvetla
+                    font.weight: Font.Bold
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Label {
+                    objectName: "clenuMistnosti"
+                    text: qsTr("chat_clenove") + " · " + stav.clenu
+                    color: Tema.textTlumeny
+                    font.pixelSize: 11
+                }
+            }
+            ToolButton {
+                objectName: "autoPreklad"
+                text: "🌐"
+                checkable: true
+                checked: stav.autoPreklad
+                opacity: stav.autoPreklad ? 1 : 0.45
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("chat_preklad_auto") + " · " + qsTr("chat_preklad_auto_jak")
+                Accessible.name: qsTr("chat_preklad_auto")
+                contentItem: Label {
+                    text: parent.text
+                    horizontalAlignment: Text.AlignHCenter
+                    color: stav.autoPreklad ? Tema.zlata : Tema.textTlumeny
+                }
+                onClicked: stav.prepniAutoPreklad()
+            }
+            Row { id: navic; spacing: 4 }
         }
 
-        ListView {
-            id: seznam
-            objectName: "zpravy"
+        // Pinned strip: the newest pinned message that is not deleted.
+        Rectangle {
+            objectName: "pripnutePruh"
+            Layout.fillWidth: true
+            visible: stav.pripnutaText !== ""
+            implicitHeight: pripnuteText.implicitHeight + 10
+            radius: 8
+            color: "#15131A"
+            Label {
+                id: pripnuteText
+                anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 5 }
+                text: "📌 " + qsTr("chat_pripnute") + ": " + stav.pripnutaText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Tema.text
+                font.pixelSize: 12
+                Accessible.name: text
+            }
+        }
+
+        // Body
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            spacing: 6
-            model: stav.seznam
-            onCountChanged: Qt.callLater(positionViewAtEnd)
-            delegate: Item {
-                required property var modelData
-                width: ListView.view.width
-                height: bublina.height
-                Rectangle {
-                    id: bublina
-                    anchors.right: modelData.moje ? parent.right : undefined
-                    width: Math.min(parent.width * 0.8, obsah.implicitWidth + 20)
-                    height: obsah.implicitHeight + 14
-                    radius: 10
-                    color: modelData.moje ? Qt.rgba(0.77, 0.63, 0.35, 0.2) : "#15131A"
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: modelData.jmeno + ": " + modelData.text
-                    Column {
-                        id: obsah
-                        x: 10
-                        y: 7
-                        width: bublina.width - 20
-                        Label { text: modelData.jmeno + "  ·  " + modelData.cas; color: Tema.textTlumeny; font.pixelSize: 11 }
-                        Label {
-                            width: parent.width
-                            text: modelData.text
-                            wrapMode: Text.Wrap
-                            color: modelData.tlumena ? Tema.textTlumeny : Tema.text
-                            font.italic: modelData.tlumena
-                        }
-                    }
+
+            ListView {
+                id: seznam
+                objectName: "zpravy"
+                anchors.fill: parent
+                clip: true
+                spacing: 6
+                visible: stav.nacteno && stav.chyba === ""
+                model: stav.model
+                reuseItems: true
+                cacheBuffer: 400
+                // New messages bring the list to its end; a refresh that only changed rows does not pull a
+                // member back who scrolled up to read.
+                onCountChanged: Qt.callLater(positionViewAtEnd)
+                delegate: ZpravaRadek {
+                    width: ListView.view.width
+                    mistnostPanel: panel
                 }
             }
             Label {
+                objectName: "nacitamMistnost"
                 anchors.centerIn: parent
-                visible: stav.nacteno && seznam.count === 0 && stav.chyba === ""
-                text: qsTr("chat_prazdna_mistnost")
+                visible: !stav.nacteno && panel.mistnost > 0
+                text: qsTr("nacitam")
                 color: Tema.textTlumeny
+            }
+            Label {
+                objectName: "chybaMistnosti"
+                anchors.fill: parent
+                anchors.margins: 12
+                visible: stav.nacteno && stav.chyba !== ""
+                text: stav.chyba
+                color: Tema.chyba
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 Accessible.name: text
             }
-            BusyIndicator { anchors.centerIn: parent; running: !stav.nacteno && panel.mistnost > 0 }
-        }
-
-        Label {
-            objectName: "chybaMistnosti"
-            Layout.fillWidth: true
-            visible: stav.chyba !== ""
-            text: stav.chyba
-            color: Tema.chyba
-            wrapMode: Text.Wrap
-            Accessible.name: text
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            ProObcany {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
-                Pole {
-                    id: pole
-                    objectName: "napis"
-                    width: parent.width
-                    placeholderText: qsTr("napis_zpravu")
-                    Accessible.name: qsTr("napis_zpravu")
-                    onAccepted: stav.posli(text)
-                }
-            }
-            ZlateTlacitko {
-                objectName: "poslat"
-                text: qsTr("poslat")
-                implicitWidth: 110
-                enabled: Ja.obcan && !stav.posilam && pole.text.trim() !== ""
-                akce: function() { stav.posli(pole.text) }
+            Label {
+                objectName: "prazdnaMistnost"
+                anchors.fill: parent
+                anchors.margins: 12
+                visible: stav.nacteno && stav.chyba === "" && stav.pocet === 0
+                text: qsTr("chat_prazdna_mistnost")
+                color: Tema.textTlumeny
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                Accessible.name: text
             }
         }
+
+        VstupMistnosti {
+            id: vstup
+            Layout.fillWidth: true
+            stav: stav
+            velke: panel.velke
+        }
+    }
+
+    MenuZpravy {
+        id: menu
+        stav: stav
+        panel: panel
     }
 }

@@ -263,3 +263,35 @@ void ChatData::zapomen()
     m_kamaradi.clear();
     m_kamaradiNacteni.reset();
 }
+
+namespace {
+QVariantMap radekMistnosti(const Mistnost &m)
+{
+    return {{QStringLiteral("id"), m.id}, {QStringLiteral("nazev"), m.nazev}, {QStringLiteral("ikona"), m.ikona},
+            {QStringLiteral("typ"), m.typ}, {QStringLiteral("ztlumena"), m.ztlumena},
+            {QStringLiteral("zminky"), m.zminky}, {QStringLiteral("neprectenych"), m.neprectenych},
+            {QStringLiteral("posledni"), m.cas > 0 ? m.posledniAutor + QStringLiteral(": ") + m.posledniText
+                                                   : S::t(QStringLiteral("chat_clenove")) + QStringLiteral(" · ")
+                                                         + QString::number(m.clenu)},
+            {QStringLiteral("kdy"), kdyKratce(m.cas, QDateTime::currentSecsSinceEpoch())}};
+}
+
+QVariantMap sekce(const char *klic, const char *prazdno, const QList<Mistnost> &mistnosti)
+{
+    QVariantList radky;
+    for (const Mistnost &m : mistnosti)
+        radky << radekMistnosti(m);
+    return {{QStringLiteral("klic"), QLatin1String(klic)}, {QStringLiteral("prazdno"), QLatin1String(prazdno)},
+            {QStringLiteral("mistnosti"), radky}};
+}
+} // namespace
+
+QVariantList ChatData::sekceQml() const
+{
+    const SekceMistnosti s = sekceMistnosti(m_mistnosti);
+    QVariantList l{sekce("chat_moje", "chat_prazdno_moje", s.vlastni)};
+    if (!s.verejne.isEmpty())
+        l << sekce("chat_verejne", "", s.verejne);
+    l << sekce("chat_zapasy", "chat_prazdno_zapasy", s.zapasy);
+    return l;
+}

@@ -29,6 +29,8 @@ class ChatData : public QObject
     Q_PROPERTY(int neprectenych READ neprectenychQml NOTIFY zmena)
     Q_PROPERTY(int zminek READ zminekQml NOTIFY zmena)
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
+    // The room list's sections for the screens: own, public (left out when empty), matches.
+    Q_PROPERTY(QVariantList sekce READ sekceQml NOTIFY zmena)
 
 public:
     static constexpr int kTepMs = 60000, kNacteniMs = 45000, kPozadiMs = 180000;
@@ -38,7 +40,7 @@ public:
 
     void start();
     void stop();
-    void nacti(bool znovu = false);
+    Q_INVOKABLE void nacti(bool znovu = false);
     // The member went to play: "hraje" for the next 30 minutes, reported at once.
     Q_INVOKABLE void hraje();
     void oznacPrectenou(qint64 id);
@@ -61,6 +63,8 @@ public:
     std::optional<Mistnost> podleId(qint64 id) const;
     int periodaTepu() const { return m_tep.interval(); }
     int periodaNacteni() const { return m_nacteni.interval(); }
+
+    QVariantList sekceQml() const;
 
     // A fresh state, for tests.
     void zapomen();

@@ -3,6 +3,7 @@
 #include "chat_data.h"
 #include "../core/api.h"
 #include "../core/ja.h"
+#include "../core/predvolby.h"
 #include "../core/slova.h"
 
 #include <QJsonArray>
@@ -41,12 +42,18 @@ QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &pr
         }
         vysledek[*it] = nova;
     }
-    std::stable_sort(vysledek.begin(), vysledek.end(), [](const Zprava &a, const Zprava &b) { return a.id < b.id; });
+    const auto podleId = [](const Zprava &a, const Zprava &b) { return a.id < b.id; };
+    if (!std::is_sorted(vysledek.cbegin(), vysledek.cend(), podleId))
+        std::stable_sort(vysledek.begin(), vysledek.end(), podleId);
     return vysledek;
 }
 
 MistnostStav::MistnostStav(QObject *parent) : QObject(parent)
 {
+    connect(ChatData::ja(), &ChatData::zmena, this, [this] {
+        m_model.nastavMistnost(zaznam());
+        emit infoChanged();
+    });
 }
 
 MistnostStav::~MistnostStav()
@@ -70,14 +77,85 @@ void MistnostStav::setMistnost(qint64 id)
     zastav();
     m_mistnost = id;
     m_zpravy.clear();
+    m_model.vymaz();
+    m_clenove.clear();
+    m_clenoveNacteni = false;
+    m_prekladaSe.clear();
+    m_odpovedNa.reset();
     m_dalsiOd = 0;
     m_nacteno = false;
     m_chyba.clear();
     m_zastaveno = false;
+    m_model.nastavMistnost(zaznam());
     emit mistnostChanged();
+    emit infoChanged();
     emit zmena();
-    if (id > 0)
+    if (id > 0) {
+        nactiAutoPreklad();
         prvniNacteni();
+        nactiCleny();
+    }
+}
+
+void MistnostStav::setNazevZadany(const QString &n)
+{
+    if (n == m_nazevZadany)
+        return;
+    m_nazevZadany = n;
+    m_model.nastavMistnost(zaznam());
+    emit infoChanged();
+}
+
+void MistnostStav::setTypZadany(const QString &t)
+{
+    if (t == m_typZadany)
+        return;
+    m_typZadany = t;
+    m_model.nastavMistnost(zaznam());
+    emit infoChanged();
+}
+
+Mistnost MistnostStav::zaznam() const
+{
+    if (const auto m = ChatData::ja()->podleId(m_mistnost))
+        return *m;
+    Mistnost m;
+    m.id = m_mistnost;
+    m.nazev = m_nazevZadany;
+    m.typ = m_typZadany;
+    return m;
+}
+
+int MistnostStav::clenu() const
+{
+    return m_clenoveNacteni ? int(m_clenove.size()) : int(zaznam().clenu);
+}
+
+QString MistnostStav::ciziJazyk() const
+{
+    const QString jazyk = zaznam().jazyk;
+    return jazyk != S::jazyk() ? jazyk : QString();
+}
+
+QString MistnostStav::pripnutaText() const
+{
+    for (auto i = m_zpravy.crbegin(); i != m_zpravy.crend(); ++i)
+        if (i->pripnuta && !i->smazana)
+            return i->text.isEmpty() ? i->typ : i->text;
+    return {};
+}
+
+QString MistnostStav::odpovedNaText() const
+{
+    if (!m_odpovedNa)
+        return {};
+    return m_odpovedNa->text.isEmpty() ? m_odpovedNa->typ : m_odpovedNa->text;
+}
+
+void MistnostStav::nahradZpravy(QList<Zprava> nove)
+{
+    m_zpravy = std::move(nove);
+    m_model.nastav(m_zpravy);
 }
 
 void MistnostStav::prevezmi(const QJsonObject &o, bool celek)
@@ -88,11 +166,12 @@ void MistnostStav::prevezmi(const QJsonObject &o, bool celek)
         if (v.isObject())
             if (auto z = Zprava::z(v.toObject()))
                 prijate << *z;
-    m_zpravy = spojZpravy(m_zpravy, prijate);
+    nahradZpravy(spojZpravy(m_zpravy, prijate));
     const QJsonValue dalsi = o.value(QLatin1String("dalsi_od"));
     if (dalsi.isDouble())
         m_dalsiOd = std::max(m_dalsiOd, qint64(dalsi.toDouble()));
     emit zmena();
+    doplnPreklady();
 }
 
 void MistnostStav::oznacPrectene()
@@ -126,6 +205,22 @@ QCoro::Task<> MistnostStav::prvniNacteni()
     prevezmi(o.mapa, true);
     oznacPrectene();
     smycka();
+}
+
+QCoro::Task<> MistnostStav::nactiCleny()
+{
+    QPointer<MistnostStav> self(this);
+    const qint64 mistnost = m_mistnost;
+    const Odpoved o = co_await Chat::clenove(mistnost, Ja::token);
+    if (!self || mistnost != m_mistnost || !o.ok())
+        co_return;
+    m_clenove.clear();
+    for (const QJsonValue &v : o.mapa.value(QLatin1String("clenove")).toArray())
+        if (v.isObject())
+            if (auto c = Clen::z(v.toObject()))
+                m_clenove << *c;
+    m_clenoveNacteni = true;
+    emit infoChanged();
 }
 
 QCoro::Task<> MistnostStav::smycka()
@@ -166,35 +261,6 @@ QCoro::Task<> MistnostStav::smycka()
     }
 }
 
-void MistnostStav::posli(const QString &text, qint64 odpovedNa)
-{
-    const QString orez = text.trimmed();
-    if (orez.isEmpty() || m_posilam || m_mistnost < 1)
-        return;
-    m_posilam = true;
-    emit zmena();
-    [](QPointer<MistnostStav> self, qint64 mistnost, QString text, qint64 odpovedNa) -> QCoro::Task<> {
-        ZpravaVen z;
-        z.text = text;
-        z.odpovedNa = odpovedNa;
-        const Odpoved o = co_await Chat::posli(mistnost, Ja::token, z);
-        if (!self)
-            co_return;
-        self->m_posilam = false;
-        emit self->zmena();
-        if (o.selhalo()) {
-            emit self->zprava(S::t(QStringLiteral("nedovolano_co")));
-            co_return;
-        }
-        if (!o.ok()) {
-            emit self->zprava(prelozChybu(o.mapa));
-            co_return;
-        }
-        emit self->odeslano();
-        self->dotahni();
-    }(this, m_mistnost, orez, odpovedNa);
-}
-
 QCoro::Task<> MistnostStav::dotahni()
 {
     QPointer<MistnostStav> self(this);
@@ -207,24 +273,12 @@ QCoro::Task<> MistnostStav::dotahni()
     ChatData::ja()->nacti(true);
 }
 
-QVariantList MistnostStav::seznam() const
+QCoro::Task<> MistnostStav::obnov()
 {
-    QVariantList l;
-    l.reserve(m_zpravy.size());
-    for (const Zprava &z : m_zpravy) {
-        QString text = z.text;
-        if (z.smazana)
-            text = S::t(QStringLiteral("chat_smazana"));
-        else if (z.skryta)
-            text = S::t(QStringLiteral("chat_skryta"));
-        else if (z.preklady.contains(S::jazyk()))
-            text = z.preklady.value(S::jazyk());
-        l << QVariantMap{{QStringLiteral("id"), z.id},
-                         {QStringLiteral("jmeno"), z.jmeno.isEmpty() ? z.cislo : z.jmeno},
-                         {QStringLiteral("text"), text},
-                         {QStringLiteral("cas"), hodina(z.cas)},
-                         {QStringLiteral("moje"), !Ja::cislo.isEmpty() && z.cislo == Ja::cislo},
-                         {QStringLiteral("tlumena"), z.smazana || z.skryta}};
-    }
-    return l;
+    QPointer<MistnostStav> self(this);
+    const qint64 mistnost = m_mistnost;
+    const Odpoved o = co_await Chat::zpravy(mistnost, Ja::token, false, {}, 0);
+    if (!self || mistnost != m_mistnost || !o.ok())
+        co_return;
+    prevezmi(o.mapa, true);
 }

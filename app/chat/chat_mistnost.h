@@ -2,6 +2,8 @@
 // One open chat room: its own copy of the messages, kept live by a long-poll on the room and merged by id, the
 // first load, sending text and marking read. Screens show it; several may be open at once (dock, lobby).
 #include "../core/smycka.h"
+#include "chat_api.h"
+#include "chat_model.h"
 #include "chat_zaznamy.h"
 
 #include <QJsonObject>
@@ -14,17 +16,32 @@
 // first translation obtained earlier); the result is sorted by id.
 QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &prijate);
 
+// The snackbar text for the effect outcome of a send ("" when the send carried no effect).
+QString textEfektu(const QString &stav, qint64 dalsiZaS);
+
 class MistnostStav : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     // Room ids fit an int; QML has no 64-bit integer property type.
     Q_PROPERTY(int mistnost READ mistnostQml WRITE setMistnostQml NOTIFY mistnostChanged)
+    // For rooms the member's list does not hold (a lobby's rooms): the name and kind to show.
+    Q_PROPERTY(QString nazevZadany MEMBER m_nazevZadany WRITE setNazevZadany NOTIFY infoChanged)
+    Q_PROPERTY(QString typZadany MEMBER m_typZadany WRITE setTypZadany NOTIFY infoChanged)
+    Q_PROPERTY(QString nazev READ nazev NOTIFY infoChanged)
+    Q_PROPERTY(QString ikona READ ikona NOTIFY infoChanged)
+    Q_PROPERTY(bool verejna READ verejna NOTIFY infoChanged)
+    Q_PROPERTY(int clenu READ clenu NOTIFY infoChanged)
+    Q_PROPERTY(QString cizijazyk READ ciziJazyk NOTIFY infoChanged)
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
     Q_PROPERTY(QString chyba READ chyba NOTIFY zmena)
     Q_PROPERTY(bool posilam READ posilam NOTIFY zmena)
     Q_PROPERTY(int pocet READ pocet NOTIFY zmena)
-    Q_PROPERTY(QVariantList seznam READ seznam NOTIFY zmena)
+    Q_PROPERTY(QString pripnutaText READ pripnutaText NOTIFY zmena)
+    Q_PROPERTY(int odpovedNa READ odpovedNaQml NOTIFY zmena)
+    Q_PROPERTY(QString odpovedNaText READ odpovedNaText NOTIFY zmena)
+    Q_PROPERTY(bool autoPreklad READ autoPreklad NOTIFY zmena)
+    Q_PROPERTY(ZpravyModel *model READ model CONSTANT)
 
 public:
     explicit MistnostStav(QObject *parent = nullptr);
@@ -35,22 +52,48 @@ public:
     void setMistnostQml(int id) { setMistnost(id); }
     // Another room: the loop stops, everything is forgotten and the new room loads.
     void setMistnost(qint64 id);
+    void setNazevZadany(const QString &n);
+    void setTypZadany(const QString &t);
+    // The room as known: from the member's room list, else built from the given name and kind.
+    Mistnost zaznam() const;
+    QString nazev() const { return zaznam().nazev; }
+    QString ikona() const { return zaznam().ikona; }
+    bool verejna() const { return zaznam().typ == QLatin1String("verejna"); }
+    int clenu() const;
+    // The room's language when it differs from the interface language, else "".
+    QString ciziJazyk() const;
     bool nacteno() const { return m_nacteno; }
     QString chyba() const { return m_chyba; }
     bool posilam() const { return m_posilam; }
     int pocet() const { return int(m_zpravy.size()); }
     const QList<Zprava> &zpravy() const { return m_zpravy; }
-    // The messages as the room view draws them (author, text, time, own message).
-    QVariantList seznam() const;
+    const QList<Clen> &clenove() const { return m_clenove; }
+    ZpravyModel *model() { return &m_model; }
+    QString pripnutaText() const;
+    int odpovedNaQml() const { return m_odpovedNa ? int(m_odpovedNa->id) : 0; }
+    QString odpovedNaText() const;
+    bool autoPreklad() const { return m_autoPreklad; }
+    const QSet<qint64> &prekladaSe() const { return m_prekladaSe; }
     qint64 dalsiOd() const { return m_dalsiOd; }
     bool smyckaBezi() const { return m_smyckaBezi; }
 
-    // Sends the trimmed text; true when it went out (the field may be cleared).
-    Q_INVOKABLE void posli(const QString &text, qint64 odpovedNa = 0);
+    // Sends the trimmed text as an answer to the chosen message; with `prelozitDo` the hub adds a translation.
+    Q_INVOKABLE void posli(const QString &text, const QString &prelozitDo = {});
+    // A quick phrase in the member's language, translated into the room's foreign language.
+    Q_INVOKABLE void posliFrazi(const QString &klic);
+    Q_INVOKABLE void odpovedet(int id);
+    Q_INVOKABLE void zrusOdpoved();
+    // reakce (with emoji), smazat, pripnout, odepnout, nahlasit (with a reason)
+    Q_INVOKABLE void akce(int id, const QString &akce, const QString &emoji = {}, const QString &duvod = {});
+    Q_INVOKABLE void prelozZpravu(int id);
+    Q_INVOKABLE void prepniAutoPreklad();
+    static QStringList fraze();
+    Q_INVOKABLE static QVariantList frazeQml();
     void zastav();
 
 signals:
     void mistnostChanged();
+    void infoChanged();
     void zmena();
     void odeslano();               // the text went out: clear the field
     void zprava(const QString &text);   // a short message for the member
@@ -59,15 +102,31 @@ private:
     QCoro::Task<> prvniNacteni();
     QCoro::Task<> smycka();
     QCoro::Task<> dotahni();
+    QCoro::Task<> obnov();
+    QCoro::Task<> nactiCleny();
+    QCoro::Task<> odesli(ZpravaVen z, bool text);
+    QCoro::Task<> prekladej(qint64 id, bool rucne);
     void prevezmi(const QJsonObject &odpoved, bool celek);
+    void nahradZpravy(QList<Zprava> nove);
     void oznacPrectene();
+    void nactiAutoPreklad();
+    void doplnPreklady();
+    void ohlasChybu(const Odpoved &o);
 
     qint64 m_mistnost = 0;
+    QString m_nazevZadany, m_typZadany;
     QList<Zprava> m_zpravy;
+    QList<Clen> m_clenove;
+    bool m_clenoveNacteni = false;
+    ZpravyModel m_model;
     qint64 m_dalsiOd = 0;
     bool m_nacteno = false;
     QString m_chyba;
     bool m_posilam = false;
+    std::optional<Zprava> m_odpovedNa;
+    QSet<qint64> m_prekladaSe;
+    QSet<qint64> m_prekladNeslo;   // automatic translations that failed
+    bool m_autoPreklad = true;
     bool m_zastaveno = false;
     bool m_smyckaBezi = false;
     int m_beh = 0;

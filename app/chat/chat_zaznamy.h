@@ -34,6 +34,7 @@ struct Anketa
     QStringList moznosti;
     QMap<int, qint64> hlasy;
     int mujHlas = -1;
+    bool operator==(const Anketa &) const = default;
 };
 
 struct ChatVyzva
@@ -43,12 +44,14 @@ struct ChatVyzva
     QStringList prihlaseni;
     QString stav;
     qint64 zapasMistnost = 0;
+    bool operator==(const ChatVyzva &) const = default;
 };
 
 struct EfektZpravy
 {
     QString efekt, nazev, komuJmeno, komu;
     bool automaticky = false;
+    bool operator==(const EfektZpravy &) const = default;
 };
 
 struct Zprava
@@ -72,6 +75,7 @@ struct Zprava
     static std::optional<Zprava> z(const QJsonObject &o);
     bool jinyJazyk(const QString &jazyk) const;
     Zprava sPrekladem(const QString &jazyk, const QString &text) const;
+    bool operator==(const Zprava &) const = default;
 };
 
 struct Clen

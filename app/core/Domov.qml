@@ -43,7 +43,9 @@ Page {
                 required property int index
                 objectName: "tab" + index
                 // Built tabs have their own screen; the others say they are on the way.
-                sourceComponent: index === 2 ? tabHrat : tabZatim
+                sourceComponent: index === 2 ? tabHrat : index === 7 && domov.siroke ? tabChat : tabZatim
+                // The chat room list lives in the wide layout only.
+                property Component tabChat: Component { TabChat {} }
                 property string klic: domov.tabyKlice[index]
                 property bool prazdny: index === 7 && !domov.siroke
             }

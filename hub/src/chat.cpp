@@ -2,6 +2,7 @@
 #include "web.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace hub {
@@ -140,11 +141,24 @@ Vystup Chat::preklad(const Pozadavek &p) {
   const Pristup a = pristup(p);
   if (a.odmitnuti)
     return *a.odmitnuti;
-  const bool je = sklad_.hodnota(QStringLiteral("SELECT COUNT(*) FROM zpravy WHERE id = ? AND mistnost = ?"),
-                                 {p.pole(QStringLiteral("zprava_id")).toLongLong(), a.mistnost->id}).toInt() > 0;
-  if (!je)
+  QSqlQuery z = sklad_.dotaz(QStringLiteral("SELECT text, extra, smazana FROM zpravy WHERE id = ? AND mistnost = ?"),
+                             {p.pole(QStringLiteral("zprava_id")).toLongLong(), a.mistnost->id});
+  if (!z.next() || z.value(2).toBool())
     return odmitni(QStringLiteral("zprava_neni"), QStringLiteral("No such message in this room."));
-  return odmitni(QStringLiteral("preklad_nedostupny"), QStringLiteral("No translator is configured on this hub."));
+  const QString jazyk = p.pole(QStringLiteral("do"));
+  const QString text = prelozFrazi(z.value(0).toString(), jazyk);
+  if (text.isEmpty())
+    return odmitni(QStringLiteral("preklad_nedostupny"), QStringLiteral("This hub translates only the quick phrases."));
+  ulozPreklad(p.pole(QStringLiteral("zprava_id")).toLongLong(), QJsonDocument::fromJson(z.value(1).toByteArray()).object(),
+              jazyk, text);
+  return kladne({{QStringLiteral("text"), text}});
+}
+
+void Chat::ulozPreklad(qint64 zprava, QJsonObject extra, const QString &jazyk, const QString &text) {
+  QJsonObject preklady = extra.value(QStringLiteral("preklady")).toObject();
+  preklady.insert(jazyk, text);
+  extra.insert(QStringLiteral("preklady"), preklady);
+  sklad_.dotaz(QStringLiteral("UPDATE zpravy SET extra = ? WHERE id = ?"), {QJsonDocument(extra).toJson(QJsonDocument::Compact), zprava});
 }
 
 } // namespace hub

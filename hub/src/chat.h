@@ -9,7 +9,7 @@ namespace hub {
 
 // Chat rooms: the member's room list with unread counts, presence, members, reading marks,
 // messages with their long-poll (cursor = revision of the room: new, changed, reacted,
-// deleted or pinned messages all move it), message actions and translation (not offered here).
+// deleted or pinned messages all move it), message actions and translation of the quick phrases.
 class Chat {
 public:
   static constexpr int HISTORIE = 100;      // messages of a full load
@@ -22,6 +22,13 @@ public:
   // A message written by the hub itself (seed, simulated members); `cas` 0 = now.
   qint64 napis(qint64 mistnost, const QString &cislo, const QString &text, qint64 cas = 0);
   static QString jazykTextu(const QString &text);
+  // The translator stand-in (chat_fraze.cpp): the app's quick phrases in every language, nothing else.
+  struct Fraze {
+    QStringList radek;
+    QString jazyk;
+  };
+  static std::optional<Fraze> najdiFrazi(const QString &text, const QString &jazykPisatele = {});
+  static QString prelozFrazi(const QString &text, const QString &jazyk); // "" when it cannot
 
 private:
   // rooms, presence, members, reading, translation (chat.cpp)
@@ -31,6 +38,7 @@ private:
   Vystup precteno(const Pozadavek &p);
   Vystup preklad(const Pozadavek &p);
   QJsonObject mistnostJson(const Mistnost &m, const QString &cislo);
+  void ulozPreklad(qint64 zprava, QJsonObject extra, const QString &jazyk, const QString &text);
   // the room of the request when the member may use it, else the refusal
   struct Pristup {
     Prihlaseny kdo;

@@ -52,7 +52,7 @@ QJsonObject Chat::zpravaJson(const QSqlQuery &q, const QString &cislo) {
                 {QStringLiteral("pripnuta"), q.value(9).toBool()},
                 {QStringLiteral("smazana"), smazana},
                 {QStringLiteral("skryta"), false},
-                {QStringLiteral("preklady"), QJsonObject()},
+                {QStringLiteral("preklady"), smazana ? QJsonObject() : extra.value(QStringLiteral("preklady")).toObject()},
                 {QStringLiteral("emoji_kv"), emojiKv}};
   for (const char *k : {"media_url", "nahled_url", "sirka", "vyska", "nalepka_id"})
     if (extra.contains(QLatin1String(k)))
@@ -170,9 +170,14 @@ Vystup Chat::posli(const Pozadavek &p) {
   qint64 odpovedNa = p.pole(QStringLiteral("odpoved_na")).toLongLong();
   if (odpovedNa > 0 && sklad_.hodnota(QStringLiteral("SELECT COUNT(*) FROM zpravy WHERE id = ? AND mistnost = ?"), {odpovedNa, m.id}).toInt() == 0)
     odpovedNa = 0;
+  // A quick phrase is in the language it was sent in, and goes out translated when asked.
+  const auto fraze = typ == QLatin1String("text") ? najdiFrazi(text, p.q(QStringLiteral("jazyk"))) : std::nullopt;
+  const QString doJazyka = p.pole(QStringLiteral("prelozit_do"));
+  if (fraze && !doJazyka.isEmpty() && !prelozFrazi(text, doJazyka).isEmpty())
+    extra.insert(QStringLiteral("preklady"), QJsonObject{{doJazyka, prelozFrazi(text, doJazyka)}});
   const qint64 id = sklad_.vloz(QStringLiteral("INSERT INTO zpravy(mistnost, autor, text, jazyk, cas, odpoved_na, typ, extra, rev)"
                                                " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                {m.id, a.kdo.cislo, text, jazykTextu(text), hodiny_.s(), odpovedNa, typ,
+                                {m.id, a.kdo.cislo, text, fraze ? fraze->jazyk : jazykTextu(text), hodiny_.s(), odpovedNa, typ,
                                  QJsonDocument(extra).toJson(QJsonDocument::Compact), ++revize_});
   mistnosti_.pridejClena(m.id, a.kdo.cislo);
   cekarna_.probud(klic(m.id));

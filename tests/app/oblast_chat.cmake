@@ -3,3 +3,10 @@ korvale_test(test_chat_zaznamy test_chat_zaznamy.cpp)
 target_compile_definitions(test_chat_zaznamy PRIVATE KORVALE_DATA="${CMAKE_SOURCE_DIR}/tests/data")
 korvale_test(test_chat_data test_chat_data.cpp)
 korvale_test(test_chat_mistnost test_chat_mistnost.cpp)
+
+# The room screen against the real local hub process.
+if(TARGET korvale-hub)
+  korvale_test(test_chat_hub test_chat_hub.cpp)
+  add_dependencies(test_chat_hub korvale-hub)
+  target_compile_definitions(test_chat_hub PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
+endif()

@@ -150,5 +150,5 @@ TEST(ChatMistnost, PrvniNacteniOdmitnuto)
     ASSERT_TRUE(pockejNa([&] { return m.nacteno(); }));
     EXPECT_EQ(m.chyba(), S::t("mistnost_nejsi_clen"));
     QTest::qWait(100);
-    EXPECT_EQ(p.server.pozadavky().size(), 1);
+    EXPECT_EQ(p.server.pozadavkyNa("/hub/mistnosti/9/zpravy").size(), 1);   // no loop after a refusal
 }

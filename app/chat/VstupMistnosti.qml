@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvale
+
+// The input area of a room: the message being answered, the quick phrases, the text (1 to 4 lines, at most 800
+// characters, Enter sends, Shift+Enter breaks the line), sending with a translation into the room's language,
+// and sending.
+ColumnLayout {
+    id: vstup
+    property MistnostStav stav
+    property bool velke: false
+    readonly property int delka: 800
+    spacing: 6
+
+    function vycisti() { pole.text = "" }
+    function zamer() { pole.forceActiveFocus() }
+    function posli(prelozitDo) {
+        if (Ja.obcan && !stav.posilam)
+            stav.posli(pole.text, prelozitDo)
+    }
+
+    Rectangle {
+        objectName: "odpovedPruh"
+        Layout.fillWidth: true
+        visible: vstup.stav.odpovedNa > 0
+        implicitHeight: 30
+        radius: 8
+        color: "#15131A"
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            Label {
+                Layout.fillWidth: true
+                text: "↩ " + qsTr("chat_odpoved") + ": " + vstup.stav.odpovedNaText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Tema.textTlumeny
+                font.pixelSize: 12
+            }
+            ToolButton {
+                objectName: "zrusOdpoved"
+                text: "✕"
+                Accessible.name: qsTr("zavrit")
+                onClicked: vstup.stav.zrusOdpoved()
+            }
+        }
+    }
+
+    // Quick phrases, sent at once in the member's language (and in the room's, when it has another).
+    ListView {
+        id: fraze
+        objectName: "fraze"
+        Layout.fillWidth: true
+        implicitHeight: vstup.velke ? 36 : 30
+        orientation: ListView.Horizontal
+        spacing: 6
+        clip: true
+        model: vstup.stav.frazeQml()
+        delegate: ProObcany {
+            required property string modelData
+            width: cip.width
+            height: fraze.height
+            Button {
+                id: cip
+                objectName: "fraze_" + modelData
+                height: fraze.height
+                padding: 8
+                enabled: !vstup.stav.posilam
+                text: qsTr(modelData)
+                font.pixelSize: vstup.velke ? 8.4 * 1.4 : 7.6 * 1.4
+                font.weight: Font.Bold
+                Accessible.name: text
+                onClicked: vstup.stav.posliFrazi(modelData)
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 6
+        ProObcany {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(Math.max(44, pole.implicitHeight), 4 * 20 + 24)
+            TextArea {
+                id: pole
+                objectName: "napis"
+                anchors.fill: parent
+                placeholderText: qsTr("napis_zpravu")
+                placeholderTextColor: "#6F6A62"
+                Accessible.name: qsTr("napis_zpravu")
+                wrapMode: TextEdit.Wrap
+                color: Tema.text
+                selectionColor: Tema.zlata
+                selectedTextColor: Tema.pozadi
+                leftPadding: 12
+                rightPadding: 12
+                topPadding: 12
+                bottomPadding: 12
+                background: Rectangle {
+                    radius: 10
+                    color: "#0E0D12"
+                    border.width: pole.activeFocus ? 1.5 : 1
+                    border.color: pole.activeFocus ? Tema.zlata : Tema.okraj
+                }
+                onTextChanged: if (length > vstup.delka) remove(vstup.delka, length)
+                Keys.onReturnPressed: (e) => {
+                    if (e.modifiers & Qt.ShiftModifier)
+                        e.accepted = false
+                    else
+                        vstup.posli("")
+                }
+                Keys.onEnterPressed: vstup.posli("")
+            }
+        }
+        RoundButton {
+            objectName: "poslatSPrekladem"
+            visible: vstup.stav.cizijazyk !== ""
+            enabled: Ja.obcan && !vstup.stav.posilam && pole.text.trim() !== ""
+            text: "🌐"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("chat_poslat_s_prekladem").replace("{j}", S.jmenoJazyka(vstup.stav.cizijazyk))
+            Accessible.name: ToolTip.text
+            onClicked: vstup.posli(vstup.stav.cizijazyk)
+        }
+        RoundButton {
+            objectName: "poslat"
+            enabled: Ja.obcan && !vstup.stav.posilam && pole.text.trim() !== ""
+            text: "➤"
+            Accessible.name: qsTr("poslat")
+            onClicked: vstup.posli("")
+        }
+    }
+}

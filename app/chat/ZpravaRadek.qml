@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvale
+
+// One message of a room: own messages right in a gold-tinted bubble, others left under the author's name; a
+// quote of the answered message, the content for its kind, a translation and the reactions. A right click or a
+// long press opens the message menu.
+Item {
+    id: radek
+    required property int index
+    required property int id
+    required property string jmeno
+    required property string cas
+    required property bool moje
+    required property bool smazana
+    required property bool skryta
+    required property bool pripnuta
+    required property string typ
+    required property string text
+    required property string citaceAutor
+    required property string citaceText
+    required property string preklad
+    required property bool prekladaSe
+    required property bool lzePrelozit
+    required property var reakce
+    required property string mediaUrl
+    required property string nalepkaId
+    required property var anketa
+    required property var vyzva
+    required property string efektPopis
+    property Item mistnostPanel
+    readonly property bool zastupna: smazana || skryta
+
+    objectName: "zprava_" + id
+    height: bublina.height
+
+    Rectangle {
+        id: bublina
+        objectName: "bublina_" + radek.id
+        anchors.right: radek.moje ? parent.right : undefined
+        width: Math.min(radek.width * 0.85, Math.max(obsah.implicitWidth, 60) + 20)
+        height: obsah.implicitHeight + 14
+        radius: 10
+        color: radek.moje ? Qt.rgba(0.77, 0.63, 0.35, 0.2) : "#15131A"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: radek.jmeno + ": " + (radek.zastupna ? zastupny.text : radek.text)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton | Qt.LeftButton
+            onClicked: (m) => { if (m.button === Qt.RightButton && !radek.zastupna) radek.mistnostPanel.otevriMenu(radek.id) }
+            onPressAndHold: if (!radek.zastupna) radek.mistnostPanel.otevriMenu(radek.id)
+        }
+
+        Column {
+            id: obsah
+            x: 10
+            y: 7
+            width: bublina.width - 20
+            spacing: 4
+
+            Label {
+                visible: !radek.zastupna
+                text: (radek.moje ? "" : radek.jmeno + "  ·  ") + radek.cas + (radek.pripnuta ? "  📌" : "")
+                color: Tema.textTlumeny
+                font.pixelSize: 11
+            }
+            Label {
+                id: zastupny
+                visible: radek.zastupna
+                text: radek.skryta ? qsTr("chat_skryta") : qsTr("chat_smazana")
+                color: Tema.textTlumeny
+                font.italic: true
+            }
+            // The answered message.
+            Rectangle {
+                visible: !radek.zastupna && radek.citaceAutor !== ""
+                width: parent.width
+                height: citace.implicitHeight + 8
+                radius: 6
+                color: "#0E0D12"
+                border.color: Tema.okraj
+                Label {
+                    id: citace
+                    objectName: "citace_" + radek.id
+                    x: 6; y: 4
+                    width: parent.width - 12
+                    text: radek.citaceAutor + ": " + radek.citaceText
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
+                    color: Tema.textTlumeny
+                    font.pixelSize: 11
+                }
+            }
+            ObsahZpravy {
+                visible: !radek.zastupna
+                width: parent.width
+                typ: radek.typ
+                text: radek.text
+                mediaUrl: radek.mediaUrl
+                nalepkaId: radek.nalepkaId
+                anketa: radek.anketa
+                vyzva: radek.vyzva
+                efektPopis: radek.efektPopis
+            }
+            // Translation into the interface language, or the way to ask for one.
+            Rectangle {
+                objectName: "preklad_" + radek.id
+                visible: !radek.zastupna && radek.preklad !== ""
+                width: parent.width
+                height: prekladText.implicitHeight + 20
+                radius: 6
+                color: "#101A14"
+                Column {
+                    x: 6; y: 4
+                    width: parent.width - 12
+                    Label {
+                        id: prekladText
+                        width: parent.width
+                        text: radek.preklad
+                        wrapMode: Text.Wrap
+                        color: Tema.text
+                    }
+                    Label { text: qsTr("chat_prelozeno"); color: Tema.textTlumeny; font.pixelSize: 10 }
+                }
+            }
+            Label {
+                objectName: "prekladCeka_" + radek.id
+                visible: !radek.zastupna && radek.preklad === "" && radek.prekladaSe
+                text: qsTr("chat_preklad_ceka")
+                color: Tema.textTlumeny
+                font.pixelSize: 11
+            }
+            Label {
+                objectName: "prelozit_" + radek.id
+                visible: !radek.zastupna && radek.preklad === "" && !radek.prekladaSe && radek.lzePrelozit
+                text: "🌐 " + qsTr("chat_prelozit")
+                color: Tema.zlata
+                font.pixelSize: 11
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("chat_prelozit")
+                MouseArea { anchors.fill: parent; onClicked: radek.mistnostPanel.stav.prelozZpravu(radek.id) }
+            }
+            // Reactions: a chip per emoji; the member's own highlighted; a tap toggles it.
+            Flow {
+                visible: !radek.zastupna && radek.reakce.length > 0
+                width: parent.width
+                spacing: 4
+                Repeater {
+                    model: radek.reakce
+                    delegate: Rectangle {
+                        required property var modelData
+                        required property int index
+                        objectName: "reakce_" + radek.id + "_" + index
+                        width: cip.implicitWidth + 12
+                        height: 22
+                        radius: 11
+                        color: modelData.moje ? Qt.rgba(0.77, 0.63, 0.35, 0.35) : "#1E1C22"
+                        border.color: modelData.moje ? Tema.zlata : Tema.okraj
+                        Label {
+                            id: cip
+                            anchors.centerIn: parent
+                            text: modelData.emoji + " " + modelData.pocet
+                            color: Tema.text
+                            font.pixelSize: 11
+                        }
+                        Accessible.role: Accessible.Button
+                        Accessible.name: cip.text
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: radek.mistnostPanel.stav.akce(radek.id, "reakce", modelData.emoji)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,287 @@
+// The room screen end to end against the real local hub process: two demo members of the clan room, one on
+// the real screen (writing, replying, reacting, pinning, deleting, reporting, a quick phrase), the other through
+// the hub's API; and a room that stays whole across a restart of the hub.
+#include "chat/chat_api.h"
+#include "chat/chat_data.h"
+#include "chat/chat_mistnost.h"
+#include "core/relace.h"
+#include "okno_aplikace.h"
+#include "pomocnici.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(KorvalePlugin)
+
+namespace {
+// The hub as a process of its own; `port` 0 lets it pick one.
+struct HubProces
+{
+    QProcess proces;
+    QString adresa;
+    HubProces(const QString &db, int port)
+    {
+        proces.setProcessChannelMode(QProcess::MergedChannels);
+        proces.start(KORVALE_HUB_BIN, {"--port", QString::number(port), "--db", db, "--seed", "demo", "--no-bots"});
+        static const QRegularExpression naslouchani(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+        QString vystup;
+        for (int i = 0; i < 100 && adresa.isEmpty(); ++i) {
+            proces.waitForReadyRead(100);
+            vystup += QString::fromUtf8(proces.readAll());
+            if (const auto m = naslouchani.match(vystup); m.hasMatch())
+                adresa = m.captured(1);
+        }
+        if (!adresa.isEmpty()) {
+            Konfigurace k;
+            k.hub = adresa + "/hub";
+            k.apiRoot = adresa;
+            k.site = adresa;
+            Adresy::nastav(k);
+        }
+    }
+    ~HubProces()
+    {
+        proces.kill();
+        proces.waitForFinished(3000);
+    }
+    int port() const { return QUrl(adresa).port(); }
+    QString stranka(const QString &cesta) const
+    {
+        QNetworkAccessManager nam;
+        QNetworkReply *r = nam.get(QNetworkRequest(QUrl(adresa + cesta)));
+        pockejNa([&] { return r->isFinished(); });
+        const QString telo = QString::fromUtf8(r->readAll());
+        delete r;
+        return telo;
+    }
+    // A sign-in token of the demo member at that place of the hub's picker.
+    QString token(int kolikaty) const
+    {
+        static const QRegularExpression clen(QStringLiteral("kdo=(KV-[0-9]+)"));
+        QStringList cisla;
+        for (auto it = clen.globalMatch(stranka("/member/appstart.php?cil=win")); it.hasNext();)
+            cisla << it.next().captured(1);
+        if (kolikaty >= cisla.size())
+            return {};
+        static const QRegularExpression odkaz(QStringLiteral("kv://prihlaseno\\?t=([0-9a-f]+)"));
+        return odkaz.match(stranka("/member/appstart.php?cil=win&kdo=" + cisla.at(kolikaty))).captured(1);
+    }
+};
+
+qint64 klanovaMistnost(const QString &token)
+{
+    const Odpoved o = pockej(Chat::mistnosti(token));
+    for (const QJsonValue &v : o.mapa.value("mistnosti").toArray())
+        if (v.toObject().value("typ").toString() == "klan")
+            return v.toObject().value("id").toInteger();
+    return 0;
+}
+
+QJsonObject zpravaHubu(qint64 mistnost, const QString &token, const QString &text)
+{
+    const Odpoved o = pockej(Chat::zpravy(mistnost, token));
+    for (const QJsonValue &v : o.mapa.value("zpravy").toArray())
+        if (v.toObject().value("text").toString() == text)
+            return v.toObject();
+    return {};
+}
+
+qint64 posliJako(qint64 mistnost, const QString &token, const QString &text)
+{
+    ZpravaVen z;
+    z.text = text;
+    return pockej(Chat::posli(mistnost, token, z)).mapa.value("id").toInteger();
+}
+
+// The real panel in a window of its own.
+struct Obrazovka
+{
+    QQmlEngine engine;
+    SlovaPrekladac prekladac;
+    std::unique_ptr<QQuickWindow> okno;
+    MistnostStav *stav = nullptr;
+    explicit Obrazovka(qint64 mistnost)
+    {
+        QCoreApplication::installTranslator(&prekladac);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent c(&engine);
+        c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
+                                 "ApplicationWindow { width: 560; height: 900; visible: true\n"
+                                 "  MistnostPanel { anchors.fill: parent; mistnost: %1 } }").arg(mistnost).toUtf8(),
+                  QUrl(QStringLiteral("qrc:/test/Mistnost.qml")));
+        okno.reset(qobject_cast<QQuickWindow *>(c.create()));
+        if (!okno) {
+            qWarning() << c.errorString();
+            return;
+        }
+        QTest::qWaitForWindowExposed(okno.get());
+        stav = najdi("mistnostPanel")->property("stav").value<MistnostStav *>();
+    }
+    ~Obrazovka()
+    {
+        okno.reset();
+        QCoreApplication::removeTranslator(&prekladac);
+    }
+    QQuickItem *najdi(const QString &jmeno) const { return OknoAplikace::najdiV(okno->contentItem(), jmeno); }
+    bool klikni(const QString &jmeno, Qt::MouseButton tlacitko = Qt::LeftButton)
+    {
+        QQuickItem *i = najdi(jmeno);
+        if (!i)
+            return false;
+        QTest::mouseClick(okno.get(), tlacitko, {}, i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+        QTest::qWait(50);
+        return true;
+    }
+    // Opens the menu of a message and picks an item in it.
+    bool zMenu(qint64 zprava, const QString &polozka)
+    {
+        if (!pockejNa([&] { return najdi(QStringLiteral("bublina_%1").arg(zprava)) != nullptr; }))
+            return false;
+        klikni(QStringLiteral("bublina_%1").arg(zprava), Qt::RightButton);
+        if (!pockejNa([&] { return najdi(polozka) != nullptr; }, 3000))
+            return false;
+        QTest::qWait(300);   // the sheet settles
+        return klikni(polozka);
+    }
+    bool napis(const QString &text)
+    {
+        QQuickItem *pole = najdi("napis");
+        if (!pole)
+            return false;
+        pole->forceActiveFocus();
+        pis(okno.get(), text);
+        return true;
+    }
+};
+} // namespace
+
+TEST(ChatHub, MistnostNaObrazovceProtiHubu)
+{
+    CisteProstredi p;
+    QTemporaryDir slozka;
+    HubProces hub(slozka.filePath("hub.db"), 0);
+    ASSERT_FALSE(hub.adresa.isEmpty()) << "the hub did not start";
+    const QString tokenA = hub.token(0), tokenB = hub.token(1);   // the clan room's owner and a member
+    ASSERT_FALSE(tokenA.isEmpty());
+    ASSERT_FALSE(tokenB.isEmpty());
+    ASSERT_EQ(pockej(prihlasTokenem(tokenA)), "");
+    const qint64 klan = klanovaMistnost(tokenA);
+    ASSERT_GT(klan, 0);
+    ChatData::ja()->nacti(true);
+    ASSERT_TRUE(pockejNa([] { return ChatData::ja()->nacteno() && !ChatData::ja()->nacitam(); }));
+
+    Obrazovka o(klan);
+    ASSERT_TRUE(o.stav);
+    QSignalSpy hlasky(o.stav, &MistnostStav::zprava);
+    ASSERT_TRUE(pockejNa([&] { return o.stav->nacteno() && o.stav->pocet() == 3; }));   // the seeded history
+    EXPECT_EQ(o.najdi("nazevMistnosti")->property("text").toString(), "Klan Sakura");
+    EXPECT_TRUE(pockejNa([&] { return o.najdi("clenuMistnosti")->property("text").toString().endsWith("· 4"); }));
+    // Czech room, English interface: sending with a translation is offered.
+    EXPECT_NE(o.najdi("poslatSPrekladem"), nullptr);
+
+    // A writes on the screen; B's message comes by the long-poll, once.
+    ASSERT_TRUE(o.napis("Hello crew"));
+    QTest::keyClick(o.okno.get(), Qt::Key_Return);
+    ASSERT_TRUE(pockejNa([&] { return o.stav->pocet() == 4; }));
+    EXPECT_TRUE(o.najdi("napis")->property("text").toString().isEmpty());
+    const qint64 mojeId = o.stav->zpravy().constLast().id;
+    const qint64 odB = posliJako(klan, tokenB, "Pin this please");
+    ASSERT_GT(odB, 0);
+    ASSERT_TRUE(pockejNa([&] { return o.stav->pocet() == 5; }));
+
+    // Reply from the message menu: the strip, then the answer carries the id and shows the quote.
+    ASSERT_TRUE(o.zMenu(odB, "menuOdpovedet"));
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("odpovedPruh") != nullptr; }));
+    ASSERT_TRUE(o.napis("On it"));
+    ASSERT_TRUE(o.klikni("poslat"));
+    ASSERT_TRUE(pockejNa([&] { return o.stav->pocet() == 6; }));
+    EXPECT_EQ(o.najdi("odpovedPruh"), nullptr);
+    EXPECT_EQ(zpravaHubu(klan, tokenB, "On it").value("odpoved_na").toInteger(), odB);
+    const qint64 odpovedId = o.stav->zpravy().constLast().id;
+    ASSERT_TRUE(pockejNa([&] { return o.najdi(QStringLiteral("citace_%1").arg(odpovedId)) != nullptr; }));
+    EXPECT_TRUE(o.najdi(QStringLiteral("citace_%1").arg(odpovedId))->property("text").toString().endsWith("Pin this please"));
+
+    // React, pin (A owns the room) and see both on the screen and at the hub.
+    ASSERT_TRUE(o.zMenu(odB, "rychlaReakce0"));
+    ASSERT_TRUE(pockejNa([&] { return o.najdi(QStringLiteral("reakce_%1_0").arg(odB)) != nullptr; }));
+    ASSERT_TRUE(o.zMenu(odB, "menuPripnout"));
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("pripnutePruh") != nullptr; }));
+    EXPECT_TRUE(o.najdi("pripnutePruh")->isVisible());
+    const QJsonObject uB = zpravaHubu(klan, tokenB, "Pin this please");
+    EXPECT_EQ(uB.value("reakce").toObject().value(QString::fromUtf8("🔥")).toInt(), 1);
+    EXPECT_TRUE(uB.value("moje_reakce").toArray().isEmpty());   // it was A's reaction, not B's
+    EXPECT_TRUE(uB.value("pripnuta").toBool());
+
+    // Delete the own message: a placeholder stays in its place.
+    ASSERT_TRUE(o.zMenu(mojeId, "menuSmazat"));
+    ASSERT_TRUE(pockejNa([&] { return o.stav->zpravy().at(o.stav->model()->radekId(mojeId)).smazana; }));
+    EXPECT_EQ(o.stav->pocet(), 6);
+
+    // Report B's message with a reason: the thanks come back.
+    ASSERT_TRUE(o.zMenu(odB, "menuNahlasit"));
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("duvodNahlaseni") != nullptr; }));
+    QTest::qWait(300);
+    o.najdi("duvodNahlaseni")->forceActiveFocus();
+    pis(o.okno.get(), "spam");
+    ASSERT_TRUE(o.klikni("potvrditNahlaseni"));
+    ASSERT_TRUE(pockejNa([&] { return !hlasky.isEmpty(); }));
+    EXPECT_EQ(hlasky.constLast().at(0).toString(), S::t("chat_nahlaseno"));
+
+    // A quick phrase goes out in English and, asked for the room's language, arrives translated into Czech.
+    ASSERT_TRUE(o.klikni("fraze_fr_rotate"));
+    ASSERT_TRUE(pockejNa([&] { return o.stav->pocet() == 7; }));
+    EXPECT_EQ(o.stav->zpravy().constLast().text, "ROTATE");
+    EXPECT_EQ(zpravaHubu(klan, tokenB, "ROTATE").value("preklady").toObject().value("cs").toString(), "ROTACE");
+
+    // Nothing was lost or doubled on the way.
+    QTest::qWait(1500);
+    QSet<qint64> ids;
+    for (const Zprava &z : o.stav->zpravy())
+        ids.insert(z.id);
+    EXPECT_EQ(ids.size(), 7);
+    Ja::odhlas();
+}
+
+TEST(ChatHub, RestartHubuNicNeztratiAniNezdvoji)
+{
+    CisteProstredi p;
+    QTemporaryDir slozka;
+    const QString db = slozka.filePath("hub.db");
+    auto hub = std::make_unique<HubProces>(db, 0);
+    ASSERT_FALSE(hub->adresa.isEmpty());
+    const int port = hub->port();
+    const QString tokenA = hub->token(0), tokenB = hub->token(1);
+    ASSERT_EQ(pockej(prihlasTokenem(tokenA)), "");
+    const qint64 klan = klanovaMistnost(tokenA);
+    ASSERT_GT(klan, 0);
+
+    MistnostStav m;
+    m.setMistnost(klan);
+    ASSERT_TRUE(pockejNa([&] { return m.pocet() == 3 && m.smyckaBezi(); }));
+    ASSERT_GT(posliJako(klan, tokenB, "before the restart"), 0);
+    ASSERT_TRUE(pockejNa([&] { return m.pocet() == 4; }));
+
+    // The hub goes away in the middle of a long-poll and comes back on the same port with the same data.
+    hub.reset();
+    QTest::qWait(500);
+    hub = std::make_unique<HubProces>(db, port);
+    ASSERT_FALSE(hub->adresa.isEmpty()) << "the hub did not come back";
+    ASSERT_GT(posliJako(klan, tokenB, "after the restart"), 0);
+    ASSERT_TRUE(pockejNa([&] { return m.pocet() == 5; }, 20000));
+    QTest::qWait(1500);   // and a quiet-period refresh on top of it
+    QList<qint64> ids;
+    for (const Zprava &z : m.zpravy())
+        ids << z.id;
+    EXPECT_EQ(ids.size(), 5);
+    EXPECT_TRUE(std::is_sorted(ids.cbegin(), ids.cend()));
+    EXPECT_EQ(QSet<qint64>(ids.cbegin(), ids.cend()).size(), 5);
+    EXPECT_EQ(m.zpravy().constLast().text, "after the restart");
+    m.zastav();
+    Ja::odhlas();
+}
