@@ -18,6 +18,10 @@ PACKAGES=(
   libgl-dev libvulkan-dev
   # sound: Qt Multimedia plays through GStreamer (playbin, mp3 decoding, audio sinks)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # voice: Janus (AudioBridge, TextRoom) and the WebRTC client on GStreamer's webrtcbin; the media test runs in a
+  # private network namespace and speaks a generated sentence
+  janus gstreamer1.0-plugins-bad gstreamer1.0-nice libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  libgstreamer-plugins-bad1.0-dev libnice-dev espeak-ng iproute2 util-linux
   # tests and looking at the app
   libqrencode-dev
   libgtest-dev libgmock-dev xvfb xauth dbus
