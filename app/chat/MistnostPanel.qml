@@ -123,7 +123,7 @@ Rectangle {
                 anchors.fill: parent
                 clip: true
                 spacing: 6
-                visible: stav.nacteno && stav.chyba === ""
+                visible: stav.chyba === ""
                 model: stav.model
                 reuseItems: true
                 cacheBuffer: 400
