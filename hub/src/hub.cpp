@@ -5,6 +5,7 @@
 #include "chat.h"
 #include "email.h"
 #include "fronta.h"
+#include "hlas.h"
 #include "hodnoceni.h"
 #include "hodiny.h"
 #include "log.h"
@@ -45,7 +46,8 @@ Hub::Hub(const Volby &volby, QObject *rodic)
                                        volby.tempo, volby.drzetS)),
       hodnoceni_(std::make_unique<Hodnoceni>(*brana_, *sklad_, *hodiny_, *ucty_, *zapasy_)),
       chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, volby.drzetS)),
-      prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)) {
+      prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
+      hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby)) {
   if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
     zaloguj(QStringLiteral("demo community seeded"));
   zajistiVerejneMistnosti(*mistnosti_, *sklad_);

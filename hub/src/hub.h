@@ -13,6 +13,7 @@ class Cekarna;
 class Chat;
 class EmailPrihlaseni;
 class Fronta;
+class Hlas;
 class Hodnoceni;
 class Mistnosti;
 class Hodiny;
@@ -43,6 +44,7 @@ public:
   Boti *boti() { return boti_.get(); }
   Chat &chat() { return *chat_; }
   Mistnosti &mistnosti() { return *mistnosti_; }
+  Hlas &hlas() { return *hlas_; }
   const Volby &volby() const { return volby_; }
 
   static QString vychoziDb();
@@ -66,6 +68,7 @@ private:
   std::unique_ptr<Hodnoceni> hodnoceni_;
   std::unique_ptr<Chat> chat_;
   std::unique_ptr<Prehledy> prehledy_;
+  std::unique_ptr<Hlas> hlas_;
   std::unique_ptr<Boti> boti_;
   QTimer udrzba_;
   quint16 port_ = 0;

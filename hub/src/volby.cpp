@@ -1,6 +1,7 @@
 #include "volby.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QHostAddress>
 
 namespace hub {
@@ -34,7 +35,18 @@ CteniVoleb prectiVolby(const QStringList &argumenty) {
                                QStringLiteral("Enable POST /hub/dev/udalost (test events) with this key."),
                                QStringLiteral("KEY"));
   const QCommandLineOption bezBotu(QStringLiteral("no-bots"), QStringLiteral("No simulated members."));
-  p.addOptions({napoveda, port, listen, db, seed, mail, tempo, drzet, dev, bezBotu});
+  const QCommandLineOption janusWs(QStringLiteral("janus-ws"),
+                                   QStringLiteral("Voice: Janus's WebSocket address, e.g. ws://127.0.0.1:8188/ (without it voice is off)."),
+                                   QStringLiteral("URL"));
+  const QCommandLineOption janusAdmin(QStringLiteral("janus-admin"),
+                                      QStringLiteral("Voice: Janus's admin API (default http://127.0.0.1:7088/admin)."),
+                                      QStringLiteral("URL"), QStringLiteral("http://127.0.0.1:7088/admin"));
+  const QCommandLineOption janusTajemstvi(QStringLiteral("janus-secret-file"),
+                                          QStringLiteral("Voice: file holding Janus's admin secret."), QStringLiteral("FILE"));
+  const QCommandLineOption hlasIce(QStringLiteral("voice-ice"),
+                                   QStringLiteral("Voice: the only local address the app may use for media."),
+                                   QStringLiteral("ADDR"));
+  p.addOptions({napoveda, port, listen, db, seed, mail, tempo, drzet, dev, bezBotu, janusWs, janusAdmin, janusTajemstvi, hlasIce});
 
   if (!p.parse(argumenty))
     return {std::nullopt, p.errorText() + QLatin1Char('\n'), 2};
@@ -65,6 +77,17 @@ CteniVoleb prectiVolby(const QStringList &argumenty) {
     return {std::nullopt, QStringLiteral("--hold-s wants 1..30\n"), 2};
   v.devKlic = p.value(dev);
   v.boti = !p.isSet(bezBotu);
+  v.janusWs = p.value(janusWs);
+  v.janusAdmin = p.value(janusAdmin);
+  v.hlasIce = p.value(hlasIce);
+  if (!v.janusWs.isEmpty()) {
+    QFile f(p.value(janusTajemstvi));
+    if (!p.isSet(janusTajemstvi) || !f.open(QIODevice::ReadOnly))
+      return {std::nullopt, QStringLiteral("--janus-ws needs --janus-secret-file with the admin secret\n"), 2};
+    v.janusTajemstvi = QString::fromUtf8(f.readAll()).trimmed();
+    if (v.janusTajemstvi.isEmpty())
+      return {std::nullopt, QStringLiteral("the Janus admin secret file is empty\n"), 2};
+  }
   return {v, {}, 0};
 }
 

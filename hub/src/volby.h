@@ -17,6 +17,10 @@ struct Volby {
   QString devKlic;     // when set, POST /hub/dev/udalost accepts it as `klic`
   bool boti = true;    // simulated members take part
   double botiPozde = 0.5; // chance that one bot misses a ready check
+  QString janusWs;        // voice: Janus's WebSocket address for the app; empty = voice off
+  QString janusAdmin;     // voice: Janus's admin API address
+  QString janusTajemstvi; // voice: Janus's admin secret (read from a file, never from the command line)
+  QString hlasIce;        // voice: the only local address media may use, handed to the app
 };
 
 struct CteniVoleb {
