@@ -161,6 +161,8 @@ QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
     o.selhani = dekoduj(s.data, o.mapa);
     if (o.selhalo())
         o.mapa = {};
+    else
+        o.surove = s.data;
     co_return o;
 }
 

@@ -19,6 +19,7 @@ struct Odpoved
     QJsonObject mapa;   // the reply map; empty when the request failed
     QString selhani;    // why the request failed (no connection, time-out, unreadable body); empty on a reply
     int status = 0;     // HTTP status, 0 when none arrived
+    QByteArray surove;  // the body as it came (shared, not copied): for the rare reader that needs key order
 
     bool selhalo() const { return !selhani.isEmpty(); }
     // Success in the reply convention: the request completed and `ok` is exactly true.

@@ -23,7 +23,23 @@ Item {
     Timer { interval: 1000; running: tab.visible; repeat: true; onTriggered: tab.ted = Hodiny.tedUnix() }
     readonly property int trestZbyva: { tab.ted; return Hodiny.zbyvaDo(FrontaSdilene.trestDo) }
 
+    // While the member is in a lobby the tab shows the lobby screen instead of its normal content.
+    OtevrenaLobby {
+        id: otevrena
+        Component.onCompleted: otevri()
+    }
+    Loader {
+        id: lobby
+        anchors.fill: parent
+        active: otevrena.lobby > 0
+        sourceComponent: LobbyPanel {
+            lobbyId: otevrena.lobby
+            onZavreno: otevrena.zavri()
+        }
+    }
+
     Flickable {
+        visible: otevrena.lobby <= 0
         anchors.fill: parent
         contentHeight: sloupec.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds
@@ -44,13 +60,6 @@ Item {
                 font.letterSpacing: 1.5
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
-            }
-
-            // The lobby somebody asked for (the lobby screen itself arrives with the lobby work).
-            Box {
-                objectName: "chciLobby"
-                visible: Aplikace.chciLobby > 0
-                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.text; text: qsTr("h_lobby") + " #" + Aplikace.chciLobby; Accessible.name: text }
             }
 
             Box {

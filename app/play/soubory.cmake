@@ -5,5 +5,16 @@ list(APPEND APP_SOURCES
   play/tab_hrat.h play/tab_hrat.cpp
   play/lobby_hrac.h play/lobby_hrac.cpp
   play/pripraven.h play/pripraven.cpp
+  play/lobby.h play/lobby.cpp
+  play/lobby_pohled.h play/lobby_pohled.cpp
+  play/lobby_panel.h play/lobby_panel.cpp
+  play/list_uzavreni.h play/list_uzavreni.cpp
+  play/otevrena_lobby.h play/otevrena_lobby.cpp
 )
-list(APPEND APP_QML play/TabHrat.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml)
+list(APPEND APP_QML play/TabHrat.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml
+  play/lobby/LobbyPanel.qml play/lobby/LobbyHlavicka.qml play/lobby/LobbyHlavni.qml play/lobby/LobbyBok.qml
+  play/lobby/LobbyChat.qml play/lobby/LobbyKarty.qml play/lobby/LobbyTym.qml play/lobby/LobbyPoVyprseni.qml
+  play/lobby/LobbyKopirovat.qml play/lobby/ObrazekMapy.qml play/lobby/LobbyPripraven.qml
+  play/lobby/LobbyHlasovani.qml play/lobby/LobbyDraft.qml play/lobby/LobbySami.qml play/lobby/LobbyMapa.qml
+  play/lobby/LobbyPin.qml play/lobby/LobbyZapas.qml play/lobby/LobbyListUzavreni.qml play/lobby/LobbyVysledek.qml play/lobby/LobbyTymVysledku.qml
+  play/lobby/LobbyZrusena.qml)

@@ -138,11 +138,11 @@ TEST(SHubem, FrontaReadyCheckAPredaniLobby)
     ASSERT_TRUE(pockejNa([&] { return o.najdi("jsemTu") != nullptr; }, 60000)) << "no ready check";
     QTest::qWait(300);
     ASSERT_TRUE(o.klikni("jsemTu"));
-    // The hub moves on to the vote: the app lands on the play tab asking for that lobby.
-    ASSERT_TRUE(pockejNa([&] { return Aplikace::ja()->chciLobby() > 0 && ReadyCheck::ja()->faze() == ReadyCheck::Nic; }, 60000));
-    ASSERT_TRUE(pockejNa([&] { return o.najdi("chciLobby") != nullptr; }));
+    // The hub moves on to the vote: the app lands on the play tab showing that lobby.
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("lobbyPanel") != nullptr && ReadyCheck::ja()->faze() == ReadyCheck::Nic; }, 60000));
     EXPECT_EQ(Aplikace::ja()->aktivniTab(), 2);
-    Aplikace::ja()->setChciLobby(0);
+    EXPECT_EQ(Aplikace::ja()->chciLobby(), 0) << "the play tab took the request";
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("lobbyTitul") != nullptr; }));
     Ja::odhlas();
 }
 

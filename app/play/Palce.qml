@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Korvale
+
+// Thumbs up and down with their counts (shown above 0) and the member's own vote highlighted; a tap calls
+// `akce` with 1 or -1. Without a session it is drawn locked.
+Zamceno {
+    id: palce
+    property int like: 0
+    property int dislike: 0
+    property int muj: 0
+    property var akce: null
+    property bool kompaktni: false
+    readonly property int ikona: kompaktni ? 12 : 15
+    readonly property int pismo: kompaktni ? 10 : 12
+    zamceno: !Ja.prihlasen
+
+    Row {
+        spacing: 6
+        Repeater {
+            model: [{ hodnota: 1, znak: "👍", pocet: palce.like, barva: "#4ADE80", jmeno: "palecNahoru" },
+                    { hodnota: -1, znak: "👎", pocet: palce.dislike, barva: "#FF6B6B", jmeno: "palecDolu" }]
+            AbstractButton {
+                id: palec
+                required property var modelData
+                readonly property bool muj: palce.muj === modelData.hodnota
+                objectName: modelData.jmeno
+                enabled: typeof palce.akce === "function"
+                implicitWidth: obsahPalce.implicitWidth + 14
+                implicitHeight: palce.ikona + 14
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.jmeno
+                onClicked: palce.akce(modelData.hodnota)
+                background: Rectangle {
+                    radius: height / 2
+                    color: palec.muj ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+                    border.color: palec.muj ? palec.modelData.barva : Tema.okraj
+                }
+                contentItem: Row {
+                    id: obsahPalce
+                    spacing: 4
+                    Text {
+                        text: modelData.znak
+                        font.pixelSize: palce.ikona
+                        color: palec.muj ? modelData.barva : Tema.textTlumeny
+                        opacity: palec.muj ? 1 : 0.6
+                    }
+                    Text {
+                        visible: modelData.pocet > 0
+                        text: modelData.pocet
+                        font.pixelSize: palce.pismo
+                        color: palec.muj ? modelData.barva : Tema.textTlumeny
+                    }
+                }
+            }
+        }
+    }
+}

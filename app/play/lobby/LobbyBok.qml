@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvale
+
+// The side column: the lobby chat while the PIN is out and the match runs; otherwise the players, the coming
+// steps during the vote and the rating of the others once the match is over.
+ColumnLayout {
+    id: bok
+    property LobbyPanelStav stav
+    readonly property var l: stav.l
+    readonly property bool chat: l.stav === "pin" || l.stav === "zapas"
+    spacing: 14
+
+    LobbyChat { visible: bok.chat; stav: bok.stav }
+
+    SkloPanel {
+        objectName: "lide"
+        visible: !bok.chat
+        titul: qsTr("h_lobby_lide").replace("{n}", bok.l.zustalo || 0).replace("{z}", 2 * (bok.l.mod || 5))
+        vpravo: Component { Text { visible: bok.l.stav === "hlasovani"; text: qsTr("h_kdo_jak_hlasoval"); color: Tema.textTlumeny; font.pixelSize: 11 } }
+        mezera: 6
+        Repeater {
+            model: bok.l.hraci || []
+            RowLayout {
+                required property var modelData
+                Layout.fillWidth: true
+                spacing: 10
+                AvatarSkin {
+                    hrac: modelData
+                    strana: 34
+                    ztlumeny: modelData.odesel
+                    barvaKruhu: modelData.kapitan ? Tema.zlata
+                              : bok.l.stav === "hlasovani" && modelData.hlasoval ? "#4ADE80" : "transparent"
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Text {
+                        Layout.fillWidth: true
+                        text: (modelData.jmeno || modelData.cislo) + (modelData.ja ? " · " + qsTr("h_ty") : "")
+                        color: modelData.odesel ? Tema.textTlumeny : Tema.text
+                        elide: Text.ElideRight
+                        font.weight: Font.Bold
+                        Accessible.name: text
+                    }
+                    Text {
+                        visible: modelData.maRating
+                        text: modelData.rating + " " + qsTr("h_rating")
+                        color: Tema.textTlumeny
+                        font.pixelSize: 11
+                    }
+                }
+                Text {
+                    visible: bok.l.stav === "hlasovani" && !modelData.odesel
+                    text: modelData.hlasoval ? qsTr("h_hlasoval") : qsTr("h_ceka_se")
+                    color: modelData.hlasoval ? "#4ADE80" : Tema.textTlumeny
+                    font.pixelSize: 10
+                    font.weight: Font.Bold
+                }
+                Text {
+                    visible: modelData.odesel
+                    text: qsTr("h_odesel")
+                    color: "#FF6B6B"
+                    font.pixelSize: 10
+                    font.weight: Font.Black
+                }
+            }
+        }
+    }
+
+    SkloPanel {
+        visible: !bok.chat && bok.l.stav === "hlasovani"
+        titul: qsTr("h_co_bude_potom")
+        mezera: 8
+        Repeater {
+            model: [{ n: 3, klic: "h_potom_draft" }, { n: 4, klic: "h_potom_mapa" }, { n: 5, klic: "h_potom_pin" }]
+            RowLayout {
+                required property var modelData
+                Layout.fillWidth: true
+                spacing: 10
+                Rectangle {
+                    width: 26; height: 26; radius: 13
+                    color: "transparent"
+                    border.color: Tema.zlata
+                    Text { anchors.centerIn: parent; text: modelData.n; color: Tema.zlata; font.weight: Font.Black }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Text { Layout.fillWidth: true; text: qsTr(modelData.klic); color: Tema.text; font.weight: Font.Bold; wrapMode: Text.Wrap }
+                    Text { Layout.fillWidth: true; text: qsTr(modelData.klic + "_pod"); color: Tema.textTlumeny; font.pixelSize: 11; wrapMode: Text.Wrap }
+                }
+            }
+        }
+    }
+
+    SkloPanel {
+        objectName: "hodnoceni"
+        visible: !bok.chat && bok.l.jeKonec === true && (bok.l.kOhodnoceni || []).length > 0
+        titul: qsTr("h_ohodnot")
+        vpravo: Component { Text { text: qsTr("h_ohodnot_pod"); color: Tema.textTlumeny; font.pixelSize: 10 } }
+        mezera: 6
+        Repeater {
+            model: bok.l.kOhodnoceni || []
+            RowLayout {
+                required property var modelData
+                objectName: "hodnotit_" + modelData.cislo
+                Layout.fillWidth: true
+                spacing: 10
+                AvatarKV { znacka: modelData.znacka; velikost: 32 }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Text { Layout.fillWidth: true; text: modelData.jmeno; color: Tema.text; elide: Text.ElideRight; font.weight: Font.Bold }
+                    Text { text: modelData.spoluhrac ? qsTr("h_spoluhrac") : qsTr("h_souper"); color: Tema.textTlumeny; font.pixelSize: 11 }
+                }
+                Palce {
+                    muj: modelData.mujHlas
+                    kompaktni: true
+                    akce: function(hodnota) { bok.stav.hodnot(modelData.cislo, hodnota) }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvale
+
+// One team: letter badge, size out of the mode, average rating, members (captain marked) and open slots.
+SkloPanel {
+    id: t
+    property string pismeno: "A"
+    property var tym: ({})
+    property int mod: 5
+    readonly property var clenove: tym.clenove || []
+    readonly property color barva: pismeno === "A" ? Tema.zlata : "#7DD3FC"
+    objectName: "tym" + pismeno
+    odsazeni: 12
+    mezera: 6
+    hlavicka: Component {
+        RowLayout {
+            spacing: 8
+            Rectangle {
+                width: 26; height: 26; radius: 8
+                color: t.barva
+                DrukText { anchors.centerIn: parent; text: t.pismeno; velikost: 13; color: Tema.pozadi }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("h_tym") + " " + t.pismeno + "  " + t.clenove.length + " / " + t.mod
+                color: Tema.text
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+                Accessible.name: text
+            }
+            Text {
+                visible: t.tym.prumer !== undefined && t.tym.prumer !== null
+                text: t.tym.prumer + " " + qsTr("h_prumer")
+                color: Tema.textTlumeny
+                font.pixelSize: 11
+            }
+        }
+    }
+    Repeater {
+        model: t.clenove
+        RowLayout {
+            required property var modelData
+            Layout.fillWidth: true
+            spacing: 8
+            AvatarSkin { hrac: modelData; strana: 30; barvaKruhu: modelData.kapitan ? Tema.zlata : "transparent" }
+            Text {
+                Layout.fillWidth: true
+                text: modelData.jmeno || modelData.cislo
+                color: modelData.ja ? Tema.zlataSvetla : Tema.text
+                elide: Text.ElideRight
+                Accessible.name: text
+            }
+            StitekHrat { visible: modelData.kapitan; text: qsTr("h_kapitan"); aktivni: true; kompaktni: true }
+            Text { visible: modelData.maRating; text: modelData.rating + ""; color: Tema.textTlumeny; font.pixelSize: 12 }
+        }
+    }
+    Repeater {
+        model: Math.max(0, t.mod - t.clenove.length)
+        RowLayout {
+            required property int index
+            Layout.fillWidth: true
+            spacing: 8
+            Rectangle {
+                width: 30; height: 30; radius: 15
+                color: "transparent"
+                border.color: Tema.okraj
+                Text { anchors.centerIn: parent; text: t.clenove.length + index + 1; color: Tema.textTlumeny; font.pixelSize: 11 }
+            }
+            Text { Layout.fillWidth: true; text: qsTr("h_volne_misto"); color: Tema.textTlumeny; font.italic: true }
+        }
+    }
+}

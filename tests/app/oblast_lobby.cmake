@@ -1,0 +1,9 @@
+# Lobby tests.
+korvale_test(test_lobby test_lobby.cpp)
+target_compile_definitions(test_lobby PRIVATE KORVALE_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+korvale_test(test_lobby_panel test_lobby_panel.cpp)
+
+# Not a test: the lobby screen in every phase as PNG files.
+add_executable(korvale-snimky-lobby snimky_lobby.cpp)
+target_link_libraries(korvale-snimky-lobby PRIVATE zkusebni app appplugin)
+target_compile_definitions(korvale-snimky-lobby PRIVATE KORVALE_DATA="${CMAKE_SOURCE_DIR}/tests/data")

@@ -1,0 +1,79 @@
+// Renders the lobby screen in every phase, narrow and wide, into PNG files, for looking at them:
+//   build/tests/app/korvale-snimky-lobby OUTPUT_DIR
+// The lobby comes from a scripted local server answering with one stored lobby whose phase changes.
+#include "core/ja.h"
+#include "core/predvolby.h"
+#include "okno_aplikace.h"
+#include "pomocnici.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KorvalePlugin)
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString cil = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snimky");
+    QDir().mkpath(cil);
+    CisteProstredi p;
+    SlovaPrekladac prekladac;
+    QCoreApplication::installTranslator(&prekladac);
+    Ja::token = QStringLiteral("snimek");
+    Ja::jmeno = QStringLiteral("Anna Novak");
+    Ja::cislo = QStringLiteral("KV-1024");
+    Ja::oznamZmenu();
+
+    QFile f(QStringLiteral(KORVALE_DATA "/lobby/vse.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    const QJsonObject zaklad = QJsonDocument::fromJson(f.readAll()).object();
+    QJsonObject lobby = zaklad;
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.dotaz.queryItemValue("cekat") == "1")
+            return Odezva{200, "{}", "application/json", 0, true};
+        if (r.cesta.startsWith("/hub/lobby"))
+            return Odezva::json(lobby);
+        return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{}}, {"mistnost", QJsonObject{{"id", 2}, {"nazev", "Team"}}}});
+    });
+
+    const struct { const char *stav, *krok; } faze[] = {
+        {"pripraven", "fronta"}, {"hlasovani", "hlasovani"}, {"draft", "draft"}, {"sami", "draft"},
+        {"mapa", "mapa"}, {"pin", "pin"}, {"zapas", "zapas"}, {"vysledek_navrh", "vysledek"},
+        {"spor", "vysledek"}, {"zrusena", "vysledek"},
+    };
+    const struct { const char *nazev; int sirka, vyska; } velikosti[] = {{"uzke", 420, 1500}, {"siroke", 1280, 1100}};
+    for (const auto &fz : faze) {
+        lobby = zaklad;
+        lobby.insert("stav", fz.stav);
+        lobby.insert("krok", fz.krok);
+        if (QLatin1String(fz.stav) == QLatin1String("sami"))
+            lobby.insert("zpusob", "sami");
+        for (const auto &v : velikosti) {
+            QQmlEngine engine;
+            engine.addImportPath(QStringLiteral("qrc:/"));
+            QQmlComponent c(&engine);
+            c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
+                                     "ApplicationWindow { width: %1; height: %2; visible: true; color: Tema.pozadi\n"
+                                     "  LobbyPanel { anchors.fill: parent; lobbyId: 57 } }")
+                          .arg(v.sirka)
+                          .arg(v.vyska)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/snimky/Lobby.qml")));
+            std::unique_ptr<QQuickWindow> okno(qobject_cast<QQuickWindow *>(c.create()));
+            if (!okno) {
+                qWarning() << c.errorString();
+                return 1;
+            }
+            QTest::qWaitForWindowExposed(okno.get());
+            pockejNa([&] { return OknoAplikace::najdiV(okno->contentItem(), "lobbyTitul") != nullptr; }, 5000);
+            QTest::qWait(900);
+            okno->grabWindow().save(QDir(cil).filePath(QStringLiteral("lobby_%1_%2.png").arg(fz.stav, v.nazev)));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,352 @@
+// The lobby screen's state against a scripted hub: first load, the long-poll's pacing, closing, the one action
+// path, the closing sheet, and which lobby the play tab opens.
+#include "core/aplikace.h"
+#include "core/navigace.h"
+#include "core/predvolby.h"
+#include "play/list_uzavreni.h"
+#include "play/lobby_panel.h"
+#include "play/otevrena_lobby.h"
+#include "pomocnici.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject lobby(const QString &stav, const QString &otisk = "o1", QJsonObject navic = {})
+{
+    QJsonObject o{{"ok", true}, {"lobby", 57}, {"stav", stav}, {"krok", "hlasovani"}, {"otisk", otisk},
+                  {"muj_tym", "b"}, {"mistnosti", QJsonObject{{"zapas", 11}, {"tym_a", 12}, {"tym_b", 13}}},
+                  {"hraci", QJsonArray{QJsonObject{{"cislo", "KV-1001"}, {"jmeno", "Ada"}, {"tym", "b"}}}}};
+    for (auto it = navic.begin(); it != navic.end(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+struct Prostredi : CisteProstredi
+{
+    Prostredi()
+    {
+        Ja::token = "tok";
+        Ja::cislo = "KV-1001";
+        Navigace::ja()->setPripojena(true);   // short messages are recorded only with a root view
+    }
+    ~Prostredi()
+    {
+        Ja::cislo.clear();
+        Navigace::ja()->setPripojena(false);
+    }
+    // Every request but the held long-polls.
+    QList<ZaznamPozadavku> kratke() const
+    {
+        QList<ZaznamPozadavku> l;
+        for (const auto &p : server.pozadavky())
+            if (p.dotaz.queryItemValue("cekat") != "1")
+                l << p;
+        return l;
+    }
+    QList<ZaznamPozadavku> dlouhe() const
+    {
+        QList<ZaznamPozadavku> l;
+        for (const auto &p : server.pozadavkyNa("/hub/lobby/57"))
+            if (p.dotaz.queryItemValue("cekat") == "1")
+                l << p;
+        return l;
+    }
+};
+
+} // namespace
+
+TEST(LobbyPanel, PrvniNacteniASmyckaSOtiskem)
+{
+    Prostredi p;
+    QList<qint64> kdy;
+    QElapsedTimer hodiny;
+    hodiny.start();
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.dotaz.queryItemValue("cekat") != "1")
+            return Odezva::json(lobby("hlasovani"));
+        kdy << hodiny.elapsed();
+        // Every long-poll answers after 300 ms with a new fingerprint.
+        Odezva o = Odezva::json(lobby("hlasovani", QStringLiteral("o%1").arg(kdy.size() + 1)));
+        o.zpozdeniMs = 300;
+        return o;
+    });
+    LobbyPanelStav s;
+    s.setLobbyId(57);
+    ASSERT_TRUE(pockejNa([&] { return s.maLobby(); }));
+    EXPECT_TRUE(s.nacteno());
+    EXPECT_EQ(s.pohled().value("stav").toString(), "hlasovani");
+    EXPECT_EQ(s.mistnost(), 13) << "team b's room is the first shown";
+    ASSERT_TRUE(pockejNa([&] { return kdy.size() >= 3; }, 8000));
+    const auto dlouhe = p.dlouhe();
+    EXPECT_EQ(dlouhe[0].dotaz.queryItemValue("znam"), "o1");
+    EXPECT_EQ(dlouhe[1].dotaz.queryItemValue("znam"), "o2") << "the fingerprint of the last take-over goes back";
+    // A reply after 300 ms: the next long-poll waits the rest of the second.
+    EXPECT_GE(kdy[1] - kdy[0], 950);
+    EXPECT_GE(kdy[2] - kdy[1], 950);
+    EXPECT_EQ(dlouhe[0].dotaz.queryItemValue("t"), "tok");
+}
+
+TEST(LobbyPanel, PrvniNacteniOdmitnuteNeboNedovolano)
+{
+    Prostredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) {
+        return Odezva::json({{"ok", false}, {"kod", "lobby_nejsi"}});
+    });
+    LobbyPanelStav s;
+    s.setLobbyId(57);
+    ASSERT_TRUE(pockejNa([&] { return s.nacteno(); }));
+    EXPECT_FALSE(s.maLobby());
+    EXPECT_EQ(s.chyba(), S::t("lobby_nejsi"));
+    QTest::qWait(300);
+    EXPECT_EQ(p.server.pozadavky().size(), 1) << "no long-poll without a lobby";
+
+    Konfigurace k;
+    k.hub = CisteProstredi::mrtvaAdresa() + "/hub";
+    Adresy::nastav(k);
+    LobbyPanelStav t;
+    t.setLobbyId(58);
+    ASSERT_TRUE(pockejNa([&] { return t.nacteno(); }));
+    EXPECT_EQ(t.chyba(), S::t("nedovolano_co"));
+}
+
+TEST(LobbyPanel, LobbyNeniZavira)
+{
+    Prostredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.dotaz.queryItemValue("cekat") != "1")
+            return Odezva::json(lobby("mapa"));
+        return Odezva::json({{"ok", false}, {"kod", "lobby_neni"}});
+    });
+    LobbyPanelStav s;
+    QSignalSpy zavrit(&s, &LobbyPanelStav::zavrit);
+    s.setLobbyId(57);
+    ASSERT_TRUE(pockejNa([&] { return zavrit.count() == 1; }, 5000));
+    EXPECT_EQ(s.chyba(), S::t("lobby_neni"));
+    const int pozadavku = int(p.server.pozadavky().size());
+    QTest::qWait(1500);
+    EXPECT_EQ(p.server.pozadavky().size(), pozadavku) << "the loop ended";
+}
+
+TEST(LobbyPanel, ZrusenaZavira)
+{
+    Prostredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        return Odezva::json(lobby(r.dotaz.queryItemValue("cekat") == "1" ? "zrusena" : "pin", "o2"));
+    });
+    LobbyPanelStav s;
+    QSignalSpy zavrit(&s, &LobbyPanelStav::zavrit);
+    s.setLobbyId(57);
+    ASSERT_TRUE(pockejNa([&] { return zavrit.count() >= 1; }, 5000));
+    EXPECT_EQ(s.pohled().value("stav").toString(), "zrusena");
+}
+
+TEST(LobbyPanel, JinaChybaSmyckyCekaPetSekund)
+{
+    Prostredi p;
+    int dlouhych = 0;
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.dotaz.queryItemValue("cekat") != "1")
+            return Odezva::json(lobby("pin"));
+        ++dlouhych;
+        return Odezva::json({{"ok", false}, {"kod", "moc_casto"}});
+    });
+    LobbyPanelStav s;
+    s.setLobbyId(57);
+    ASSERT_TRUE(pockejNa([&] { return dlouhych == 1; }));
+    QTest::qWait(2500);
+    EXPECT_EQ(dlouhych, 1) << "a refusal waits 5 s before the next try";
+    EXPECT_EQ(s.pohled().value("stav").toString(), "pin") << "the last state stays";
+    ASSERT_TRUE(pockejNa([&] { return dlouhych == 2; }, 6000));
+}
+
+TEST(LobbyPanel, JednaAkceNaraz)
+{
+    Prostredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.metoda == "POST") {
+            Odezva o = Odezva::json({{"ok", true}, {"hlaska", "Vote counted"}});
+            o.zpozdeniMs = 400;
+            return o;
+        }
+        if (r.dotaz.queryItemValue("cekat") == "1")
+            return Odezva{200, "{}", "application/json", 0, true};
+        return Odezva::json(lobby("hlasovani"));
+    });
+    LobbyPanelStav s;
+    s.setLobbyId(57);
+    ASSERT_TRUE(pockejNa([&] { return s.maLobby(); }));
+    p.server.vymaz();
+    s.hlasuj("rating");
+    EXPECT_TRUE(s.pracuje());
+    s.hlasuj("sami");
+    s.mapa("skyfall");
+    ASSERT_TRUE(pockejNa([&] { return !s.pracuje(); }));
+    const auto posty = p.server.pozadavkyNa("/hub/lobby/57/hlas");
+    ASSERT_EQ(posty.size(), 1);
+    EXPECT_EQ(posty[0].json().value("volba").toString(), "rating");
+    EXPECT_EQ(posty[0].json().value("t").toString(), "tok");
+    EXPECT_TRUE(p.server.pozadavkyNa("/hub/lobby/57/mapa").isEmpty());
+    EXPECT_EQ(Navigace::ja()->posledniZprava(), "Vote counted");
+    // Without a lobby in the reply the screen refreshes.
+    ASSERT_TRUE(pockejNa([&] {
+        for (const auto &r : p.server.pozadavkyNa("/hub/lobby/57"))
+            if (r.metoda == "GET" && r.dotaz.queryItemValue("cekat").isEmpty())
+                return true;
+        return false;
+    }));
+}
+
+TEST(LobbyPanel, AkceOdmitnutaNeboSCelouLobby)
+{
+    Prostredi p;
+    bool odmitnout = true;
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.metoda == "POST")
+            return odmitnout ? Odezva::json({{"ok", false}, {"kod", "lobby_tym_plny"}})
+                             : Odezva::json(lobby("mapa", "o9", {{"krok", "mapa"}}));
+        if (r.dotaz.queryItemValue("cekat") == "1")
+            return Odezva{200, "{}", "application/json", 0, true};
+        return Odezva::json(lobby("sami"));
+    });
+    LobbyPanelStav s;
+    s.setLobbyId(57);
+    ASSERT_TRUE(pockejNa([&] { return s.maLobby(); }));
+    p.server.vymaz();
+    s.strana("a");
+    ASSERT_TRUE(pockejNa([&] { return !s.pracuje() && !p.kratke().isEmpty(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(Navigace::ja()->posledniZprava(), S::t("lobby_tym_plny"));
+    EXPECT_EQ(p.kratke().size(), 1) << "no refresh after a refusal";
+    EXPECT_EQ(s.pohled().value("stav").toString(), "sami");
+
+    odmitnout = false;
+    s.strana("a");
+    ASSERT_TRUE(pockejNa([&] { return s.pohled().value("stav").toString() == "mapa"; }));
+    QTest::qWait(200);
+    EXPECT_EQ(p.kratke().size(), 2) << "the state came with the reply: no refresh";
+}
+
+TEST(LobbyPanel, HodnoceniPosleAObnovi)
+{
+    Prostredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.metoda == "POST")
+            return Odezva::json({{"ok", true}, {"like", 1}, {"muj_hlas", 1}});
+        if (r.dotaz.queryItemValue("cekat") == "1")
+            return Odezva{200, "{}", "application/json", 0, true};
+        return Odezva::json(lobby("vysledek"));
+    });
+    LobbyPanelStav s;
+    s.setLobbyId(57);
+    ASSERT_TRUE(pockejNa([&] { return s.maLobby(); }));
+    p.server.vymaz();
+    s.hodnot("KV-1006", -1);
+    ASSERT_TRUE(pockejNa([&] { return p.kratke().size() >= 2; }));
+    const auto hodnoceni = p.server.pozadavkyNa("/hub/hrac/KV-1006/hodnoceni");
+    ASSERT_EQ(hodnoceni.size(), 1);
+    const QJsonObject telo = hodnoceni[0].json();
+    EXPECT_EQ(telo.value("hodnota").toInt(), -1);
+    EXPECT_EQ(telo.value("kontext").toString(), "zapas");
+    EXPECT_EQ(telo.value("zapas_id").toInt(), 57);
+    EXPECT_EQ(p.kratke()[1].cesta, "/hub/lobby/57") << "then the lobby is refreshed";
+}
+
+TEST(ListUzavreni, KodAVitez)
+{
+    Prostredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", true}}); });
+    ListUzavreni l;
+    l.setProperty("lobbyId", 57);
+    QSignalSpy hotovo(&l, &ListUzavreni::hotovo);
+
+    l.setMujTym("b");
+    EXPECT_EQ(l.vitez(), "B");
+    l.prohraliJsme();
+    EXPECT_EQ(l.vitez(), "A");
+    l.vyhraliJsme();
+    EXPECT_EQ(l.vitez(), "B");
+    l.setMujTym("");
+    EXPECT_EQ(l.vitez(), "A") << "without a team the winner starts as A";
+    l.prohraliJsme();
+    EXPECT_EQ(l.vitez(), "A");
+
+    // An empty code: the message, nothing sent.
+    l.setKod("   ");
+    l.zapis();
+    QTest::qWait(200);
+    EXPECT_EQ(l.chyba(), S::t("h_kod_prazdny"));
+    EXPECT_TRUE(p.server.pozadavky().isEmpty());
+
+    l.setKod("75-wcge-d1ua-extra-long");
+    EXPECT_EQ(l.kod(), "75-WCGE-D1UA-E") << "capitals, at most 14 characters";
+    l.setKod(" 75-wcge-d1ua ");
+    l.zapis();
+    ASSERT_TRUE(pockejNa([&] { return hotovo.count() == 1; }));
+    EXPECT_EQ(hotovo[0][0].toString(), "A");
+    const auto posty = p.server.pozadavkyNa("/hub/lobby/57/vysledek");
+    ASSERT_EQ(posty.size(), 1);
+    EXPECT_EQ(posty[0].json().value("kod_vysledku").toString(), "75-WCGE-D1UA");
+    EXPECT_EQ(posty[0].json().value("vitez").toString(), "A");
+    EXPECT_TRUE(l.chyba().isEmpty());
+}
+
+TEST(ListUzavreni, OdmitnutiZustaneVListu)
+{
+    Prostredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", false}, {"kod", "kod_necitelny"}}); });
+    ListUzavreni l;
+    QSignalSpy hotovo(&l, &ListUzavreni::hotovo);
+    l.setKod("XX");
+    l.zapis();
+    ASSERT_TRUE(pockejNa([&] { return !l.chyba().isEmpty(); }));
+    EXPECT_EQ(l.chyba(), S::t("kod_necitelny"));
+    EXPECT_EQ(hotovo.count(), 0);
+    EXPECT_FALSE(l.odesila());
+}
+
+TEST(OtevrenaLobby, ChciLobbyOtevreAVynuluje)
+{
+    Prostredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", true}}); });
+    OtevrenaLobby o;
+    o.otevri();
+    Aplikace::ja()->setChciLobby(57);
+    EXPECT_EQ(o.lobby(), 57);
+    EXPECT_EQ(Aplikace::ja()->chciLobby(), 0);
+    EXPECT_EQ(Predvolby::store().value("posledni_lobby").toLongLong(), 57);
+    o.zavri();
+    EXPECT_EQ(o.lobby(), 0);
+    EXPECT_FALSE(Predvolby::store().contains("posledni_lobby"));
+}
+
+TEST(OtevrenaLobby, PrehledAZapamatovanaLobby)
+{
+    const struct { const char *moje; const char *stavPosledni; qint64 cekam; bool zapomenuta; } pripady[] = {
+        {"pripraven", "", 57, false},        // the member's own lobby from the overview
+        {"zrusena", "vysledek", 41, false},  // none in the overview: the remembered one still answers
+        {"zrusena", "zrusena", 0, true},     // gone too: forgotten
+        {"", "", 0, true},                   // no own lobby, the remembered one refused: forgotten
+    };
+    for (const auto &c : pripady) {
+        Prostredi p;
+        Predvolby::store().setValue("posledni_lobby", 41);
+        p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+            if (r.cesta == "/hub/hrat/prehled")
+                return QString(c.moje).isEmpty()
+                           ? Odezva::json({{"ok", true}})
+                           : Odezva::json({{"ok", true}, {"moje_lobby", QJsonObject{{"lobby", 57}, {"stav", c.moje}}}});
+            if (QString(c.stavPosledni).isEmpty())
+                return Odezva::json({{"ok", false}, {"kod", "lobby_neni"}});
+            return Odezva::json({{"ok", true}, {"stav", c.stavPosledni}});
+        });
+        OtevrenaLobby o;
+        o.nactiHrat();
+        pockejNa([&] { return o.lobby() == c.cekam && Predvolby::store().contains("posledni_lobby") != c.zapomenuta; }, 3000);
+        QTest::qWait(100);
+        EXPECT_EQ(o.lobby(), c.cekam) << c.moje << " / " << c.stavPosledni;
+        EXPECT_EQ(!Predvolby::store().contains("posledni_lobby"), c.zapomenuta) << c.moje << " / " << c.stavPosledni;
+    }
+}
