@@ -25,6 +25,8 @@ PACKAGES=(
   # tests and looking at the app
   libqrencode-dev
   libgtest-dev libgmock-dev xvfb xauth dbus
+  # the chat record fuzzer (bench/chat/fuzz.sh): clang with libFuzzer and the sanitizers
+  clang libclang-rt-14-dev
   # the Windows-only source compiled by the tests; the kv:// desktop entry and its installer's tools
   g++-mingw-w64-x86-64-posix desktop-file-utils xdg-utils
   # fonts

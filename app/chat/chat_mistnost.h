@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void akce(int id, const QString &akce, const QString &emoji = {}, const QString &duvod = {});
     Q_INVOKABLE void prelozZpravu(int id);
     Q_INVOKABLE void prepniAutoPreklad();
+    // Takes a reply's messages over: merged by id, the cursor moved forward only, the list updated by rows.
+    void prevezmi(const QJsonObject &odpoved, bool celek);
     static QStringList fraze();
     Q_INVOKABLE static QVariantList frazeQml();
     void zastav();
@@ -106,7 +108,6 @@ private:
     QCoro::Task<> nactiCleny();
     QCoro::Task<> odesli(ZpravaVen z, bool text);
     QCoro::Task<> prekladej(qint64 id, bool rucne);
-    void prevezmi(const QJsonObject &odpoved, bool celek);
     void nahradZpravy(QList<Zprava> nove);
     void oznacPrectene();
     void nactiAutoPreklad();

@@ -3,6 +3,7 @@
 #include "../core/slova.h"
 
 #include <QJsonArray>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -28,7 +29,13 @@ qint64 ctiCislo(const QJsonValue &v)
         return 0;
     if (!v.isDouble())
         throw SpatnyTyp();
-    return qint64(v.toDouble());
+    // Truncated toward zero; numbers beyond the integer range stop at its ends instead of overflowing.
+    const double d = v.toDouble();
+    if (d >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(d);
 }
 
 qint64 ctiCislo(const QJsonObject &o, const char *klic)
@@ -157,10 +164,15 @@ std::optional<Zprava> Zprava::z(const QJsonObject &o)
             anketa.otazka = ctiText(a, "otazka");
             anketa.moznosti = ctiTexty(a, "moznosti");
             const QJsonObject hlasy = ctiObjekt(a, "hlasy");
-            for (auto i = hlasy.begin(); i != hlasy.end(); ++i)
-                anketa.hlasy.insert(i.key().toInt(), ctiCislo(i.value()));
+            for (auto i = hlasy.begin(); i != hlasy.end(); ++i) {
+                bool cislo = false;
+                const int moznost = i.key().toInt(&cislo);
+                if (cislo)   // a key that is no option index would otherwise count for option 0
+                    anketa.hlasy.insert(moznost, ctiCislo(i.value()));
+            }
             const QJsonValue muj = a.value(QLatin1String("muj_hlas"));
-            anketa.mujHlas = muj.isDouble() ? int(muj.toDouble()) : -1;
+            const qint64 hlas = muj.isDouble() ? ctiCislo(muj) : -1;
+            anketa.mujHlas = hlas >= 0 && hlas <= std::numeric_limits<int>::max() ? int(hlas) : -1;
             z.anketa = anketa;
         }
         if (o.value(QLatin1String("vyzva")).isObject()) {

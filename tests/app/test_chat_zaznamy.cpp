@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 QJsonArray seznam(const char *soubor, const char *klic)
@@ -134,4 +135,32 @@ TEST(ChatZaznamy, Clen)
     EXPECT_EQ(m->cislo, "5");
     EXPECT_EQ(m->role, "majitel");
     EXPECT_FALSE(Clen::z({{"jmeno", QJsonArray{1}}}).has_value());
+}
+
+// Replies with numbers beyond every range and values of the wrong shape: no undefined conversions, the broken
+// record alone is dropped.
+TEST(ChatZaznamy, RozbiteCislaAHodnoty)
+{
+    CisteProstredi p;
+    const QJsonArray z = seznam("rozbite.json", "zpravy");
+    ASSERT_EQ(z.size(), 5);
+    const auto velka = Zprava::z(z.at(0).toObject());
+    ASSERT_TRUE(velka);
+    EXPECT_EQ(velka->id, std::numeric_limits<qint64>::max());
+    EXPECT_EQ(velka->cas, std::numeric_limits<qint64>::min());
+
+    const auto anketa = Zprava::z(z.at(1).toObject());
+    ASSERT_TRUE(anketa);
+    EXPECT_EQ(anketa->sirka, 17);   // truncated toward zero
+    EXPECT_EQ(anketa->vyska, -3);
+    ASSERT_TRUE(anketa->anketa);
+    EXPECT_EQ(anketa->anketa->hlasy.value(0), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(anketa->anketa->mujHlas, -1);   // a vote index beyond every option is no vote
+
+    const auto zaporny = Zprava::z(z.at(2).toObject());
+    ASSERT_TRUE(zaporny && zaporny->anketa);
+    EXPECT_EQ(zaporny->anketa->mujHlas, -1);
+
+    EXPECT_FALSE(Zprava::z(z.at(3).toObject()).has_value());   // an author that is not an object
+    EXPECT_FALSE(Zprava::z(z.at(4).toObject()).has_value());   // a text that is an object
 }
