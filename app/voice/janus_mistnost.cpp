@@ -66,7 +66,8 @@ QCoro::Task<bool> JanusMistnost::cekejNa(std::function<bool()> hotovo)
     while (!hotovo()) {
         if (m_odpojeno || konec.hasExpired())
             co_return false;
-        co_await qCoro(this, &JanusMistnost::_zmena, std::chrono::milliseconds(std::max<qint64>(1, konec.remainingTime())));
+        const std::chrono::milliseconds zbyva(std::max<qint64>(1, konec.remainingTime()));
+        co_await qCoro(this, &JanusMistnost::_zmena, zbyva);
         if (!self)
             co_return false;
     }
@@ -83,7 +84,8 @@ QCoro::Task<QJsonObject> JanusMistnost::posli(QJsonObject zprava, bool cekatNaUd
     m_cekaNaUdalost.insert(t, cekatNaUdalost);
     m_ws.sendTextMessage(QString::fromUtf8(QJsonDocument(zprava).toJson(QJsonDocument::Compact)));
     QPointer<JanusMistnost> self(this);
-    const bool prislo = co_await cekejNa([this, t] { return m_odpovedi.contains(t); });
+    const std::function<bool()> prislaOdpoved = [this, t] { return m_odpovedi.contains(t); };
+    const bool prislo = co_await cekejNa(prislaOdpoved);
     if (!self)
         co_return {};
     m_cekaNaUdalost.remove(t);
@@ -96,7 +98,8 @@ QCoro::Task<QJsonObject> JanusMistnost::posliDatum(QJsonObject zprava)
     zprava.insert(QStringLiteral("transaction"), t);
     m_data->posliText(QString::fromUtf8(QJsonDocument(zprava).toJson(QJsonDocument::Compact)));
     QPointer<JanusMistnost> self(this);
-    const bool prislo = co_await cekejNa([this, t] { return m_odpovedi.contains(t); });
+    const std::function<bool()> prislaOdpoved = [this, t] { return m_odpovedi.contains(t); };
+    const bool prislo = co_await cekejNa(prislaOdpoved);
     if (!self)
         co_return {};
     co_return prislo ? m_odpovedi.take(t) : QJsonObject();
@@ -126,9 +129,10 @@ QCoro::Task<QString> JanusMistnost::pripoj(QString adresa, QString token)
     QWebSocketHandshakeOptions volby;
     volby.setSubprotocols({QStringLiteral("janus-protocol")});
     m_ws.open(QNetworkRequest(url), volby);
-    const bool spojeno = co_await cekejNa([this] {
+    const std::function<bool()> rozhodnuto = [this] {
         return m_ws.state() == QAbstractSocket::ConnectedState || m_ws.state() == QAbstractSocket::UnconnectedState;
-    });
+    };
+    const bool spojeno = co_await cekejNa(rozhodnuto);
     if (!self)
         co_return QStringLiteral("left");
     if (!spojeno || m_ws.state() != QAbstractSocket::ConnectedState)
@@ -179,7 +183,8 @@ QCoro::Task<QString> JanusMistnost::pripojZvuk()
         co_return e;
     m_popis.reset();
     m_zvuk->vytvorNabidku();
-    if (!co_await cekejNa([this] { return m_popis.has_value(); }))
+    const std::function<bool()> maPopis = [this] { return m_popis.has_value(); };
+    if (!co_await cekejNa(maPopis))
         co_return self ? QStringLiteral("no audio offer") : QStringLiteral("left");
     const QJsonObject body{{"request", "join"}, {"room", m_mistnost}, {"id", m_ja.identita},
                            {"display", m_ja.jmeno}, {"muted", false}};
@@ -215,7 +220,8 @@ QCoro::Task<QString> JanusMistnost::pripojData()
     if (nabidka.value(QLatin1String("type")) != QLatin1String("offer"))
         co_return chybaJanusu(nastav).isEmpty() ? QStringLiteral("no data offer") : chybaJanusu(nastav);
     m_data->prijmiPopis(QStringLiteral("offer"), nabidka.value(QLatin1String("sdp")).toString());
-    if (!co_await cekejNa([this] { return m_popis.has_value(); }))
+    const std::function<bool()> maPopis = [this] { return m_popis.has_value(); };
+    if (!co_await cekejNa(maPopis))
         co_return self ? QStringLiteral("no data answer") : QStringLiteral("left");
     const QJsonObject jsep{{"type", m_popis->first}, {"sdp", m_popis->second}};
     const QJsonObject zAck{{"janus", "message"}, {"handle_id", m_dataHandle}, {"body", QJsonObject{{"request", "ack"}}},
@@ -225,7 +231,8 @@ QCoro::Task<QString> JanusMistnost::pripojData()
         co_return QStringLiteral("left");
     if (const QString e = chybaJanusu(ack); !e.isEmpty())
         co_return e;
-    if (!co_await cekejNa([this] { return m_data && m_data->kanalOtevren(); }))
+    const std::function<bool()> kanal = [this] { return m_data && m_data->kanalOtevren(); };
+    if (!co_await cekejNa(kanal))
         co_return self ? QStringLiteral("the data channel did not open") : QStringLiteral("left");
     const QJsonObject zVstup{{"textroom", "join"}, {"room", m_mistnost}, {"username", m_ja.identita},
                              {"display", m_ja.jmeno}};
@@ -266,27 +273,15 @@ void JanusMistnost::udalostZvuku(const QJsonObject &data, const QJsonObject &jse
         return;
     }
     if (druh == QLatin1String("talking") || druh == QLatin1String("stopped-talking")) {
-        const QString id = text(data.value(QLatin1String("id")));
-        const bool mluvi = druh == QLatin1String("talking");
-        if (mluvi == m_mluvi.contains(id))
-            return;
-        if (mluvi)
-            m_mluvi.insert(id);
-        else
-            m_mluvi.remove(id);
-        // The events carry ids only: the participant list gives the names.
-        QList<MediaUcastnik> mluvici;
-        if (m_mluvi.contains(m_ja.identita))
-            mluvici << m_ja;
-        for (const MediaUcastnik &u : std::as_const(m_ostatni))
-            if (m_mluvi.contains(u.identita))
-                mluvici << u;
-        emit mluviciZmena(mluvici);
+        nastavMluvi(text(data.value(QLatin1String("id"))), druh == QLatin1String("talking"));
         return;
     }
     for (const QJsonValue &v : data.value(QLatin1String("participants")).toArray()) {
         const QJsonObject p = v.toObject();
         const MediaUcastnik u{text(p.value(QLatin1String("id"))), p.value(QLatin1String("display")).toString()};
+        // Once muted the server judges nobody's level any more: a muted participant is not speaking.
+        if (p.value(QLatin1String("muted")).toBool())
+            nastavMluvi(u.identita, false);
         if (u.identita.isEmpty() || u.identita == m_ja.identita)
             continue;
         const auto it = std::find_if(m_ostatni.begin(), m_ostatni.end(),
@@ -312,6 +307,24 @@ void JanusMistnost::udalostZvuku(const QJsonObject &data, const QJsonObject &jse
             emit mluviciZmena({});   // a recount follows below anyway
         emit ucastnikOdpojen(u);
     }
+}
+
+void JanusMistnost::nastavMluvi(const QString &id, bool mluvi)
+{
+    if (id.isEmpty() || mluvi == m_mluvi.contains(id))
+        return;
+    if (mluvi)
+        m_mluvi.insert(id);
+    else
+        m_mluvi.remove(id);
+    // The events carry ids only: the participant list gives the names.
+    QList<MediaUcastnik> mluvici;
+    if (m_mluvi.contains(m_ja.identita))
+        mluvici << m_ja;
+    for (const MediaUcastnik &u : std::as_const(m_ostatni))
+        if (m_mluvi.contains(u.identita))
+            mluvici << u;
+    emit mluviciZmena(mluvici);
 }
 
 void JanusMistnost::udalostDat(const QString &zprava)

@@ -64,6 +64,7 @@ private:
     void prijmi(const QString &text);
     void udalostZvuku(const QJsonObject &data, const QJsonObject &jsep);
     void udalostDat(const QString &text);
+    void nastavMluvi(const QString &id, bool mluvi);
     void konec();
 
     Volby m_volby;

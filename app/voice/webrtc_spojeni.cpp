@@ -269,19 +269,25 @@ QString WebRtcSpojeni::spust()
         popis += QStringLiteral(
                      " %1 ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate=48000,channels=1 ! "
                      "volume name=mic ! opusenc bitrate=32000 ! rtpopuspay name=pay pt=111 ssrc=%2 ! "
-                     "application/x-rtp,media=audio,encoding-name=OPUS,payload=111,clock-rate=48000,"
-                     "encoding-params=(string)2,ssrc=(uint)%2,"
-                     "extmap-1=(GstValueArray)<\"\",\"urn:ietf:params:rtp-hdrext:ssrc-audio-level\",\"vad=on\"> ! w.")
+                     "capsfilter name=rtp ! w.")
                      .arg(zdroj)
                      .arg(ssrc);
     }
     GError *e = nullptr;
     m_roura = gst_parse_launch(popis.toUtf8().constData(), &e);
-    if (!m_roura)
+    if (!m_roura || e) {
+        if (m_roura)
+            gst_object_unref(std::exchange(m_roura, nullptr));
         return chybaGst(e);
-    if (e)
-        g_error_free(e);
+    }
+    if (!GST_IS_PIPELINE(m_roura)) {   // a lone webrtcbin comes back as itself
+        GstElement *roura = gst_pipeline_new(nullptr);
+        gst_bin_add(GST_BIN(roura), m_roura);
+        m_roura = roura;
+    }
     m_webrtc = gst_bin_get_by_name(GST_BIN(m_roura), "w");
+    if (m_volby.druh == Druh::Zvuk)
+        nastavRtpCaps(ssrc);
 
     GstBus *bus = gst_element_get_bus(m_roura);
     gst_bus_set_sync_handler(bus, &Gst::zprava, this, nullptr);
@@ -337,6 +343,28 @@ QString WebRtcSpojeni::spust()
     if (gst_element_set_state(m_roura, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
         return QStringLiteral("the audio device could not be opened");
     return QString();
+}
+
+// What goes out: Opus with its SSRC (the server drops packets of an unknown one), two channels in the SDP as
+// Opus wants, and the audio-level header extension with voice activity, so the server can tell who talks.
+void WebRtcSpojeni::nastavRtpCaps(quint32 ssrc)
+{
+    GstCaps *caps = gst_caps_new_simple("application/x-rtp", "media", G_TYPE_STRING, "audio", "encoding-name",
+                                        G_TYPE_STRING, "OPUS", "payload", G_TYPE_INT, 111, "clock-rate", G_TYPE_INT,
+                                        48000, "encoding-params", G_TYPE_STRING, "2", "ssrc", G_TYPE_UINT, ssrc, nullptr);
+    GValue pole = G_VALUE_INIT;
+    gst_value_array_init(&pole, 3);
+    for (const char *cast : {"", "urn:ietf:params:rtp-hdrext:ssrc-audio-level", "vad=on"}) {
+        GValue v = G_VALUE_INIT;
+        g_value_init(&v, G_TYPE_STRING);
+        g_value_set_string(&v, cast);
+        gst_value_array_append_and_take_value(&pole, &v);
+    }
+    gst_structure_take_value(gst_caps_get_structure(caps, 0), "extmap-1", &pole);
+    GstElement *filtr = gst_bin_get_by_name(GST_BIN(m_roura), "rtp");
+    g_object_set(filtr, "caps", caps, nullptr);
+    gst_object_unref(filtr);
+    gst_caps_unref(caps);
 }
 
 void WebRtcSpojeni::vytvorNabidku()

@@ -54,6 +54,7 @@ private:
     friend struct Gst;
     void vHlavnimVlakne(std::function<void()> f);
     void odevzdejPopis();
+    void nastavRtpCaps(quint32 ssrc);
     void napojKanal(GstWebRTCDataChannel *kanal);
 
     Volby m_volby;
