@@ -8,9 +8,21 @@ PORT=47800
 HUB_BIN=$(find build -type f -name korvale-hub -perm -u+x 2>/dev/null | head -n 1 || true)
 if [ -n "$HUB_BIN" ] && ! (exec 3<>/dev/tcp/127.0.0.1/$PORT) 2>/dev/null; then
   # The hub keeps its community in the user's data folder; the demo is seeded only into an empty one.
-  "$HUB_BIN" --port "$PORT" --seed demo > /tmp/korvale-hub.log 2>&1 &
+  # Voice: our own Janus (signalling and admin API on 127.0.0.1, a fresh admin secret each run) when installed.
+  HLAS=()
+  JANUS_PID=""
+  if command -v janus >/dev/null && ! (exec 3<>/dev/tcp/127.0.0.1/8188) 2>/dev/null; then
+    JANUS_DIR=$(mktemp -d /tmp/korvale-janus.XXXXXX)
+    head -c 32 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$JANUS_DIR/secret"
+    chmod 600 "$JANUS_DIR/secret"
+    hub/janus/start-janus.sh "$JANUS_DIR/conf" 8188 7088 "$JANUS_DIR/secret" > /tmp/korvale-janus.log 2>&1 &
+    JANUS_PID=$!
+    HLAS=(--janus-ws ws://127.0.0.1:8188/ --janus-admin http://127.0.0.1:7088/admin --janus-secret-file "$JANUS_DIR/secret")
+    echo "Janus for voice (log: /tmp/korvale-janus.log)"
+  fi
+  "$HUB_BIN" --port "$PORT" --seed demo "${HLAS[@]}" > /tmp/korvale-hub.log 2>&1 &
   HUB_PID=$!
-  trap 'kill $HUB_PID 2>/dev/null || true' EXIT
+  trap 'kill $HUB_PID ${JANUS_PID:-} 2>/dev/null || true' EXIT
   for _ in $(seq 1 50); do (exec 3<>/dev/tcp/127.0.0.1/$PORT) 2>/dev/null && break; sleep 0.1; done
   echo "Local hub on http://127.0.0.1:$PORT (log: /tmp/korvale-hub.log)"
   grep -m1 'kv://' /tmp/korvale-hub.log | sed 's/^/  /' || true

@@ -8,14 +8,13 @@ import Korvale
 Rectangle {
     id: pruh
     property int mistnost: 0
-    property bool maHlas: false
 
     readonly property bool vHovoru: stav.stav === "v_hovoru"
     readonly property color barva: stav.stav === "ticho" ? Tema.zlata : "#4CAF50"
 
     HlasPruhStav { id: stav; mistnost: pruh.mistnost }
 
-    visible: maHlas
+    visible: stav.maHlas
     implicitHeight: visible ? obsah.implicitHeight + 16 : 0
     color: Tema.povrch
     border.color: Tema.okraj

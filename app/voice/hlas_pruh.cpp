@@ -1,6 +1,7 @@
 #include "hlas_pruh.h"
 #include "hlas.h"
 #include "hlas_stavy.h"
+#include "../chat/chat_data.h"
 #include "../core/slova.h"
 
 #include <QPointer>
@@ -9,6 +10,13 @@ HlasPruhStav::HlasPruhStav(QObject *parent) : QObject(parent)
 {
     connect(Hlas::ja(), &Hlas::zmena, this, &HlasPruhStav::zmena);
     connect(HlasStavy::ja(), &HlasStavy::zmena, this, &HlasPruhStav::zmena);
+    connect(ChatData::ja(), &ChatData::zmena, this, &HlasPruhStav::zmena);
+}
+
+bool HlasPruhStav::maHlas() const
+{
+    const auto m = ChatData::ja()->podleId(m_mistnost);
+    return m && m->maHlas();
 }
 
 void HlasPruhStav::setMistnost(int id)

@@ -10,6 +10,7 @@ class HlasPruhStav : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int mistnost READ mistnost WRITE setMistnost NOTIFY zmena)
+    Q_PROPERTY(bool maHlas READ maHlas NOTIFY zmena)
     Q_PROPERTY(QString stav READ stav NOTIFY zmena)
     Q_PROPERTY(QString titulek READ titulek NOTIFY zmena)
     Q_PROPERTY(QString radek READ radek NOTIFY zmena)
@@ -21,6 +22,8 @@ public:
 
     int mistnost() const { return int(m_mistnost); }
     void setMistnost(int id);
+    // The room is one of the member's and its kind has voice.
+    bool maHlas() const;
     // "v_hovoru" (the member is in this room's call), "bezi" (others are), "ticho" (nobody is).
     QString stav() const;
     QString titulek() const;

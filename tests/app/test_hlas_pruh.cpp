@@ -1,5 +1,6 @@
 // The voice bar and what feeds it: the occupancy poller's round-robin over the pinned voice rooms, the bar's
 // three states with their texts and its error line, and the subtitle block drawn from the controller.
+#include "chat/chat_data.h"
 #include "voice/hlas.h"
 #include "voice/hlas_pruh.h"
 #include "voice/hlas_stavy.h"
@@ -136,6 +137,27 @@ TEST(HlasPruh, StavyATexty)
     EXPECT_EQ(pruh.radek(), "4 in call");
 }
 
+TEST(HlasPruh, JenMistnostiSHlasem)
+{
+    Prostredi s;
+    s.p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.cesta == "/hub/mistnosti")
+            return Odezva::json({{"ok", true},
+                                 {"mistnosti", QJsonArray{QJsonObject{{"id", 3}, {"nazev", "Klan"}, {"typ", "klan"}},
+                                                          QJsonObject{{"id", 4}, {"nazev", "Namesti"}, {"typ", "verejna"}}}}});
+        return Odezva::json({{"ok", false}});
+    });
+    ChatData::ja()->zapomen();
+    ChatData::ja()->nacti();
+    ASSERT_TRUE(pockejNa([] { return ChatData::ja()->nacteno(); }));
+    HlasPruhStav pruh;
+    for (const auto &[id, maHlas] : {std::pair{3, true}, {4, false}, {9, false}}) {
+        pruh.setMistnost(id);
+        EXPECT_EQ(pruh.maHlas(), maHlas) << id;
+    }
+    ChatData::ja()->zapomen();
+}
+
 TEST(HlasPruh, ChybaPripojeniAzDoDalsihoPokusu)
 {
     Prostredi s;
@@ -161,11 +183,14 @@ TEST(HlasPruh, BlokTitulku)
     OknoPrvku okno(QStringLiteral("Column {\n"
                                   "  TitulkyBlok { objectName: \"plovouci\"; n: 2; plovouci: true; width: 300 }\n"
                                   "  TitulkyBlok { objectName: \"vPruhu\"; n: 3; width: 300 }\n"
+                                  "  HlasPruh { objectName: \"pruh\"; mistnost: 3; width: 300 }\n"
                                   "}"));
     ASSERT_TRUE(okno.okno()) << okno.chyba().toStdString();
     QQuickItem *plovouci = okno.najdi("plovouci");
     QQuickItem *vPruhu = okno.najdi("vPruhu");
     ASSERT_TRUE(plovouci && vPruhu);
+    ASSERT_TRUE(okno.najdi("pruh"));
+    EXPECT_FALSE(okno.najdi("pruh")->isVisible());   // a room the member does not have shows no voice bar
     EXPECT_FALSE(plovouci->isVisible());   // nothing to show: the floating block is gone
     EXPECT_TRUE(vPruhu->isVisible());
     EXPECT_EQ(vPruhu->property("radky").toList().size(), 0);
