@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QVariant>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace Json {
@@ -13,14 +15,26 @@ QString text(const QJsonValue &v)
         return {};
     if (v.isDouble()) {
         const double d = v.toDouble();
-        return d == qint64(d) ? QString::number(qint64(d)) : QString::number(d);
+        const bool cele = std::isfinite(d) && std::abs(d) < 9.0e15 && d == std::trunc(d);
+        return cele ? QString::number(qint64(d)) : QString::number(d);
     }
     return v.toVariant().toString();
 }
 
 qint64 cele(const QJsonValue &v)
 {
-    return v.isDouble() ? qint64(v.toDouble()) : 0;
+    if (!v.isDouble())
+        return 0;
+    // Numbers beyond the whole-number range stop at its ends (converting them would be undefined).
+    const double d = v.toDouble();
+    if (std::isnan(d))
+        return 0;
+    constexpr double kMez = 9.2e18;
+    if (d >= kMez)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -kMez)
+        return std::numeric_limits<qint64>::min();
+    return qint64(d);
 }
 
 QStringList texty(const QJsonValue &v)

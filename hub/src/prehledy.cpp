@@ -57,7 +57,10 @@ Vystup Prehledy::hratPrehled(const Pozadavek &p) {
     const auto [trestDo, dnes] = fronta_.trest(k.cislo);
     o.insert(QStringLiteral("trest_do"), trestDo);
     o.insert(QStringLiteral("trest_pocet_dnes"), dnes);
-    if (const auto l = zapasy_.mojeLobby(k.cislo))
+    // A lobby whose match is over is no longer the member's lobby: the app keeps it only while it shows it.
+    const auto l = zapasy_.mojeLobby(k.cislo);
+    static const QStringList poZapase = {QStringLiteral("vysledek_navrh"), QStringLiteral("vysledek"), QStringLiteral("spor")};
+    if (l && !poZapase.contains(l->stav))
       o.insert(QStringLiteral("moje_lobby"), QJsonObject{{QStringLiteral("lobby"), l->id}, {QStringLiteral("stav"), l->stav}});
   }
   QHash<QString, int> veFronte;

@@ -7,3 +7,10 @@ korvale_test(test_lobby_panel test_lobby_panel.cpp)
 add_executable(korvale-snimky-lobby snimky_lobby.cpp)
 target_link_libraries(korvale-snimky-lobby PRIVATE zkusebni app appplugin)
 target_compile_definitions(korvale-snimky-lobby PRIVATE KORVALE_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+
+# Against the real local hub, when it is built.
+if(TARGET korvale-hub)
+  korvale_test(test_lobby_hub test_lobby_hub.cpp)
+  add_dependencies(test_lobby_hub korvale-hub)
+  target_compile_definitions(test_lobby_hub PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
+endif()

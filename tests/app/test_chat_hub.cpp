@@ -5,6 +5,7 @@
 #include "chat/chat_data.h"
 #include "chat/chat_mistnost.h"
 #include "core/relace.h"
+#include "mistni_hub.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"
 
@@ -20,57 +21,13 @@
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
 
 namespace {
-// The hub as a process of its own; `port` 0 lets it pick one.
-struct HubProces
+// The hub as a process of its own with the demo community, its data in `db`; `port` 0 lets it pick one.
+struct HubProces : MistniHub
 {
-    QProcess proces;
-    QString adresa;
-    HubProces(const QString &db, int port)
+    HubProces(const QString &db, int port) : MistniHub({"--seed", "demo", "--no-bots"}, db, port)
     {
-        proces.setProcessChannelMode(QProcess::MergedChannels);
-        proces.start(KORVALE_HUB_BIN, {"--port", QString::number(port), "--db", db, "--seed", "demo", "--no-bots"});
-        static const QRegularExpression naslouchani(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        QString vystup;
-        for (int i = 0; i < 100 && adresa.isEmpty(); ++i) {
-            proces.waitForReadyRead(100);
-            vystup += QString::fromUtf8(proces.readAll());
-            if (const auto m = naslouchani.match(vystup); m.hasMatch())
-                adresa = m.captured(1);
-        }
-        if (!adresa.isEmpty()) {
-            Konfigurace k;
-            k.hub = adresa + "/hub";
-            k.apiRoot = adresa;
-            k.site = adresa;
-            Adresy::nastav(k);
-        }
-    }
-    ~HubProces()
-    {
-        proces.kill();
-        proces.waitForFinished(3000);
-    }
-    int port() const { return QUrl(adresa).port(); }
-    QString stranka(const QString &cesta) const
-    {
-        QNetworkAccessManager nam;
-        QNetworkReply *r = nam.get(QNetworkRequest(QUrl(adresa + cesta)));
-        pockejNa([&] { return r->isFinished(); });
-        const QString telo = QString::fromUtf8(r->readAll());
-        delete r;
-        return telo;
-    }
-    // A sign-in token of the demo member at that place of the hub's picker.
-    QString token(int kolikaty) const
-    {
-        static const QRegularExpression clen(QStringLiteral("kdo=(KV-[0-9]+)"));
-        QStringList cisla;
-        for (auto it = clen.globalMatch(stranka("/member/appstart.php?cil=win")); it.hasNext();)
-            cisla << it.next().captured(1);
-        if (kolikaty >= cisla.size())
-            return {};
-        static const QRegularExpression odkaz(QStringLiteral("kv://prihlaseno\\?t=([0-9a-f]+)"));
-        return odkaz.match(stranka("/member/appstart.php?cil=win&kdo=" + cisla.at(kolikaty))).captured(1);
+        if (!adresa.isEmpty())
+            nastavAdresy();
     }
 };
 

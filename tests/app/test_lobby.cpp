@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -215,4 +216,25 @@ TEST(Lobby, PohledProClena)
     Lobby jina = l;
     jina.vlajka = "neco_noveho";
     EXPECT_EQ(pohledLobby(jina, "KV-1").value("vysledek").toMap().value("vlajkaKlic").toString(), "");
+}
+
+TEST(JsonCteni, CislaMimoRozsahAJinaHodnota)
+{
+    const struct { QJsonValue v; qint64 cele; const char *text; } pripady[] = {
+        {QJsonValue(42.0), 42, "42"},
+        {QJsonValue(42.9), 42, "42.9"},
+        {QJsonValue(-7.0), -7, "-7"},
+        {QJsonValue(1e300), std::numeric_limits<qint64>::max(), "1e+300"},
+        {QJsonValue(-1e300), std::numeric_limits<qint64>::min(), "-1e+300"},
+        {QJsonValue("12"), 0, "12"},
+        {QJsonValue(true), 0, "true"},
+        {QJsonValue(), 0, ""},
+    };
+    for (const auto &p : pripady) {
+        EXPECT_EQ(Json::cele(p.v), p.cele) << p.text;
+        EXPECT_EQ(Json::text(p.v), QString::fromUtf8(p.text));
+    }
+    // A lobby reply with absurd numbers reads without harm.
+    const Lobby l = Lobby::z(QJsonDocument::fromJson(R"({"lobby":1e300,"mod":-1e300,"zbyva_s":-1e300})").object());
+    EXPECT_EQ(l.lobby, std::numeric_limits<qint64>::max());
 }

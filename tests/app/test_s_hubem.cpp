@@ -6,6 +6,8 @@
 #include "chat/chat_api.h"
 #include "core/relace.h"
 #include <QJsonArray>
+#include "do_lobby.h"
+#include "mistni_hub.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"
 
@@ -17,59 +19,6 @@
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
 
-namespace {
-struct MistniHub
-{
-    QTemporaryDir posta;
-    QProcess proces;
-    QString adresa;
-    QString odkaz;   // the ready sign-in link of a demo member, when seeded
-    explicit MistniHub(QStringList volby = {"--no-bots"})
-    {
-        proces.setProcessChannelMode(QProcess::MergedChannels);
-        proces.start(KORVALE_HUB_BIN, QStringList{"--port", "0", "--db", ":memory:", "--mail-dir", posta.path()} + volby);
-        static const QRegularExpression naslouchani(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
-        static const QRegularExpression prihlaseni(QStringLiteral("(kv://prihlaseno\\?t=[0-9a-f]+)"));
-        QString vystup;
-        for (int i = 0; i < 100 && (adresa.isEmpty() || (volby.contains("--seed") && odkaz.isEmpty())); ++i) {
-            proces.waitForReadyRead(100);
-            vystup += QString::fromUtf8(proces.readAll());
-            if (const auto m = naslouchani.match(vystup); m.hasMatch())
-                adresa = m.captured(1);
-            if (const auto m = prihlaseni.match(vystup); m.hasMatch())
-                odkaz = m.captured(1);
-        }
-    }
-    void nastavAdresy() const
-    {
-        Konfigurace k;
-        k.hub = adresa + "/hub";
-        k.apiRoot = adresa;
-        k.site = adresa;
-        Adresy::nastav(k);
-    }
-    ~MistniHub()
-    {
-        proces.kill();
-        proces.waitForFinished(3000);
-    }
-    QString kodZPosty() const
-    {
-        static const QRegularExpression kod(QStringLiteral("code: (\\d{6})"));
-        for (const QString &soubor : QDir(posta.path()).entryList({"*.eml"}, QDir::Files, QDir::Time)) {
-            QFile f(QDir(posta.path()).filePath(soubor));
-            if (f.open(QIODevice::ReadOnly)) {
-                const auto m = kod.match(QString::fromUtf8(f.readAll()));
-                if (m.hasMatch())
-                    return m.captured(1);
-            }
-        }
-        return {};
-    }
-};
-
-
-} // namespace
 
 TEST(SHubem, PrihlaseniEmailemAzDomu)
 {
@@ -112,32 +61,9 @@ TEST(SHubem, PrihlaseniEmailemAzDomu)
 TEST(SHubem, FrontaReadyCheckAPredaniLobby)
 {
     MistniHub hub({"--seed", "demo", "--bot-pace", "8"});
-    ASSERT_FALSE(hub.adresa.isEmpty()) << "the hub did not start";
-    ASSERT_FALSE(hub.odkaz.isEmpty()) << "no sign-in link in the hub's log";
     CisteProstredi p;
-    hub.nastavAdresy();
-    S::nastavJazykZvolen(true);
-    KvAppStav::ja()->nastavStart(true, false);
     OknoAplikace o(1280, 860);
-
-    // Sign in by the link, as the browser would hand it over.
-    KvAppStav::ja()->zpracujOdkaz(QUrl(hub.odkaz));
-    ASSERT_TRUE(pockejNa([&] { return Ja::obcan() && (o.najdi("domov") || o.najdi("uvitani")); }));
-    if (o.najdi("uvitani")) {
-        QTest::qWait(500);
-        ASSERT_TRUE(o.klikni("hrat"));
-    } else {
-        QTest::qWait(500);
-        ASSERT_TRUE(o.klikni("kolejnice2"));
-    }
-    ASSERT_TRUE(pockejNa([&] { return o.najdi("akce_ranked_solo") != nullptr; }));
-    QTest::qWait(500);
-    ASSERT_TRUE(o.klikni("akce_ranked_solo"));
-
-    // The simulated members fill the lobby: the ready check opens over the app; the member confirms.
-    ASSERT_TRUE(pockejNa([&] { return o.najdi("jsemTu") != nullptr; }, 60000)) << "no ready check";
-    QTest::qWait(300);
-    ASSERT_TRUE(o.klikni("jsemTu"));
+    ASSERT_EQ(doLobby(hub, o), "");
     // The hub moves on to the vote: the app lands on the play tab showing that lobby.
     ASSERT_TRUE(pockejNa([&] { return o.najdi("lobbyPanel") != nullptr && ReadyCheck::ja()->faze() == ReadyCheck::Nic; }, 60000));
     EXPECT_EQ(Aplikace::ja()->aktivniTab(), 2);

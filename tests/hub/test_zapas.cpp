@@ -157,6 +157,8 @@ TEST_F(ZapasTest, WholeMatchFromQueueToRecordedResult) {
   const QJsonObject v = l.json.value(QStringLiteral("vysledek")).toObject();
   EXPECT_EQ(v.value(QStringLiteral("navrh_kdo")).toString(), c_[0]);
   EXPECT_EQ(v.value(QStringLiteral("vlajka")).toString(), QStringLiteral("kod_neoveren"));
+  // Once the match is over the lobby is no longer the member's own lobby in the play overview.
+  EXPECT_FALSE(k_->get(s(QStringLiteral("/hub/hrat/prehled"), t_[1])).json.contains(QStringLiteral("moje_lobby")));
   EXPECT_EQ(akce(0, QStringLiteral("vysledek_potvrdit")).kod(), QStringLiteral("lobby_krok"));
   ASSERT_TRUE(akce(1, QStringLiteral("vysledek_potvrdit")).ok());
   EXPECT_EQ(stav(0).json.value(QStringLiteral("stav")).toString(), QStringLiteral("vysledek"));

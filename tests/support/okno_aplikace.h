@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 class OknoAplikace
@@ -62,9 +63,43 @@ public:
         QQuickItem *i = najdi(jmeno);
         if (!i)
             return false;
+        klikniNa(i);
+        return true;
+    }
+
+    // Scrolls the item into view inside the nearest scrolling list around it.
+    static void ukaz(QQuickItem *i)
+    {
+        for (QQuickItem *a = i ? i->parentItem() : nullptr; a; a = a->parentItem()) {
+            if (!a->inherits("QQuickFlickable"))
+                continue;
+            QQuickItem *obsah = a->property("contentItem").value<QQuickItem *>();
+            if (!obsah)
+                return;
+            const qreal y = i->mapToItem(obsah, QPointF(0, 0)).y();
+            const qreal max = std::max<qreal>(0, a->property("contentHeight").toReal() - a->height());
+            a->setProperty("contentY", std::clamp<qreal>(y - a->height() / 3, 0, max));
+            QTest::qWait(50);
+            return;
+        }
+    }
+
+    // Clicks the middle of an item.
+    void klikniNa(QQuickItem *i) const
+    {
         const QPointF stred = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
         QTest::mouseClick(m_okno.get(), Qt::LeftButton, {}, stred.toPoint());
         QTest::qWait(50);
+    }
+
+    // Scrolls the item into view, then clicks it.
+    bool klikniVidet(const QString &jmeno) const
+    {
+        QQuickItem *i = najdi(jmeno);
+        if (!i)
+            return false;
+        ukaz(i);
+        klikniNa(i);
         return true;
     }
 
