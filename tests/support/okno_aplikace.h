@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -95,10 +96,13 @@ public:
     // Scrolls the item into view, then clicks it.
     bool klikniVidet(const QString &jmeno) const
     {
-        QQuickItem *i = najdi(jmeno);
+        QPointer<QQuickItem> i = najdi(jmeno);
         if (!i)
             return false;
         ukaz(i);
+        // Scrolling ran the event loop: the screen may have replaced the item meanwhile.
+        if (!i || !i->isVisible())
+            return false;
         klikniNa(i);
         return true;
     }
