@@ -9,13 +9,8 @@ Page {
     property int mistnost: 0
     background: Rectangle { color: Tema.pozadi }
 
-    HlasPruh {
-        id: hlasPruh
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: visible ? 8 : 0 }
-        mistnost: obrazovka.mistnost
-    }
     MistnostPanel {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; top: hlasPruh.bottom }
+        anchors.fill: parent
         mistnost: obrazovka.mistnost
         zpet: function() { if (obrazovka.StackView.view) obrazovka.StackView.view.pop() }
     }

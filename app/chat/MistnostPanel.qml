@@ -92,6 +92,13 @@ Rectangle {
             Row { id: navic; spacing: 4 }
         }
 
+        // The voice bar of a room with voice (nothing for the others).
+        HlasPruh {
+            objectName: "hlasPruh"
+            Layout.fillWidth: true
+            mistnost: panel.mistnost
+        }
+
         // Pinned strip: the newest pinned message that is not deleted.
         Rectangle {
             objectName: "pripnutePruh"

@@ -72,6 +72,20 @@ ColumnLayout {
                 font.weight: Font.Bold
                 Accessible.name: text
                 onClicked: vstup.stav.posliFrazi(modelData)
+                background: Rectangle {
+                    radius: height / 2
+                    color: cip.down ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.3)
+                                    : cip.hovered ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.16) : "#15131A"
+                    border.color: Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.45)
+                    opacity: cip.enabled ? 1 : 0.5
+                }
+                contentItem: Text {
+                    text: cip.text
+                    font: cip.font
+                    color: Tema.zlataSvetla
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
     }

@@ -35,11 +35,26 @@ Item {
     objectName: "zprava_" + id
     height: bublina.height
 
+    // The widest line of the message text as the content draws it.
+    Text {
+        id: mereni
+        visible: false
+        text: radek.text
+        font.pixelSize: 14
+        readonly property real sirka: implicitWidth + 4
+    }
+
     Rectangle {
         id: bublina
         objectName: "bublina_" + radek.id
         anchors.right: radek.moje ? parent.right : undefined
-        width: Math.min(radek.width * 0.85, Math.max(obsah.implicitWidth, 60) + 20)
+        // As wide as the content wants (the longest text line, or 240 for pictures, polls and the like), at most
+        // 85 % of the row; the column inside takes this width, so its own implicit width cannot drive it.
+        readonly property real prirozena: Math.max(60, hlavickaZpravy.implicitWidth,
+                                                   radek.typ === "text" ? mereni.sirka : 240,
+                                                   radek.citaceAutor !== "" ? 180 : 0,
+                                                   radek.preklad !== "" ? 180 : 0)
+        width: Math.min(radek.width * 0.85, prirozena + 20)
         height: obsah.implicitHeight + 14
         radius: 10
         color: radek.moje ? Qt.rgba(0.77, 0.63, 0.35, 0.2) : "#15131A"
@@ -61,6 +76,7 @@ Item {
             spacing: 4
 
             Label {
+                id: hlavickaZpravy
                 visible: !radek.zastupna
                 text: (radek.moje ? "" : radek.jmeno + "  ·  ") + radek.cas + (radek.pripnuta ? "  📌" : "")
                 color: Tema.textTlumeny

@@ -54,6 +54,7 @@ Rectangle {
                 }
             }
             ZlateTlacitko {
+                objectName: "hlasPripojit"
                 visible: !pruh.vHovoru
                 implicitWidth: 110
                 implicitHeight: 36
@@ -61,6 +62,7 @@ Rectangle {
                 akce: Hlas.pripojuji ? null : function() { stav.pripoj() }
             }
             KulateTlacitko {
+                objectName: "hlasMikrofon"
                 visible: pruh.vHovoru
                 znak: Hlas.mikrofon ? "🎙" : "🔇"
                 barva: Hlas.mikrofon ? "#4CAF50" : Tema.chyba
@@ -68,6 +70,7 @@ Rectangle {
                 onClicked: Hlas.prepniMikrofon()
             }
             KulateTlacitko {
+                objectName: "hlasOdejit"
                 visible: pruh.vHovoru
                 znak: "✆"
                 barva: Tema.chyba

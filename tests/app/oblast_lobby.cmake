@@ -14,3 +14,7 @@ if(TARGET korvale-hub)
   add_dependencies(test_lobby_hub korvale-hub)
   target_compile_definitions(test_lobby_hub PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
 endif()
+
+# Not a test: a walk through the real app against a running hub, saving screenshots.
+add_executable(korvale-prohlidka prohlidka.cpp)
+target_link_libraries(korvale-prohlidka PRIVATE zkusebni app appplugin)
