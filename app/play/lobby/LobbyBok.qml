@@ -99,8 +99,8 @@ ColumnLayout {
         objectName: "hodnoceni"
         visible: !bok.chat && bok.l.jeKonec === true && (bok.l.kOhodnoceni || []).length > 0
         titul: qsTr("h_ohodnot")
-        vpravo: Component { Text { text: qsTr("h_ohodnot_pod"); color: Tema.textTlumeny; font.pixelSize: 10 } }
         mezera: 6
+        Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_ohodnot_pod"); color: Tema.textTlumeny; font.pixelSize: 11 }
         Repeater {
             model: bok.l.kOhodnoceni || []
             RowLayout {

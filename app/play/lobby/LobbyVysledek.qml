@@ -71,8 +71,8 @@ ColumnLayout {
 
     SkloPanel {
         titul: qsTr("h_tabulka_zapasu")
-        vpravo: Component { Text { text: qsTr("h_co_hub_nema"); color: Tema.textTlumeny; font.pixelSize: 10 } }
         mezera: 6
+        Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_co_hub_nema"); color: Tema.textTlumeny; font.pixelSize: 11 }
         Repeater {
             model: [{ pismeno: "A", tym: p.l.tymA }, { pismeno: "B", tym: p.l.tymB }]
             ColumnLayout {
