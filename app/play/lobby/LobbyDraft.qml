@@ -121,7 +121,7 @@ ColumnLayout {
         Layout.fillWidth: true
         columns: 2
         columnSpacing: 10
-        LobbyTym { Layout.alignment: Qt.AlignTop; Layout.preferredWidth: 1; pismeno: "A"; tym: p.l.tymA || {}; mod: p.l.mod || 5 }
-        LobbyTym { Layout.alignment: Qt.AlignTop; Layout.preferredWidth: 1; pismeno: "B"; tym: p.l.tymB || {}; mod: p.l.mod || 5 }
+        LobbyTym { Layout.alignment: Qt.AlignTop; Layout.preferredWidth: 1; pismeno: "A"; tym: p.l.tymA || {}; mod: p.l.mod || 5; kompaktni: !p.siroke }
+        LobbyTym { Layout.alignment: Qt.AlignTop; Layout.preferredWidth: 1; pismeno: "B"; tym: p.l.tymB || {}; mod: p.l.mod || 5; kompaktni: !p.siroke }
     }
 }

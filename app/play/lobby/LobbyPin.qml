@@ -38,28 +38,28 @@ SkloPanel {
                 required property int index
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                implicitHeight: krok.implicitHeight + 20
+                implicitHeight: krok.height + 20
                 radius: 12
                 color: "transparent"
                 border.width: p.siroke ? 1 : 0
                 border.color: Tema.okraj
-                RowLayout {
+                // Plain rows with explicit widths: wrapped text inside nested layouts reports its height too early.
+                Row {
                     id: krok
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 10
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
                     spacing: 10
                     Rectangle {
-                        Layout.alignment: Qt.AlignTop
                         width: 26; height: 26; radius: 13
                         color: Tema.zlata
                         Text { anchors.centerIn: parent; text: index + 1; color: Tema.pozadi; font.weight: Font.Black }
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_navod_" + (index + 1)); color: Tema.text; font.weight: Font.Bold }
-                        Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_navod_" + (index + 1) + "_pod"); color: Tema.textTlumeny; font.pixelSize: 12 }
+                    Column {
+                        width: krok.width - 36
+                        spacing: 2
+                        Text { width: parent.width; wrapMode: Text.Wrap; text: qsTr("h_navod_" + (index + 1)); color: Tema.text; font.weight: Font.Bold }
+                        Text { width: parent.width; wrapMode: Text.Wrap; text: qsTr("h_navod_" + (index + 1) + "_pod"); color: Tema.textTlumeny; font.pixelSize: 12 }
                     }
                 }
             }

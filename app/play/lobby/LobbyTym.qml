@@ -9,6 +9,8 @@ SkloPanel {
     property string pismeno: "A"
     property var tym: ({})
     property int mod: 5
+    // Narrow: the header without the word, the captain marked by a crown.
+    property bool kompaktni: false
     readonly property var clenove: tym.clenove || []
     readonly property color barva: pismeno === "A" ? Tema.zlata : "#7DD3FC"
     objectName: "tym" + pismeno
@@ -24,7 +26,7 @@ SkloPanel {
             }
             Text {
                 Layout.fillWidth: true
-                text: qsTr("h_tym") + " " + t.pismeno + "  " + t.clenove.length + " / " + t.mod
+                text: (t.kompaktni ? "" : qsTr("h_tym") + " " + t.pismeno + "  ") + t.clenove.length + " / " + t.mod
                 color: Tema.text
                 font.weight: Font.Bold
                 elide: Text.ElideRight
@@ -32,7 +34,8 @@ SkloPanel {
             }
             Text {
                 visible: t.tym.prumer !== undefined && t.tym.prumer !== null
-                text: t.tym.prumer + " " + qsTr("h_prumer")
+                text: t.kompaktni ? "⌀ " + t.tym.prumer : t.tym.prumer + " " + qsTr("h_prumer")
+                Accessible.name: t.tym.prumer + " " + qsTr("h_prumer")
                 color: Tema.textTlumeny
                 font.pixelSize: 11
             }
@@ -52,7 +55,13 @@ SkloPanel {
                 elide: Text.ElideRight
                 Accessible.name: text
             }
-            StitekHrat { visible: modelData.kapitan; text: qsTr("h_kapitan"); aktivni: true; kompaktni: true }
+            StitekHrat { visible: modelData.kapitan && !t.kompaktni; text: qsTr("h_kapitan"); aktivni: true; kompaktni: true }
+            Text {
+                visible: modelData.kapitan && t.kompaktni
+                text: "👑"
+                font.pixelSize: 12
+                Accessible.name: qsTr("h_kapitan")
+            }
             Text { visible: modelData.maRating; text: modelData.rating + ""; color: Tema.textTlumeny; font.pixelSize: 12 }
         }
     }
