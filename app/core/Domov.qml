@@ -42,6 +42,8 @@ Page {
             Loader {
                 required property int index
                 objectName: "tab" + index
+                // The tab on screen is built at once; the others are built right after the first frame.
+                asynchronous: index !== taby.currentIndex
                 // Built tabs have their own screen; the others say they are on the way.
                 sourceComponent: index === 2 ? tabHrat : index === 7 && domov.siroke ? tabChat : tabZatim
                 // The chat room list lives in the wide layout only.
