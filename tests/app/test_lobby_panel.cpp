@@ -6,11 +6,16 @@
 #include "play/list_uzavreni.h"
 #include "play/lobby_panel.h"
 #include "play/otevrena_lobby.h"
+#include "okno_aplikace.h"
 #include "pomocnici.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(KorvalePlugin)
 
 namespace {
 
@@ -348,5 +353,52 @@ TEST(OtevrenaLobby, PrehledAZapamatovanaLobby)
         QTest::qWait(100);
         EXPECT_EQ(o.lobby(), c.cekam) << c.moje << " / " << c.stavPosledni;
         EXPECT_EQ(!Predvolby::store().contains("posledni_lobby"), c.zapomenuta) << c.moje << " / " << c.stavPosledni;
+    }
+}
+
+TEST(LobbyObrazovka, DlazdiceHlasovani)
+{
+    // Who taps a method tile on the real screen, and what reaches the hub.
+    const struct { bool obcan; const char *moje; bool posle; bool zamek; } pripady[] = {
+        {true, "", true, false},       // a citizen who has not voted
+        {true, "sami", false, false},  // already voted: once only
+        {false, "", false, true},      // a visitor: the citizens-only sheet
+    };
+    for (const auto &c : pripady) {
+        Prostredi p;
+        if (!c.obcan)
+            Ja::token.clear();
+        Ja::oznamZmenu();
+        p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+            if (r.metoda == "POST")
+                return Odezva::json({{"ok", true}});
+            if (r.dotaz.queryItemValue("cekat") == "1")
+                return Odezva{200, "{}", "application/json", 0, true};
+            return Odezva::json(lobby("hlasovani", "o1", {{"hlasovani", QJsonObject{{"moje", c.moje}, {"z", 10}}}}));
+        });
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent komponenta(&engine);
+        komponenta.setData("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
+                           "ApplicationWindow { width: 1280; height: 1000; visible: true\n"
+                           "  LobbyPanel { anchors.fill: parent; lobbyId: 57 } }",
+                           QUrl(QStringLiteral("qrc:/test/Lobby.qml")));
+        std::unique_ptr<QQuickWindow> okno(qobject_cast<QQuickWindow *>(komponenta.create()));
+        ASSERT_TRUE(okno) << komponenta.errorString().toStdString();
+        QTest::qWaitForWindowExposed(okno.get());
+        QQuickItem *dlazdice = nullptr;
+        ASSERT_TRUE(pockejNa([&] { return (dlazdice = OknoAplikace::najdiV(okno->contentItem(), "zpusob_rating")) != nullptr; }));
+        QTest::qWait(100);
+        const QPointF stred = dlazdice->mapToScene(QPointF(dlazdice->width() / 2, dlazdice->height() / 2));
+        QTest::mouseClick(okno.get(), Qt::LeftButton, {}, stred.toPoint());
+        QTest::qWait(300);
+        const auto posty = p.server.pozadavkyNa("/hub/lobby/57/hlas");
+        EXPECT_EQ(posty.size(), c.posle ? 1 : 0) << c.obcan << " " << c.moje;
+        if (c.posle && !posty.isEmpty())
+            EXPECT_EQ(posty[0].json().value("volba").toString(), "rating");
+        bool zamekOtevren = false;
+        for (QObject *o : okno->findChildren<QObject *>("obcanskyZamek"))
+            zamekOtevren = zamekOtevren || o->property("opened").toBool() || o->property("visible").toBool();
+        EXPECT_EQ(zamekOtevren, c.zamek) << c.obcan << " " << c.moje;
     }
 }

@@ -13,6 +13,13 @@ SkloPanel {
         { klic: "kapitani", znak: "🏆" }, { klic: "sami", znak: "⇄" },
         { klic: "nahodne", znak: "🎲" }, { klic: "rating", znak: "⚖" }]
     readonly property bool lzeHlasovat: (l.moje || "") === "" && !stav.pracuje
+    // A visitor's tap explains that voting is for citizens.
+    function klepnuti(klic) {
+        if (!Ja.obcan)
+            zamek.open()
+        else if (lzeHlasovat)
+            stav.hlasuj(klic)
+    }
     titul: qsTr("h_lobby_plna_titul").replace("{n}", l.pocetHracu || 0)
     vpravo: Component { Text { text: qsTr("h_kdo_jak_hlasoval"); color: Tema.textTlumeny; font.pixelSize: 11 } }
     mezera: 12
@@ -44,12 +51,12 @@ SkloPanel {
                 opacity: p.lzeHlasovat || moje ? 1 : 0.7
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("h_zpusob_" + modelData.klic)
-                Accessible.onPressAction: if (p.lzeHlasovat && Ja.obcan) p.stav.hlasuj(modelData.klic)
+                Accessible.onPressAction: p.klepnuti(modelData.klic)
                 MouseArea {
                     anchors.fill: parent
-                    enabled: p.lzeHlasovat && Ja.obcan
+                    enabled: p.lzeHlasovat || !Ja.obcan
                     cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onClicked: p.stav.hlasuj(dlazdice.modelData.klic)
+                    onClicked: p.klepnuti(dlazdice.modelData.klic)
                 }
                 ColumnLayout {
                     id: obsahDlazdice
@@ -110,4 +117,5 @@ SkloPanel {
         }
     }
     LobbyPoVyprseni { faze: "hlasovani" }
+    ObcanskyZamek { id: zamek }
 }
