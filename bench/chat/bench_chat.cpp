@@ -95,18 +95,8 @@ int main(int argc, char **argv)
 
     const long rssPred = pametKb("VmRSS:");
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent c(&engine);
-    c.setData("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
-              "ApplicationWindow { width: 420; height: 800; visible: true\n"
-              "  MistnostPanel { anchors.fill: parent } }",
-              QUrl(QStringLiteral("qrc:/bench/Mistnost.qml")));
-    std::unique_ptr<QQuickWindow> okno(qobject_cast<QQuickWindow *>(c.create()));
-    if (!okno) {
-        fprintf(stderr, "%s\n", qPrintable(c.errorString()));
-        return 1;
-    }
-    if (!QTest::qWaitForWindowExposed(okno.get()))
+    const auto okno = oknoZQml(engine, 420, 800, "MistnostPanel { anchors.fill: parent }");
+    if (!okno)
         return 1;
     QQuickItem *panel = OknoAplikace::najdiV(okno->contentItem(), "mistnostPanel");
     auto *stav = panel->property("stav").value<MistnostStav *>();

@@ -55,21 +55,9 @@ int main(int argc, char **argv)
             lobby.insert("zpusob", "sami");
         for (const auto &v : velikosti) {
             QQmlEngine engine;
-            engine.addImportPath(QStringLiteral("qrc:/"));
-            QQmlComponent c(&engine);
-            c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
-                                     "ApplicationWindow { width: %1; height: %2; visible: true; color: Tema.pozadi\n"
-                                     "  LobbyPanel { anchors.fill: parent; lobbyId: 57 } }")
-                          .arg(v.sirka)
-                          .arg(v.vyska)
-                          .toUtf8(),
-                      QUrl(QStringLiteral("qrc:/snimky/Lobby.qml")));
-            std::unique_ptr<QQuickWindow> okno(qobject_cast<QQuickWindow *>(c.create()));
-            if (!okno) {
-                qWarning() << c.errorString();
+            const auto okno = oknoZQml(engine, v.sirka, v.vyska, "LobbyPanel { anchors.fill: parent; lobbyId: 57 }");
+            if (!okno)
                 return 1;
-            }
-            QTest::qWaitForWindowExposed(okno.get());
             pockejNa([&] { return OknoAplikace::najdiV(okno->contentItem(), "lobbyTitul") != nullptr; }, 5000);
             QTest::qWait(900);
             okno->grabWindow().save(QDir(cil).filePath(QStringLiteral("lobby_%1_%2.png").arg(fz.stav, v.nazev)));

@@ -66,18 +66,9 @@ struct Obrazovka
     explicit Obrazovka(qint64 mistnost)
     {
         QCoreApplication::installTranslator(&prekladac);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent c(&engine);
-        c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
-                                 "ApplicationWindow { width: 560; height: 900; visible: true\n"
-                                 "  MistnostPanel { anchors.fill: parent; mistnost: %1 } }").arg(mistnost).toUtf8(),
-                  QUrl(QStringLiteral("qrc:/test/Mistnost.qml")));
-        okno.reset(qobject_cast<QQuickWindow *>(c.create()));
-        if (!okno) {
-            qWarning() << c.errorString();
+        okno = oknoZQml(engine, 560, 900, QStringLiteral("MistnostPanel { anchors.fill: parent; mistnost: %1 }").arg(mistnost));
+        if (!okno)
             return;
-        }
-        QTest::qWaitForWindowExposed(okno.get());
         stav = najdi("mistnostPanel")->property("stav").value<MistnostStav *>();
     }
     ~Obrazovka()

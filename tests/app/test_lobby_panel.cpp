@@ -377,15 +377,8 @@ TEST(LobbyObrazovka, DlazdiceHlasovani)
             return Odezva::json(lobby("hlasovani", "o1", {{"hlasovani", QJsonObject{{"moje", c.moje}, {"z", 10}}}}));
         });
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent komponenta(&engine);
-        komponenta.setData("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
-                           "ApplicationWindow { width: 1280; height: 1000; visible: true\n"
-                           "  LobbyPanel { anchors.fill: parent; lobbyId: 57 } }",
-                           QUrl(QStringLiteral("qrc:/test/Lobby.qml")));
-        std::unique_ptr<QQuickWindow> okno(qobject_cast<QQuickWindow *>(komponenta.create()));
-        ASSERT_TRUE(okno) << komponenta.errorString().toStdString();
-        QTest::qWaitForWindowExposed(okno.get());
+        const auto okno = oknoZQml(engine, 1280, 1000, "LobbyPanel { anchors.fill: parent; lobbyId: 57 }");
+        ASSERT_TRUE(okno);
         QQuickItem *dlazdice = nullptr;
         ASSERT_TRUE(pockejNa([&] { return (dlazdice = OknoAplikace::najdiV(okno->contentItem(), "zpusob_rating")) != nullptr; }));
         QTest::qWait(100);

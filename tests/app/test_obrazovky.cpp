@@ -80,19 +80,10 @@ struct StrankaSeZamkem
     std::unique_ptr<QQuickWindow> okno;
     StrankaSeZamkem()
     {
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent c(&engine);
-        c.setData("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
-                  "ApplicationWindow { width: 420; height: 800; visible: true\n"
-                  "  KvApp { anchors.fill: parent }\n"
-                  "  ProObcany { objectName: \"brana\"; y: 100; width: 300; height: 52\n"
-                  "    ZlateTlacitko { objectName: \"akce\"; width: 300; text: \"Go\"; akce: function() {} } } }",
-                  QUrl(QStringLiteral("qrc:/test/Zamek.qml")));
-        okno.reset(qobject_cast<QQuickWindow *>(c.create()));
-        if (okno)
-            QTest::qWaitForWindowExposed(okno.get());
-        else
-            qWarning() << c.errorString();
+        okno = oknoZQml(engine, 420, 800,
+                        "KvApp { anchors.fill: parent }\n"
+                        "ProObcany { objectName: \"brana\"; y: 100; width: 300; height: 52\n"
+                        "  ZlateTlacitko { objectName: \"akce\"; width: 300; text: \"Go\"; akce: function() {} } }");
     }
     QQuickItem *najdi(const QString &n) const { return OknoAplikace::najdiV(okno->contentItem(), n); }
     void klikni(const QString &n) const

@@ -101,15 +101,8 @@ TEST(SHubem, DvaClenovePiseVMistnosti)
     ASSERT_GT(mistnost, 0);
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent c(&engine);
-    c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
-                             "ApplicationWindow { width: 420; height: 700; visible: true\n"
-                             "  MistnostPanel { anchors.fill: parent; mistnost: %1 } }").arg(mistnost).toUtf8(),
-              QUrl(QStringLiteral("qrc:/test/Mistnost.qml")));
-    std::unique_ptr<QQuickWindow> okno(qobject_cast<QQuickWindow *>(c.create()));
-    ASSERT_TRUE(okno) << c.errorString().toStdString();
-    QTest::qWaitForWindowExposed(okno.get());
+    const auto okno = oknoZQml(engine, 420, 700, QStringLiteral("MistnostPanel { anchors.fill: parent; mistnost: %1 }").arg(mistnost));
+    ASSERT_TRUE(okno);
     QQuickItem *seznam = OknoAplikace::najdiV(okno->contentItem(), "zpravy");
     ASSERT_TRUE(seznam);
     ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() > 0; }));   // the room has history

@@ -14,6 +14,27 @@
 #include <algorithm>
 #include <memory>
 
+// A window of the app's QML module: `obsah` placed inside an ApplicationWindow of that size, shown and exposed;
+// null (with the reason logged) when it does not load.
+inline std::unique_ptr<QQuickWindow> oknoZQml(QQmlEngine &engine, int sirka, int vyska, const QString &obsah)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent c(&engine);
+    c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
+                             "ApplicationWindow { width: %1; height: %2; visible: true; color: Tema.pozadi\n%3\n}")
+                  .arg(sirka)
+                  .arg(vyska)
+                  .arg(obsah)
+                  .toUtf8(),
+              QUrl(QStringLiteral("qrc:/test/Okno.qml")));
+    std::unique_ptr<QQuickWindow> okno(qobject_cast<QQuickWindow *>(c.create()));
+    if (!okno)
+        qWarning() << c.errorString();
+    else
+        QTest::qWaitForWindowExposed(okno.get());
+    return okno;
+}
+
 class OknoAplikace
 {
 public:
@@ -22,19 +43,7 @@ public:
         QCoreApplication::installTranslator(&m_prekladac);
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(S::ja(), &S::jazykChanged, &m_engine, &QQmlEngine::retranslate);
-        QQmlComponent c(&m_engine);
-        c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
-                                 "ApplicationWindow { width: %1; height: %2; visible: true\n"
-                                 "  KvApp { anchors.fill: parent } }")
-                      .arg(sirka)
-                      .arg(vyska)
-                      .toUtf8(),
-                  QUrl(QStringLiteral("qrc:/test/Okno.qml")));
-        m_okno.reset(qobject_cast<QQuickWindow *>(c.create()));
-        if (!m_okno)
-            qWarning() << c.errorString();
-        else
-            QTest::qWaitForWindowExposed(m_okno.get());
+        m_okno = oknoZQml(m_engine, sirka, vyska, QStringLiteral("KvApp { anchors.fill: parent }"));
     }
     ~OknoAplikace()
     {
