@@ -29,13 +29,7 @@ qint64 ctiCislo(const QJsonValue &v)
         return 0;
     if (!v.isDouble())
         throw SpatnyTyp();
-    // Truncated toward zero; numbers beyond the integer range stop at its ends instead of overflowing.
-    const double d = v.toDouble();
-    if (d >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (d <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return qint64(d);
+    return Json::cele(v);   // truncated; beyond the integer range it stops at the range ends
 }
 
 qint64 ctiCislo(const QJsonObject &o, const char *klic)
