@@ -42,8 +42,11 @@ Page {
             Loader {
                 required property int index
                 objectName: "tab" + index
-                // The tab on screen is built at once; the others are built right after the first frame.
-                asynchronous: index !== taby.currentIndex
+                // The tab on screen is built at once, the others right after the first frame; once built, a tab
+                // stays.
+                active: domov.vsechnyTaby || index === taby.currentIndex || postaven
+                property bool postaven: false
+                onLoaded: postaven = true
                 // Built tabs have their own screen; the others say they are on the way.
                 sourceComponent: index === 2 ? tabHrat : index === 7 && domov.siroke ? tabChat : tabZatim
                 // The chat room list lives in the wide layout only.
@@ -52,6 +55,14 @@ Page {
                 property bool prazdny: index === 7 && !domov.siroke
             }
         }
+    }
+
+    // Set once the first frame is on screen: then the tabs not shown are built too.
+    property bool vsechnyTaby: false
+    Connections {
+        target: domov.Window.window
+        enabled: !domov.vsechnyTaby
+        function onFrameSwapped() { domov.vsechnyTaby = true }
     }
 
     Component { id: tabHrat; TabHrat {} }
