@@ -146,44 +146,13 @@ Rectangle {
                     readonly property real sirkaKarty: Math.max(104, Math.min(190, (width - (sloupcu - 1) * 9) / sloupcu))
                     Repeater {
                         model: ReadyCheck.karty
-                        Rectangle {
+                        KartaHrace {
                             required property var modelData
                             width: mrizka.sirkaKarty
-                            height: width * 1.35
-                            radius: 12
-                            color: "#0B0B10"
-                            border.width: modelData.ja ? 2 : 1
-                            border.color: modelData.ja ? Tema.zlata : Tema.okraj
-                            clip: true
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: (modelData.jmeno || modelData.cislo) + " " + (modelData.potvrdil ? qsTr("p_karta_potvrdil") : qsTr("p_karta_ceka"))
-                            SkinObrazek {
-                                anchors.fill: parent
-                                anchors.bottomMargin: 46
-                                adresa: modelData.skinImg
-                                sirkaDekodovani: Math.max(120, Math.min(640, parent.width * Screen.devicePixelRatio))
-                            }
-                            Column {
-                                anchors.bottom: parent.bottom
-                                anchors.bottomMargin: 8
-                                width: parent.width
-                                Label {
-                                    width: parent.width
-                                    horizontalAlignment: Text.AlignHCenter
-                                    elide: Text.ElideRight
-                                    text: (modelData.jmeno || modelData.cislo).toUpperCase()
-                                    color: Tema.text
-                                    font.weight: Font.Bold
-                                }
-                                Label {
-                                    width: parent.width
-                                    horizontalAlignment: Text.AlignHCenter
-                                    text: modelData.potvrdil ? qsTr("p_karta_potvrdil") + " ✓" : qsTr("p_karta_ceka")
-                                    color: modelData.potvrdil ? "#4ADE80" : Tema.textTlumeny
-                                    opacity: modelData.potvrdil ? 1 : (ReadyCheck.hodiny % 2 ? 0.45 : 1)
-                                    font.pixelSize: 11
-                                }
-                            }
+                            hrac: modelData
+                            stav: modelData.potvrdil ? qsTr("p_karta_potvrdil") + " ✓" : qsTr("p_karta_ceka")
+                            potvrzen: modelData.potvrdil
+                            ztlumeniStavu: ReadyCheck.hodiny % 2 ? 0.45 : 1
                             Label {
                                 visible: modelData.ja && ReadyCheck.nahradnik
                                 anchors.top: parent.top

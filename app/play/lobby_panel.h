@@ -45,7 +45,6 @@ public:
     int odpocet() const { return m_odpocet; }
     int mistnost() const { return int(m_mistnost); }
     void setMistnost(int m);
-    const std::optional<Lobby> &lobby() const { return m_lobby; }
     QVariantMap pohled() const { return m_pohled; }
 
     // Member actions, each through the one action path.

@@ -11,7 +11,7 @@ list(APPEND APP_SOURCES
   play/list_uzavreni.h play/list_uzavreni.cpp
   play/otevrena_lobby.h play/otevrena_lobby.cpp
 )
-list(APPEND APP_QML play/TabHrat.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml
+list(APPEND APP_QML play/TabHrat.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
   play/lobby/LobbyPanel.qml play/lobby/LobbyHlavicka.qml play/lobby/LobbyHlavni.qml play/lobby/LobbyBok.qml
   play/lobby/LobbyChat.qml play/lobby/LobbyKarty.qml play/lobby/LobbyTym.qml play/lobby/LobbyPoVyprseni.qml
   play/lobby/LobbyKopirovat.qml play/lobby/ObrazekMapy.qml play/lobby/LobbyPripraven.qml

@@ -30,46 +30,16 @@ ColumnLayout {
         spacing: 8
         Repeater {
             model: karty.hraci
-            Rectangle {
+            KartaHrace {
                 required property var modelData
-                readonly property bool ok: karty.potvrzen(modelData)
                 width: 94
-                height: 128
-                radius: 12
-                color: "#0B0B10"
-                border.width: modelData.ja ? 2 : 1
-                border.color: modelData.ja ? Tema.zlata : Tema.okraj
-                clip: true
-                Accessible.role: Accessible.StaticText
-                Accessible.name: (modelData.jmeno || modelData.cislo) + " " + karty.stavHrace(modelData)
-                SkinObrazek {
-                    anchors.fill: parent
-                    anchors.bottomMargin: 38
-                    adresa: modelData.skinImg
-                    sirkaDekodovani: 188
-                }
-                Column {
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 6
-                    width: parent.width
-                    Text {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        text: (modelData.jmeno || modelData.cislo).toUpperCase()
-                        color: Tema.text
-                        font.pixelSize: 11
-                        font.weight: Font.Bold
-                    }
-                    Text {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        text: karty.stavHrace(modelData)
-                        color: parent.parent.ok ? "#4ADE80" : Tema.textTlumeny
-                        font.pixelSize: 10
-                    }
-                }
+                hrac: modelData
+                stav: karty.stavHrace(modelData)
+                potvrzen: karty.potvrzen(modelData)
+                vyskaPopisu: 38
+                pismoJmena: 11
+                pismoStavu: 10
+                sirkaDekodovani: 188
             }
         }
     }
