@@ -1,5 +1,4 @@
 #include "chat_api.h"
-#include "../core/adresy.h"
 #include "../core/slova.h"
 
 namespace {
@@ -14,40 +13,32 @@ QString zpravyCesta(qint64 mistnost)
 }
 } // namespace
 
-QCoro::Task<Odpoved> Chat::_get(QString cesta, QPointer<QNetworkAccessManager> klient, int casLimitMs)
+QCoro::Task<Odpoved> Chat::_get(QString cesta, Token token, QPointer<QNetworkAccessManager> klient, int casLimitMs)
 {
-    return Prenos::posli({Prenos::Sloveso::Get, Prenos::adresa(Adresy::hub(), Prenos::sJazykem(cesta)), std::nullopt,
-                          casLimitMs > 0 ? casLimitMs : kChatMs},
-                         klient);
+    return HubKlient::get(std::move(cesta), token, casLimitMs > 0 ? casLimitMs : kChatMs, klient);
 }
 
 QCoro::Task<Odpoved> Chat::_post(QString cesta, QJsonObject telo)
 {
-    return Prenos::posli({Prenos::Sloveso::Post, Prenos::adresa(Adresy::hub(), Prenos::sJazykem(cesta)),
-                          std::move(telo), kChatMs});
+    return HubKlient::post(std::move(cesta), std::move(telo), Token::Vzdy, kChatMs);
 }
 
-std::unique_ptr<QNetworkAccessManager> Chat::novyKlient()
-{
-    return std::make_unique<QNetworkAccessManager>();
-}
+QCoro::Task<Odpoved> Chat::mistnosti() { return _get(QStringLiteral("/mistnosti")); }
+QCoro::Task<Odpoved> Chat::pritomnost(QString stav) { return _post(QStringLiteral("/pritomnost"), B().pole("stav", stav)); }
 
-QCoro::Task<Odpoved> Chat::mistnosti(QString t) { return _get(D(QStringLiteral("/mistnosti")).par("t", t)); }
-QCoro::Task<Odpoved> Chat::pritomnost(QString stav, QString t) { return _post(QStringLiteral("/pritomnost"), B().pole("t", t).pole("stav", stav)); }
-
-QCoro::Task<Odpoved> Chat::zpravy(qint64 mistnost, QString t, bool cekat, QPointer<QNetworkAccessManager> klient, qint64 od)
+QCoro::Task<Odpoved> Chat::zpravy(qint64 mistnost, bool cekat, QPointer<QNetworkAccessManager> klient, qint64 od)
 {
     D d(zpravyCesta(mistnost));
-    d.par("t", t).par("od", od);
+    d.par("od", od);
     if (cekat)
         d.par("cekat", 1);
-    return _get(d, klient, cekat ? kCekatMs : kChatMs);
+    return _get(d, Token::Vzdy, klient, cekat ? kCekatMs : kChatMs);
 }
 
-QCoro::Task<Odpoved> Chat::posli(qint64 mistnost, QString t, ZpravaVen z)
+QCoro::Task<Odpoved> Chat::posli(qint64 mistnost, ZpravaVen z)
 {
     B b;
-    b.pole("t", t).neprazdne("text", z.text).kladne("odpoved_na", z.odpovedNa).neprazdne("prelozit_do", z.prelozitDo);
+    b.neprazdne("text", z.text).kladne("odpoved_na", z.odpovedNa).neprazdne("prelozit_do", z.prelozitDo);
     if (z.typ != QLatin1String("text"))
         b.neprazdne("typ", z.typ);
     b.neprazdne("media_url", z.mediaUrl).neprazdne("nahled_url", z.nahledUrl).kladne("sirka", z.sirka)
@@ -58,56 +49,56 @@ QCoro::Task<Odpoved> Chat::posli(qint64 mistnost, QString t, ZpravaVen z)
     return _post(zpravyCesta(mistnost), b);
 }
 
-QCoro::Task<Odpoved> Chat::zpravaAkce(qint64 mistnost, qint64 zprava, QString akce, QString t, QString emoji,
-                                      QString duvod, int moznost)
+QCoro::Task<Odpoved> Chat::zpravaAkce(qint64 mistnost, qint64 zprava, QString akce, QString emoji, QString duvod,
+                                      int moznost)
 {
     B b;
-    b.pole("t", t).pole("akce", akce).neprazdne("emoji", emoji).neprazdne("duvod", duvod);
+    b.pole("akce", akce).neprazdne("emoji", emoji).neprazdne("duvod", duvod);
     if (moznost >= 0)
         b.pole("moznost", moznost);
     return _post(QStringLiteral("/mistnosti/%1/zpravy/%2").arg(mistnost).arg(zprava), b);
 }
 
-QCoro::Task<Odpoved> Chat::precteno(qint64 doId, qint64 mistnost, QString t)
+QCoro::Task<Odpoved> Chat::precteno(qint64 doId, qint64 mistnost)
 {
-    return _post(QStringLiteral("/mistnosti/%1/precteno").arg(mistnost), B().pole("t", t).kladne("do_id", doId));
+    return _post(QStringLiteral("/mistnosti/%1/precteno").arg(mistnost), B().kladne("do_id", doId));
 }
 
-QCoro::Task<Odpoved> Chat::preklad(QString doJazyka, qint64 mistnost, QString t, qint64 zprava)
+QCoro::Task<Odpoved> Chat::preklad(QString doJazyka, qint64 mistnost, qint64 zprava)
 {
-    return _post(QStringLiteral("/mistnosti/%1/preklad").arg(mistnost), B().pole("t", t).pole("zprava_id", zprava).pole("do", doJazyka));
+    return _post(QStringLiteral("/mistnosti/%1/preklad").arg(mistnost), B().pole("zprava_id", zprava).pole("do", doJazyka));
 }
 
-QCoro::Task<Odpoved> Chat::clenove(qint64 mistnost, QString t) { return _get(D(QStringLiteral("/mistnosti/%1/clenove").arg(mistnost)).par("t", t)); }
+QCoro::Task<Odpoved> Chat::clenove(qint64 mistnost) { return _get(QStringLiteral("/mistnosti/%1/clenove").arg(mistnost)); }
 
-QCoro::Task<Odpoved> Chat::clenoveAkce(QString akce, qint64 mistnost, QString t, QString obcan)
+QCoro::Task<Odpoved> Chat::clenoveAkce(QString akce, qint64 mistnost, QString obcan)
 {
-    return _post(QStringLiteral("/mistnosti/%1/clenove").arg(mistnost), B().pole("t", t).pole("akce", akce).neprazdne("obcan", obcan));
+    return _post(QStringLiteral("/mistnosti/%1/clenove").arg(mistnost), B().pole("akce", akce).neprazdne("obcan", obcan));
 }
 
-QCoro::Task<Odpoved> Chat::blokace(QString obcan, QString t)
+QCoro::Task<Odpoved> Chat::blokace(QString obcan)
 {
-    return _post(QStringLiteral("/blokace"), B().pole("t", t).pole("obcan", obcan).pole("akce", QStringLiteral("blokovat")));
+    return _post(QStringLiteral("/blokace"), B().pole("obcan", obcan).pole("akce", QStringLiteral("blokovat")));
 }
 
-QCoro::Task<Odpoved> Chat::zaloz(QString t, QString nazev, QString typ, QString jazyk, QString ikona)
+QCoro::Task<Odpoved> Chat::zaloz(QString nazev, QString typ, QString jazyk, QString ikona)
 {
-    return _post(QStringLiteral("/mistnosti"), B().pole("t", t).pole("nazev", nazev).pole("typ", typ).pole("jazyk", jazyk).pole("ikona", ikona));
+    return _post(QStringLiteral("/mistnosti"), B().pole("nazev", nazev).pole("typ", typ).pole("jazyk", jazyk).pole("ikona", ikona));
 }
 
-QCoro::Task<Odpoved> Chat::vstupKodem(QString kod, QString t) { return _post(QStringLiteral("/mistnosti/vstup"), B().pole("t", t).pole("kod", kod)); }
-QCoro::Task<Odpoved> Chat::pripnute(QJsonArray seznam, QString t) { return _post(QStringLiteral("/mistnosti/pripnute"), B().pole("t", t).pole("pripnute", seznam)); }
-QCoro::Task<Odpoved> Chat::emojiKv() { return _get(QStringLiteral("/emoji")); }
-QCoro::Task<Odpoved> Chat::efekty() { return _get(QStringLiteral("/efekty")); }
-QCoro::Task<Odpoved> Chat::nalepky() { return _get(QStringLiteral("/nalepky")); }
-QCoro::Task<Odpoved> Chat::gify(QString q, QString t) { return _get(D(QStringLiteral("/gify")).par("t", t).parNeprazdny("q", q)); }
-QCoro::Task<Odpoved> Chat::efektyNastaveni(QString t) { return _get(D(QStringLiteral("/efekty/nastaveni")).par("t", t)); }
-QCoro::Task<Odpoved> Chat::efektyNastav(bool prijimat, QString t) { return _post(QStringLiteral("/efekty/nastaveni"), B().pole("t", t).pole("prijimat", prijimat)); }
+QCoro::Task<Odpoved> Chat::vstupKodem(QString kod) { return _post(QStringLiteral("/mistnosti/vstup"), B().pole("kod", kod)); }
+QCoro::Task<Odpoved> Chat::pripnute(QJsonArray seznam) { return _post(QStringLiteral("/mistnosti/pripnute"), B().pole("pripnute", seznam)); }
+QCoro::Task<Odpoved> Chat::emojiKv() { return _get(QStringLiteral("/emoji"), Token::Bez); }
+QCoro::Task<Odpoved> Chat::efekty() { return _get(QStringLiteral("/efekty"), Token::Bez); }
+QCoro::Task<Odpoved> Chat::nalepky() { return _get(QStringLiteral("/nalepky"), Token::Bez); }
+QCoro::Task<Odpoved> Chat::gify(QString q) { return _get(D(QStringLiteral("/gify")).parNeprazdny("q", q)); }
+QCoro::Task<Odpoved> Chat::efektyNastaveni() { return _get(QStringLiteral("/efekty/nastaveni")); }
+QCoro::Task<Odpoved> Chat::efektyNastav(bool prijimat) { return _post(QStringLiteral("/efekty/nastaveni"), B().pole("prijimat", prijimat)); }
 
-QCoro::Task<Odpoved> Chat::hlasToken(qint64 mistnost, QString t)
+QCoro::Task<Odpoved> Chat::hlasToken(qint64 mistnost)
 {
-    return _post(QStringLiteral("/hlas/token"), B().pole("t", t).pole("mistnost_id", mistnost).pole("jazyk", S::jazyk()));
+    return _post(QStringLiteral("/hlas/token"), B().pole("mistnost_id", mistnost).pole("jazyk", S::jazyk()));
 }
 
-QCoro::Task<Odpoved> Chat::hlasStav(qint64 mistnost, QString t) { return _get(D(QStringLiteral("/hlas/stav")).par("t", t).par("mistnost_id", mistnost)); }
-QCoro::Task<Odpoved> Chat::hlasTitulky(qint64 mistnost, QString t) { return _get(D(QStringLiteral("/hlas/titulky")).par("t", t).par("mistnost_id", mistnost).par("od", 0)); }
+QCoro::Task<Odpoved> Chat::hlasStav(qint64 mistnost) { return _get(D(QStringLiteral("/hlas/stav")).par("mistnost_id", mistnost)); }
+QCoro::Task<Odpoved> Chat::hlasTitulky(qint64 mistnost) { return _get(D(QStringLiteral("/hlas/titulky")).par("mistnost_id", mistnost).par("od", 0)); }

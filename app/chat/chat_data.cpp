@@ -4,6 +4,8 @@
 #include "../core/ja.h"
 #include "../core/json_cteni.h"
 #include "../core/slova.h"
+#include "../core/relace.h"
+#include "../core/prvky/hodiny.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -70,8 +72,7 @@ ChatData::ChatData(QObject *parent) : QObject(parent)
 
 ChatData *ChatData::ja()
 {
-    static ChatData *instance = new ChatData;
-    return instance;
+    return Relace::ja()->sluzba<ChatData>();
 }
 
 ChatData *ChatData::create(QQmlEngine *, QJSEngine *)
@@ -116,7 +117,7 @@ std::optional<Mistnost> ChatData::podleId(qint64 id) const
 
 void ChatData::nacti(bool znovu)
 {
-    if (Ja::token.isEmpty()) {
+    if (!Ja::obcan()) {
         m_mistnosti.clear();
         m_nacteno = true;
         // Listeners hear of it after the current call has finished.
@@ -128,8 +129,10 @@ void ChatData::nacti(bool znovu)
     if (!znovu && m_posledniNacteni && m_posledniNacteni->secsTo(QDateTime::currentDateTime()) < 15)
         return;
     m_nacitam = true;
-    [](ChatData *self, QString token) -> QCoro::Task<> {
-        const Odpoved o = co_await Chat::mistnosti(token);
+    [](QPointer<ChatData> self) -> QCoro::Task<> {
+        const Odpoved o = co_await Chat::mistnosti();
+        if (!self)
+            co_return;
         if (o.ok()) {
             QList<Mistnost> mistnosti;
             for (const QJsonValue &v : o.mapa.value(QLatin1String("mistnosti")).toArray())
@@ -155,14 +158,14 @@ void ChatData::nacti(bool znovu)
         }
         self->m_nacitam = false;
         emit self->zmena();
-    }(this, Ja::token);
+    }(this);
 }
 
 void ChatData::posliTep()
 {
-    if (Ja::token.isEmpty())
+    if (!Ja::obcan())
         return;
-    Chat::pritomnost(mujStav(), Ja::token);   // the reply does not matter; failures are the timer's to retry
+    Chat::pritomnost(mujStav());   // the reply does not matter; failures are the timer's to retry
     emit tepOdeslan();
 }
 
@@ -174,7 +177,7 @@ void ChatData::nastavCasovace()
 
 void ChatData::start()
 {
-    if (m_bezi || Ja::token.isEmpty())
+    if (m_bezi || !Ja::obcan())
         return;
     m_bezi = true;
     posliTep();
@@ -209,7 +212,7 @@ void ChatData::zmenaStavuAplikace(Qt::ApplicationState stav)
 
 void ChatData::hraje()
 {
-    m_hrajeOd = QDateTime::currentSecsSinceEpoch();
+    m_hrajeOd = Hodiny::tedUnix();
     posliTep();
 }
 
@@ -229,13 +232,15 @@ void ChatData::oznacPrectenou(qint64 id)
 
 void ChatData::zajistiKamarady()
 {
-    if (Ja::token.isEmpty())
+    if (!Ja::obcan())
         return;
     if (m_kamaradiNacteni && m_kamaradiNacteni->secsTo(QDateTime::currentDateTime()) < 300)
         return;
     m_kamaradiNacteni = QDateTime::currentDateTime();
-    [](ChatData *self, QString token) -> QCoro::Task<> {
-        const Odpoved o = co_await Hub::pratele(token);
+    [](QPointer<ChatData> self) -> QCoro::Task<> {
+        const Odpoved o = co_await Hub::pratele();
+        if (!self)
+            co_return;
         if (!o.ok()) {
             self->m_kamaradiNacteni.reset();
             co_return;
@@ -246,23 +251,9 @@ void ChatData::zajistiKamarady()
                 kamaradi.insert(c);
         self->m_kamaradi = kamaradi;
         emit self->zmena();
-    }(this, Ja::token);
+    }(this);
 }
 
-void ChatData::zapomen()
-{
-    stop();
-    m_mistnosti.clear();
-    m_nacteno = m_nacitam = false;
-    m_posledniNacteni.reset();
-    m_pripnuteServer.reset();
-    m_pripnuteNastaveno = false;
-    m_pinMax.reset();
-    m_naPozadi = false;
-    m_hrajeOd = 0;
-    m_kamaradi.clear();
-    m_kamaradiNacteni.reset();
-}
 
 namespace {
 QVariantMap radekMistnosti(const Mistnost &m)
@@ -273,7 +264,7 @@ QVariantMap radekMistnosti(const Mistnost &m)
             {QStringLiteral("posledni"), m.cas > 0 ? m.posledniAutor + QStringLiteral(": ") + m.posledniText
                                                    : S::t(QStringLiteral("chat_clenove")) + QStringLiteral(" · ")
                                                          + QString::number(m.clenu)},
-            {QStringLiteral("kdy"), kdyKratce(m.cas, QDateTime::currentSecsSinceEpoch())}};
+            {QStringLiteral("kdy"), kdyKratce(m.cas, Hodiny::tedUnix())}};
 }
 
 QVariantMap sekce(const char *klic, const char *prazdno, const QList<Mistnost> &mistnosti)

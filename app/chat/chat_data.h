@@ -2,6 +2,7 @@
 // The member's chat state: the room list (reloaded every 45 s, every 180 s in the background), the presence
 // heartbeat (60 s / 180 s), unread and mention counts for the badges, and the friends set.
 #include "chat_zaznamy.h"
+#include "../core/prvky/hodiny.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -56,7 +57,7 @@ public:
     bool pripnuteNastaveno() const { return m_pripnuteNastaveno; }
     std::optional<int> pinMax() const { return m_pinMax; }
     const QSet<QString> &kamaradi() const { return m_kamaradi; }
-    QString mujStav() const { return mujStavV(QDateTime::currentSecsSinceEpoch()); }
+    QString mujStav() const { return mujStavV(Hodiny::tedUnix()); }
     QString mujStavV(qint64 ted) const;
     std::optional<qint64> neprectenych() const;
     std::optional<qint64> zminek() const;
@@ -67,13 +68,13 @@ public:
     QVariantList sekceQml() const;
 
     // A fresh state, for tests.
-    void zapomen();
 
 signals:
     void zmena();
     void tepOdeslan();
 
 private:
+    friend class Relace;
     explicit ChatData(QObject *parent = nullptr);
     void posliTep();
     void nastavCasovace();

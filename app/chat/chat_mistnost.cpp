@@ -13,6 +13,7 @@
 namespace {
 constexpr int kOdkladMs = 5000;
 constexpr int kTichoMs = 1000;
+constexpr int kTempoMs = 500;
 
 bool konecMistnosti(const QJsonObject &o)
 {
@@ -48,7 +49,11 @@ QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &pr
     return vysledek;
 }
 
-MistnostStav::MistnostStav(QObject *parent) : QObject(parent)
+MistnostStav::MistnostStav(QObject *parent)
+    : QObject(parent),
+      m_smycka({.tempoMs = kTempoMs, .odklad = [](int) { return kOdkladMs; }, .vymenKlientaOd = 2, .vnejsiLimitMs = 0},
+               [this](QNetworkAccessManager *k, bool) { return dotaz(k); },
+               [this](const Odpoved &o) { return zeSmycky(o); }, this)
 {
     connect(ChatData::ja(), &ChatData::zmena, this, [this] {
         m_model.nastavMistnost(zaznam());
@@ -63,11 +68,8 @@ MistnostStav::~MistnostStav()
 
 void MistnostStav::zastav()
 {
-    m_zastaveno = true;
     ++m_beh;
-    m_klient.reset();
-    m_pauza.zrus();
-    m_smyckaBezi = false;
+    m_smycka.stop();
 }
 
 void MistnostStav::setMistnost(qint64 id)
@@ -85,7 +87,8 @@ void MistnostStav::setMistnost(qint64 id)
     m_dalsiOd = 0;
     m_nacteno = false;
     m_chyba.clear();
-    m_zastaveno = false;
+    m_obnovit = false;
+    m_hubZnovu = false;
     m_model.nastavMistnost(zaznam());
     emit mistnostChanged();
     emit infoChanged();
@@ -178,7 +181,7 @@ void MistnostStav::oznacPrectene()
 {
     if (m_zpravy.isEmpty())
         return;
-    Chat::precteno(m_zpravy.constLast().id, m_mistnost, Ja::token);
+    Chat::precteno(m_zpravy.constLast().id, m_mistnost);
     ChatData::ja()->oznacPrectenou(m_mistnost);
 }
 
@@ -187,8 +190,7 @@ QCoro::Task<> MistnostStav::prvniNacteni()
     QPointer<MistnostStav> self(this);
     const int beh = m_beh;
     const qint64 mistnost = m_mistnost;
-    m_klient = Chat::novyKlient();
-    const Odpoved o = co_await Chat::zpravy(mistnost, Ja::token, false, {}, 0);
+    const Odpoved o = co_await Chat::zpravy(mistnost);
     if (!self || beh != m_beh)
         co_return;
     m_nacteno = true;
@@ -204,14 +206,14 @@ QCoro::Task<> MistnostStav::prvniNacteni()
     }
     prevezmi(o.mapa, true);
     oznacPrectene();
-    smycka();
+    m_smycka.start();
 }
 
 QCoro::Task<> MistnostStav::nactiCleny()
 {
     QPointer<MistnostStav> self(this);
     const qint64 mistnost = m_mistnost;
-    const Odpoved o = co_await Chat::clenove(mistnost, Ja::token);
+    const Odpoved o = co_await Chat::clenove(mistnost);
     if (!self || mistnost != m_mistnost || !o.ok())
         co_return;
     m_clenove.clear();
@@ -223,49 +225,55 @@ QCoro::Task<> MistnostStav::nactiCleny()
     emit infoChanged();
 }
 
-QCoro::Task<> MistnostStav::smycka()
+QCoro::Task<Odpoved> MistnostStav::dotaz(QNetworkAccessManager *klient)
 {
-    QPointer<MistnostStav> self(this);
-    const int beh = m_beh;
-    const qint64 mistnost = m_mistnost;
-    m_smyckaBezi = true;
-    const auto konec = [&] { return !self || beh != m_beh || m_zastaveno || !m_klient; };
-    while (!konec()) {
-        const Odpoved o = co_await Chat::zpravy(mistnost, Ja::token, true, m_klient.get(), m_dalsiOd);
-        if (konec())
-            co_return;
-        if (o.selhalo() || !o.ok()) {
-            if (!o.selhalo() && konecMistnosti(o.mapa)) {
-                m_chyba = prelozChybu(o.mapa);
-                m_smyckaBezi = false;
-                emit zmena();
-                co_return;
-            }
-            co_await m_pauza.cekej(kOdkladMs);
-            continue;
+    if (m_obnovit)
+        return Chat::zpravy(m_mistnost, false, klient, 0);
+    return Chat::zpravy(m_mistnost, true, klient, m_dalsiOd);
+}
+
+DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
+{
+    if (!o.ok()) {
+        if (konecMistnosti(o.mapa)) {
+            m_chyba = prelozChybu(o.mapa);
+            emit zmena();
+            return DlouhyDotaz::Krok::konec();
         }
-        if (!o.mapa.value(QLatin1String("zpravy")).toArray().isEmpty()) {
-            prevezmi(o.mapa, false);
-            oznacPrectene();
-            continue;
-        }
-        // A quiet period ends with a full refresh: reactions, votes, pins and deletions of older messages.
-        co_await m_pauza.cekej(kTichoMs);
-        if (konec())
-            co_return;
-        const Odpoved cely = co_await Chat::zpravy(mistnost, Ja::token, false, m_klient.get(), 0);
-        if (konec())
-            co_return;
-        if (cely.ok())
-            prevezmi(cely.mapa, true);
+        return DlouhyDotaz::Krok::odklad();
     }
+    if (std::exchange(m_obnovit, false)) {
+        if (std::exchange(m_hubZnovu, false)) {
+            // The hub started afresh: its messages replace ours, and its cursor is the one to follow.
+            m_dalsiOd = 0;
+            nahradZpravy({});
+        }
+        prevezmi(o.mapa, true);
+        oznacPrectene();
+        return DlouhyDotaz::Krok::dal();
+    }
+    const QJsonValue dalsi = o.mapa.value(QLatin1String("dalsi_od"));
+    if (dalsi.isDouble() && qint64(dalsi.toDouble()) < m_dalsiOd) {
+        m_obnovit = true;
+        m_hubZnovu = true;
+        return DlouhyDotaz::Krok::dal(0);
+    }
+    if (!o.mapa.value(QLatin1String("zpravy")).toArray().isEmpty()) {
+        prevezmi(o.mapa, false);
+        oznacPrectene();
+        return DlouhyDotaz::Krok::dal();
+    }
+    // A quiet period ends with a full refresh: reactions, votes, pins and deletions of older messages.
+    m_obnovit = true;
+    return DlouhyDotaz::Krok::dal(kTichoMs);
 }
 
 QCoro::Task<> MistnostStav::dotahni()
 {
     QPointer<MistnostStav> self(this);
     const qint64 mistnost = m_mistnost;
-    const Odpoved o = co_await Chat::zpravy(mistnost, Ja::token, false, {}, m_dalsiOd);
+    const qint64 od = m_dalsiOd;
+    const Odpoved o = co_await Chat::zpravy(mistnost, false, {}, od);
     if (!self || mistnost != m_mistnost || !o.ok())
         co_return;
     prevezmi(o.mapa, false);
@@ -277,7 +285,7 @@ QCoro::Task<> MistnostStav::obnov()
 {
     QPointer<MistnostStav> self(this);
     const qint64 mistnost = m_mistnost;
-    const Odpoved o = co_await Chat::zpravy(mistnost, Ja::token, false, {}, 0);
+    const Odpoved o = co_await Chat::zpravy(mistnost);
     if (!self || mistnost != m_mistnost || !o.ok())
         co_return;
     prevezmi(o.mapa, true);

@@ -1,16 +1,14 @@
 #pragma once
 // One open chat room: its own copy of the messages, kept live by a long-poll on the room and merged by id, the
 // first load, sending text and marking read. Screens show it; several may be open at once (dock, lobby).
-#include "../core/smycka.h"
+#include "../core/dlouhy_dotaz.h"
 #include "chat_api.h"
 #include "chat_model.h"
 #include "chat_zaznamy.h"
 
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QQmlEngine>
-#include <memory>
 
 // Merges received messages into a list by id: a received message replaces the one with the same id (keeping the
 // first translation obtained earlier); the result is sorted by id.
@@ -75,7 +73,7 @@ public:
     bool autoPreklad() const { return m_autoPreklad; }
     const QSet<qint64> &prekladaSe() const { return m_prekladaSe; }
     qint64 dalsiOd() const { return m_dalsiOd; }
-    bool smyckaBezi() const { return m_smyckaBezi; }
+    bool smyckaBezi() const { return m_smycka.bezi(); }
 
     // Sends the trimmed text as an answer to the chosen message; with `prelozitDo` the hub adds a translation.
     Q_INVOKABLE void posli(const QString &text, const QString &prelozitDo = {});
@@ -102,7 +100,8 @@ signals:
 
 private:
     QCoro::Task<> prvniNacteni();
-    QCoro::Task<> smycka();
+    QCoro::Task<Odpoved> dotaz(QNetworkAccessManager *klient);
+    DlouhyDotaz::Krok zeSmycky(const Odpoved &o);
     QCoro::Task<> dotahni();
     QCoro::Task<> obnov();
     QCoro::Task<> nactiCleny();
@@ -128,9 +127,10 @@ private:
     QSet<qint64> m_prekladaSe;
     QSet<qint64> m_prekladNeslo;   // automatic translations that failed
     bool m_autoPreklad = true;
-    bool m_zastaveno = false;
-    bool m_smyckaBezi = false;
     int m_beh = 0;
-    std::unique_ptr<QNetworkAccessManager> m_klient;
-    Pauza m_pauza;
+    // The loop alternates: a long-poll for what is new, and after a quiet one (or when the hub's cursor went
+    // back, i.e. the hub started afresh) a whole reload.
+    bool m_obnovit = false;
+    bool m_hubZnovu = false;
+    DlouhyDotaz m_smycka;
 };

@@ -92,7 +92,7 @@ QCoro::Task<> MistnostStav::odesli(ZpravaVen z, bool text)
     const qint64 mistnost = m_mistnost;
     m_posilam = true;
     emit zmena();
-    const Odpoved o = co_await Chat::posli(mistnost, Ja::token, z);
+    const Odpoved o = co_await Chat::posli(mistnost, z);
     if (!self || mistnost != m_mistnost)
         co_return;
     m_posilam = false;
@@ -135,7 +135,7 @@ void MistnostStav::akce(int id, const QString &akce, const QString &emoji, const
     if (m_mistnost < 1 || id < 1)
         return;
     [](QPointer<MistnostStav> self, qint64 mistnost, qint64 id, QString akce, QString emoji, QString duvod) -> QCoro::Task<> {
-        const Odpoved o = co_await Chat::zpravaAkce(mistnost, id, akce, Ja::token, emoji, duvod.trimmed());
+        const Odpoved o = co_await Chat::zpravaAkce(mistnost, id, akce, emoji, duvod.trimmed());
         if (!self || mistnost != self->m_mistnost)
             co_return;
         if (!o.ok()) {
@@ -177,7 +177,7 @@ QCoro::Task<> MistnostStav::prekladej(qint64 id, bool rucne)
     const QString jazyk = S::jazyk();
     m_prekladaSe.insert(id);
     m_model.nastavPrekladaSe(m_prekladaSe);
-    const Odpoved o = co_await Chat::preklad(jazyk, mistnost, Ja::token, id);
+    const Odpoved o = co_await Chat::preklad(jazyk, mistnost, id);
     if (!self || mistnost != m_mistnost)
         co_return;
     m_prekladaSe.remove(id);

@@ -1,6 +1,7 @@
 // Requests to the community site (PHP pages, news, downloads) and to the guide on the API root.
 #include "adresy.h"
 #include "api.h"
+#include "relace.h"
 #include "slova.h"
 
 #include <QRegularExpression>
@@ -8,25 +9,43 @@
 
 namespace {
 using Prenos::Sloveso;
+using Token = HubKlient::Token;
 
-Prenos::Pozadavek naWeb(Sloveso sloveso, const QString &cesta, int ms, std::optional<QJsonObject> telo = {})
+// A site request: site base + path, no language parameter unless the path carries its own.
+HubKlient::Zadost naWeb(Sloveso sloveso, const QString &cesta, int ms, std::optional<QJsonObject> telo = {},
+                        Token token = Token::Bez)
 {
-    return {sloveso, Prenos::adresa(Adresy::site(), cesta), std::move(telo), ms};
+    HubKlient::Zadost z;
+    z.sloveso = sloveso;
+    z.cil = HubKlient::Cil::Web;
+    z.cesta = cesta;
+    z.telo = std::move(telo);
+    z.token = token;
+    z.casLimitMs = ms;
+    z.jazyk = false;
+    return z;
+}
+
+QCoro::Task<Odpoved> posli(HubKlient::Zadost z)
+{
+    return Relace::ja()->klient()->posli(std::move(z));
+}
+
+QCoro::Task<Surova> posliSurove(HubKlient::Zadost z)
+{
+    return Relace::ja()->klient()->posliSurove(std::move(z));
 }
 
 QString enc(const QString &hodnota)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(hodnota));
 }
-
-bool g_ssoZnamo = false;
-bool g_ssoZive = false;
 } // namespace
 
 QCoro::Task<Odpoved> Hub::meApp(QString t)
 {
     const QString cesta = QStringLiteral("/api/me_app.php?t=%1&lang=%2&jazyk=%2").arg(enc(t), S::jazyk());
-    return Prenos::posli(naWeb(Sloveso::Get, cesta, 12000));
+    return posli(naWeb(Sloveso::Get, cesta, 12000));
 }
 
 QCoro::Task<bool> Hub::uvitaniVidel(QString t)
@@ -35,8 +54,8 @@ QCoro::Task<bool> Hub::uvitaniVidel(QString t)
         co_return false;
     const QString cesta = QStringLiteral("/api/uvitani_videl.php?t=") + enc(t);
     for (int pokus = 1; pokus <= 2; ++pokus) {
-        Prenos::Pozadavek p = naWeb(Sloveso::Post, cesta, 8000);
-        const Surova s = co_await Prenos::posliSurove(std::move(p));
+        HubKlient::Zadost z = naWeb(Sloveso::Post, cesta, 8000);
+        const Surova s = co_await posliSurove(std::move(z));
         if (s.status == 401)
             co_return false;
         if (s.status == 200) {
@@ -52,60 +71,68 @@ QCoro::Task<bool> Hub::uvitaniVidel(QString t)
 
 QCoro::Task<Odpoved> Hub::emailStart(QString email, QString nick)
 {
-    return Prenos::posli(naWeb(Sloveso::Post, QStringLiteral("/member/email_start.php"), 20000,
+    return posli(naWeb(Sloveso::Post, QStringLiteral("/member/email_start.php"), 20000,
                                Telo().pole("email", email).pole("nick", nick).pole("lang", S::jazyk()).obj()));
 }
 
 QCoro::Task<Odpoved> Hub::emailVerify(QString email, QString kod)
 {
-    return Prenos::posli(naWeb(Sloveso::Post, QStringLiteral("/member/email_verify.php"), 20000,
+    return posli(naWeb(Sloveso::Post, QStringLiteral("/member/email_verify.php"), 20000,
                                Telo().pole("email", email).pole("kod", kod).obj()));
 }
 
-QCoro::Task<Odpoved> Hub::skiny(QString t)
+QCoro::Task<Odpoved> Hub::skiny()
 {
-    return Prenos::posli(naWeb(Sloveso::Get, QStringLiteral("/api/skin.php?t=") + enc(t), 12000));
+    return posli(naWeb(Sloveso::Get, QStringLiteral("/api/skin.php"), 12000, {}, Token::Vzdy));
 }
 
-QCoro::Task<Odpoved> Hub::vyberSkin(QString skin, QString t)
+QCoro::Task<Odpoved> Hub::vyberSkin(QString skin)
 {
-    return Prenos::posli(naWeb(Sloveso::Post, QStringLiteral("/api/skin.php"), 12000,
-                               Telo().pole("t", t).pole("skin", skin).obj()));
+    return posli(naWeb(Sloveso::Post, QStringLiteral("/api/skin.php"), 12000, Telo().pole("skin", skin).obj(),
+                       Token::Vzdy));
 }
 
 QCoro::Task<Odpoved> Hub::leaderboard()
 {
-    return Prenos::posli(naWeb(Sloveso::Get, QStringLiteral("/api/leaderboard.php"), 10000));
+    return posli(naWeb(Sloveso::Get, QStringLiteral("/api/leaderboard.php"), 10000));
 }
 
 QCoro::Task<Odpoved> Hub::kdoJeTady()
 {
-    return Prenos::posli(naWeb(Sloveso::Get, QStringLiteral("/api/online.php"), 10000));
+    return posli(naWeb(Sloveso::Get, QStringLiteral("/api/online.php"), 10000));
 }
 
 QCoro::Task<Odpoved> Hub::novinky()
 {
-    return Prenos::posli(naWeb(Sloveso::Get, QStringLiteral("/api/news.json"), 12000));
+    return posli(naWeb(Sloveso::Get, QStringLiteral("/api/news.json"), 12000));
 }
 
 QCoro::Task<bool> Hub::ssoZive()
 {
-    if (g_ssoZnamo)
-        co_return g_ssoZive;
-    Prenos::Pozadavek p = naWeb(Sloveso::Get, QStringLiteral("/api/sso.php"), 6000);
-    const Surova s = co_await Prenos::posliSurove(std::move(p));
+    if (Relace::ja()->sso.znamo)
+        co_return Relace::ja()->sso.zive;
+    HubKlient::Zadost z = naWeb(Sloveso::Get, QStringLiteral("/api/sso.php"), 6000);
+    const Surova s = co_await posliSurove(std::move(z));
     if (s.selhalo())
         co_return false;   // not kept: a later call asks again
-    g_ssoZnamo = true;
-    g_ssoZive = s.status != 404;
-    co_return g_ssoZive;
+    Relace::Sso &sso = Relace::ja()->sso;
+    sso.znamo = true;
+    sso.zive = s.status != 404;
+    co_return sso.zive;
 }
 
 QCoro::Task<Surova> Hub::stahni(QString adresa)
 {
     // The request is a named local: temporaries inside a co_await operand are mishandled by GCC 12.
-    Prenos::Pozadavek p{Sloveso::Get, QUrl(adresa), std::nullopt, 20000};
-    Surova s = co_await Prenos::posliSurove(std::move(p));
+    const QUrl url(adresa);
+    if (!Prenos::jeWebova(url)) {
+        Surova s;
+        s.selhani = QStringLiteral("stahovani selhalo (not an http address)");
+        co_return s;
+    }
+    Prenos::Pozadavek p{Sloveso::Get, url, std::nullopt, 20000, Prenos::kLimitStazeni};
+    QPointer<QNetworkAccessManager> klient = Relace::ja()->klient()->sdileny();
+    Surova s = co_await Prenos::posliSurove(std::move(p), klient);
     if (!s.selhalo() && s.status != 200) {
         s.selhani = QStringLiteral("stahovani selhalo (%1)").arg(s.status);
         s.data.clear();
@@ -128,9 +155,9 @@ QString Hub::ocistiNyru(QString text)
 
 QCoro::Task<Hub::OdpovedNyry> Hub::nyra(QString q, QString lang)
 {
-    const QString cesta = QStringLiteral("/nyra?q=%1&lang=%2").arg(enc(q), enc(lang));
-    Prenos::Pozadavek p{Sloveso::Get, Prenos::adresa(Adresy::apiRoot(), cesta), std::nullopt, 20000};
-    const Odpoved o = co_await Prenos::posli(std::move(p));
+    HubKlient::Zadost z = naWeb(Sloveso::Get, QStringLiteral("/nyra?q=%1&lang=%2").arg(enc(q), enc(lang)), 20000);
+    z.cil = HubKlient::Cil::KorenApi;
+    const Odpoved o = co_await posli(std::move(z));
     OdpovedNyry vysledek;
     if (o.selhalo()) {
         vysledek.selhani = o.selhani;

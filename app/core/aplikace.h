@@ -36,6 +36,12 @@ public:
     void setPrateleZalozka(int z);
 
 signals:
+    // Requests that a feature makes of the others; the home shell wires them to whoever serves them.
+    // The member went to play on the island (copied the code or opened the island).
+    void jdeHrat();
+    // A screen is about to need desktop notifications (joining the queue): ask for the permission now.
+    void chciUpozorneni();
+
     void jazykVerzeChanged();
     void aktivniTabChanged();
     void chciTabChanged();

@@ -15,10 +15,16 @@ QList<SluzbyDomova::Sluzba> &SluzbyDomova::seznam()
     static QList<Sluzba> s = {
         {QStringLiteral("chat"), [] { ChatData::ja()->start(); }, [] { ChatData::ja()->stop(); }},
         {QStringLiteral("ready_check"),
-         [] { Udalosti::readyCheckHook = [](const Udalost &u) { ReadyCheck::ja()->zUdalosti(u); }; },
+         [] {
+             Udalosti::readyCheckHook = [](const Udalost &u) { ReadyCheck::ja()->zUdalosti(u); };
+             QObject::connect(ReadyCheck::ja(), &ReadyCheck::zapasNalezen, ReadyCheck::ja(), upozorniZapasNalezen);
+             QObject::connect(ReadyCheck::ja(), &ReadyCheck::upozorneniKonci, ReadyCheck::ja(), upozorneniZrus);
+         },
          [] {
              Udalosti::readyCheckHook = nullptr;
              ReadyCheck::ja()->zavri();
+             QObject::disconnect(ReadyCheck::ja(), &ReadyCheck::zapasNalezen, nullptr, nullptr);
+             QObject::disconnect(ReadyCheck::ja(), &ReadyCheck::upozorneniKonci, nullptr, nullptr);
          }},
         // A click on a found-match notification brings the play tab to the front.
         {QStringLiteral("upozorneni"), [] { upozorneniNaKlik([] { Aplikace::ja()->setChciTab(2); }); }, nullptr},

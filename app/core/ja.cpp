@@ -1,9 +1,9 @@
 #include "ja.h"
 #include "json_cteni.h"
 #include "predvolby.h"
+#include "relace.h"
 #include "trezor.h"
 
-QString Ja::token;
 QString Ja::jmeno;
 QString Ja::cislo;
 int Ja::sakura = 0;
@@ -11,6 +11,10 @@ bool Ja::sakuraZnama = false;
 QString Ja::rank;
 QString Ja::od;
 
+bool Ja::obcan()
+{
+    return Relace::ja()->maToken();
+}
 
 Ja *Ja::ja()
 {
@@ -31,7 +35,7 @@ void Ja::oznamZmenu()
 
 void Ja::zPameti(QSettings &store, const QString &t)
 {
-    token = t;
+    Relace::ja()->nastavToken(t);
     jmeno = store.value(QStringLiteral("profil_jmeno")).toString();
     cislo = store.value(QStringLiteral("profil_cislo")).toString();
     sakura = store.value(QStringLiteral("profil_sakura"), 0).toInt();
@@ -52,7 +56,7 @@ void Ja::naplnZProfilu(const QJsonObject &o, const QString &t)
     const QJsonValue s = o.value(QLatin1String("sakura"));
     sakura = s.isDouble() ? s.toInt() : s.toVariant().toInt();
     sakuraZnama = !s.isNull() && !s.isUndefined();
-    token = t;
+    Relace::ja()->nastavToken(t);
     oznamZmenu();
 
     TokenTrezor::uloz(t);
@@ -74,7 +78,7 @@ void Ja::odhlas()
     od.clear();
     sakura = 0;
     sakuraZnama = false;
-    token.clear();
+    Relace::ja()->nastavToken(QString());
     oznamZmenu();
 
     TokenTrezor::smaz();

@@ -1,6 +1,7 @@
 #pragma once
-// The signed-in member ("citizen"): session token and profile. The fields are static: every part of the app
-// reads the same session. The singleton instance only tells QML when something changed.
+// The signed-in member ("citizen"): the profile. The fields are static: every part of the app reads the same
+// profile; the token itself lives in the session (Relace). The singleton instance only tells QML when
+// something changed.
 #include <QJsonObject>
 #include <QObject>
 #include <QQmlEngine>
@@ -22,7 +23,6 @@ class Ja : public QObject
     Q_PROPERTY(QString od READ qmlOd NOTIFY zmena)
 
 public:
-    static QString token;   // empty = visitor; never logged or shown
     static QString jmeno;
     static QString cislo;
     static int sakura;
@@ -30,7 +30,8 @@ public:
     static QString rank;
     static QString od;
 
-    static bool obcan() { return !token.isEmpty(); }
+    // Signed in: the session holds a token.
+    static bool obcan();
     static bool prihlasen() { return !jmeno.isEmpty(); }
 
     // Restores the profile stored with a token read at start.

@@ -1,7 +1,7 @@
 #include "kod_ostrova.h"
 #include "adresy.h"
 #include "prohlizec.h"
-#include "../chat/chat_data.h"
+#include "aplikace.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,7 +11,7 @@ void KodOstrova::kopiruj()
 {
     if (QClipboard *c = QGuiApplication::clipboard())
         c->setText(kod());
-    ChatData::ja()->hraje();
+    emit Aplikace::ja()->jdeHrat();
     emit jdeHrat();
     m_zkopirovano = true;
     emit zkopirovanoChanged();
@@ -24,7 +24,7 @@ void KodOstrova::kopiruj()
 
 bool KodOstrova::hraj()
 {
-    ChatData::ja()->hraje();
+    emit Aplikace::ja()->jdeHrat();
     emit jdeHrat();
     return Prohlizec::otevri(Adresy::ostrov());
 }

@@ -5,7 +5,6 @@
 #include <QJsonParseError>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QStringDecoder>
 #include <QTimer>
 #include <coroutine>
 #include <memory>
@@ -77,9 +76,23 @@ QString sJazykem(const QString &cesta)
         + QLatin1String("jazyk=") + S::jazyk();
 }
 
+bool jeWebova(const QUrl &adresa)
+{
+    const QString schema = adresa.scheme().toLower();
+    return adresa.isValid() && !adresa.host().isEmpty()
+        && (schema == QLatin1String("http") || schema == QLatin1String("https"));
+}
+
 QUrl adresa(const QString &zaklad, const QString &cesta)
 {
     return QUrl(zaklad + cesta, QUrl::TolerantMode);
+}
+
+std::unique_ptr<QNetworkAccessManager> novyKlient()
+{
+    auto nam = std::make_unique<QNetworkAccessManager>();
+    nam->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    return nam;
 }
 
 QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> klient)
@@ -87,11 +100,12 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
     std::unique_ptr<QNetworkAccessManager> vlastni;
     QNetworkAccessManager *nam = klient.data();
     if (!nam) {
-        vlastni = std::make_unique<QNetworkAccessManager>();
+        vlastni = novyKlient();
         nam = vlastni.get();
     }
 
     QNetworkRequest req(p.adresa);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply *r = nullptr;
     if (p.sloveso == Sloveso::Get) {
         r = nam->get(req);
@@ -112,6 +126,22 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
     });
     hlidac.start(p.casLimitMs);
 
+    // A body past the limit is not read into memory: the announced length or the bytes so far end it.
+    bool prilisVelke = false;
+    const qint64 limit = p.limitBajtu;
+    const auto hlidejVelikost = [&prilisVelke, reply, limit](qint64 prijato) {
+        if (prilisVelke || !reply || prijato <= limit)
+            return;
+        prilisVelke = true;
+        reply->abort();
+    };
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [reply, hlidejVelikost]() {
+        if (reply)
+            hlidejVelikost(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    QObject::connect(r, &QNetworkReply::downloadProgress, r,
+                     [hlidejVelikost](qint64 prijato, qint64) { hlidejVelikost(prijato); });
+
     co_await CekejNaKonec{r};
     hlidac.stop();
 
@@ -121,7 +151,9 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
         co_return vysledek;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (vyprselo) {
+    if (prilisVelke) {
+        vysledek.selhani = QStringLiteral("the reply is larger than %1 bytes").arg(limit);
+    } else if (vyprselo) {
         vysledek.selhani = QStringLiteral("time-out");
     } else if (!status.isValid()) {
         vysledek.selhani = reply->errorString().isEmpty() ? QStringLiteral("no reply") : reply->errorString();
@@ -135,12 +167,10 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
 
 QString dekoduj(const QByteArray &telo, QJsonObject &mapa)
 {
-    QStringDecoder dekoder(QStringDecoder::Utf8);
-    const QString text = dekoder.decode(telo);
-    if (dekoder.hasError())
-        return QStringLiteral("the reply is not valid UTF-8");
+    // The JSON reader takes the bytes as they came; it refuses malformed UTF-8 inside strings, and any byte
+    // outside ASCII elsewhere is a syntax error. A byte-order mark is not JSON either.
     QJsonParseError chyba;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &chyba);
+    const QJsonDocument doc = QJsonDocument::fromJson(telo, &chyba);
     if (chyba.error != QJsonParseError::NoError)
         return QStringLiteral("the reply is not JSON: ") + chyba.errorString();
     if (!doc.isObject())

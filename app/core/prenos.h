@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <memory>
 #include <optional>
 
 #include <qcorotask.h>
@@ -71,21 +72,33 @@ private:
 namespace Prenos {
 enum class Sloveso { Get, Post };
 
+// The largest body a JSON reply may have, and the largest download (pictures, posters, sounds).
+constexpr qint64 kLimitJson = 4 * 1024 * 1024;
+constexpr qint64 kLimitStazeni = 32 * 1024 * 1024;
+
 struct Pozadavek
 {
     Sloveso sloveso = Sloveso::Get;
     QUrl adresa;
     std::optional<QJsonObject> telo;   // POST with a JSON body; without one, an empty body
     int casLimitMs = 15000;
+    qint64 limitBajtu = kLimitJson;    // a longer body is cut off and the request fails
 };
 
+// A client with the app's redirect policy: a redirect is followed only within the same origin (scheme, host
+// and port), so a body carrying the session token never leaves for another server.
+std::unique_ptr<QNetworkAccessManager> novyKlient();
+
 // Sends the request. With `klient` the caller's client is used and left open; otherwise a client is made for
-// this request and closed afterwards.
+// this request and closed afterwards. Redirects stay within the origin whatever the client's own policy.
 QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> klient = {});
 // As above, then decodes the body: strict UTF-8, JSON, an object.
 QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient = {});
 // Decodes a body the way every reply is decoded; returns the reason on failure.
 QString dekoduj(const QByteArray &telo, QJsonObject &mapa);
+
+// Whether an address may be fetched or opened at all: http and https only.
+bool jeWebova(const QUrl &adresa);
 
 // The path with the language parameter: "?" or "&", then "jazyk=" and the current language.
 QString sJazykem(const QString &cesta);

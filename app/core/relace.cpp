@@ -6,6 +6,96 @@
 #include "predvolby.h"
 #include "slova.h"
 
+#include <QDateTime>
+#include <QPointer>
+
+namespace {
+Relace *g_relace = nullptr;
+// How long a profile found fine (or a site found unreachable) after a refusal answers for later refusals.
+constexpr qint64 kOverenoMs = 60000;
+} // namespace
+
+Relace::Relace(QObject *parent) : QObject(parent), m_klient(this) {}
+
+Relace::~Relace()
+{
+    // The rank names were asked for in this session; the next one asks again.
+    S::zapomenRanky();
+    // Services go in the reverse order of their making; one that asks for another while it goes gets it back.
+    while (!m_poradi.isEmpty()) {
+        QObject *s = m_poradi.takeLast();
+        m_sluzby.remove(s->metaObject());
+        delete s;
+    }
+}
+
+Relace *Relace::ja()
+{
+    if (!g_relace)
+        g_relace = new Relace;
+    return g_relace;
+}
+
+void Relace::zacniZnovu()
+{
+    // While it goes, the old session is still the current one: a service that asks for another on its way out
+    // gets it from the same session (and it goes too).
+    delete g_relace;
+    g_relace = nullptr;
+}
+
+qint64 Relace::tedUnix() const
+{
+    return m_hodiny ? m_hodiny() : QDateTime::currentSecsSinceEpoch();
+}
+
+void Relace::nastavToken(const QString &token)
+{
+    if (token == m_token)
+        return;
+    m_token = token;
+    emit tokenChanged();
+}
+
+void Relace::odmitnuta(const QString &token)
+{
+    Relace *r = ja();
+    if (token.isEmpty() || token != r->m_token || r->m_overuje)
+        return;
+    if (r->m_overenyToken == token && r->m_overeno.isValid() && r->m_overeno.elapsed() < kOverenoMs)
+        return;
+    r->over(token);
+}
+
+QCoro::Task<> Relace::over(QString token)
+{
+    QPointer<Relace> self(this);
+    m_overuje = true;
+    const Odpoved o = co_await Hub::meApp(token);
+    if (!self)
+        co_return;
+    m_overuje = false;
+    m_overenyToken = token;
+    m_overeno.start();
+    if (token != m_token || o.selhalo())
+        co_return;   // another session by now, or offline: nothing is decided
+    if (o.ok()) {
+        emit overena();
+        co_return;
+    }
+    odhlasOdmitnutou();
+}
+
+void Relace::odhlasOdmitnutou()
+{
+    Ja::odhlas();
+    Navigace *nav = Navigace::ja();
+    if (nav->pripojena()) {
+        nav->nahradVse(QStringLiteral("Prihlaseni"));
+        nav->zprava(S::t(QStringLiteral("prihlaseni_nepovedlo")));
+    }
+}
+
 QCoro::Task<QString> prihlasTokenem(QString token)
 {
     const Odpoved o = co_await Hub::meApp(token);
@@ -47,25 +137,20 @@ bool uvitaniUkazat(const QJsonObject &odpoved, const QString &token)
 
 QCoro::Task<> obnovProfil()
 {
-    const QString token = Ja::token;
+    const QString token = Relace::ja()->token();
     if (token.isEmpty())
         co_return;
     const bool bezJmena = Ja::jmeno.isEmpty();
     const Odpoved o = co_await Hub::meApp(token);
     if (o.selhalo())
         co_return;   // offline start: the stored session stays
-    if (Ja::token != token)
+    if (Relace::ja()->token() != token)
         co_return;   // a sign-in by link replaced the session meanwhile; this answer is about the old one
-    Navigace *nav = Navigace::ja();
     if (o.ok()) {
         Ja::naplnZProfilu(o.mapa, token);
-        if (bezJmena && nav->pripojena())
+        if (bezJmena && Navigace::ja()->pripojena())
             Aplikace::ja()->zvysJazykVerze();
         co_return;
     }
-    Ja::odhlas();
-    if (nav->pripojena()) {
-        nav->nahradVse(QStringLiteral("Prihlaseni"));
-        nav->zprava(S::t(QStringLiteral("prihlaseni_nepovedlo")));
-    }
+    Relace::ja()->odhlasOdmitnutou();
 }

@@ -12,7 +12,10 @@ list(APPEND APP_SOURCES
   core/odkazy.h core/odkazy.cpp
   core/relace.h core/relace.cpp
   core/kvapp_stav.h core/kvapp_stav.cpp
-  core/smycka.h core/smycka.cpp
+  core/pauza.h core/pauza.cpp
+  core/udalost.h core/udalost.cpp
+  core/dlouhy_dotaz.h core/dlouhy_dotaz.cpp
+  core/hub_klient.h core/hub_klient.cpp
   core/prohlizec.h core/prohlizec.cpp
   core/email_prihlaseni.h core/email_prihlaseni.cpp
   core/kod_ostrova.h core/kod_ostrova.cpp

@@ -3,17 +3,17 @@
 #include "../core/ja.h"
 #include "../core/json_cteni.h"
 #include "../core/predvolby.h"
+#include "../core/relace.h"
 #include "../core/slova.h"
-#include "../play/hrat_api.h"
+#include "../core/prvky/hodiny.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
-#include <QPointer>
 
 namespace {
 constexpr int kVnejsiLimitMs = 40000;
-constexpr int kRestartMs = 2000;
 constexpr int kTempoMs = 1000;
+constexpr int kRychleMs = 15000;
+constexpr int kCekatMs = 35000;
 
 bool proReadyCheck(const QString &druh)
 {
@@ -26,44 +26,20 @@ bool proReadyCheck(const QString &druh)
 std::function<void(const QJsonObject &)> Udalosti::efektHook;
 std::function<void(const Udalost &)> Udalosti::readyCheckHook;
 
-Udalost Udalost::z(const QJsonObject &o)
+Udalosti::Udalosti(QObject *parent)
+    : QObject(parent),
+      m_smycka({.tempoMs = kTempoMs, .odklad = odkladPoChybach, .vymenKlientaOd = 2, .vnejsiLimitMs = kVnejsiLimitMs},
+               [this](QNetworkAccessManager *k, bool rychle) { return dotaz(k, rychle); },
+               [this](const Odpoved &o) { return prevezmi(o); }, this)
 {
-    Udalost u;
-    u.id = Json::cele(o.value(QLatin1String("id")));
-    u.druh = o.value(QLatin1String("druh")).toString();
-    u.cas = Json::cele(o.value(QLatin1String("cas")));
-    u.data = o.value(QLatin1String("data")).toObject();
-    return u;
-}
-
-QString Udalost::klicTitulku() const
-{
-    if (druh == QLatin1String("lobby_plna") && data.value(QLatin1String("pripraven")) == QJsonValue(true))
-        return QStringLiteral("u_lobby_plna_pripraven");
-    return QStringLiteral("u_") + druh;
-}
-
-QString Udalost::titulek() const
-{
-    return S::t(klicTitulku());
-}
-
-qint64 Udalost::lobby() const
-{
-    return Json::cele(data.value(QLatin1String("lobby")));
-}
-
-Udalosti::Udalosti(QObject *parent) : QObject(parent)
-{
-    m_restart.setSingleShot(true);
-    m_restart.setInterval(kRestartMs);
-    connect(&m_restart, &QTimer::timeout, this, &Udalosti::start);
+    connect(&m_smycka, &DlouhyDotaz::beziChanged, this, &Udalosti::beziChanged);
+    connect(&m_smycka, &DlouhyDotaz::pozastaveno, this, &Udalosti::pozastaveno);
+    connect(&m_smycka, &DlouhyDotaz::klientVymenen, this, &Udalosti::klientVymenen);
 }
 
 Udalosti *Udalosti::ja()
 {
-    static Udalosti *instance = new Udalosti;
-    return instance;
+    return Relace::ja()->sluzba<Udalosti>();
 }
 
 Udalosti *Udalosti::create(QQmlEngine *, QJSEngine *)
@@ -77,56 +53,14 @@ QString Udalosti::klicKurzoru()
     return QStringLiteral("ud_od_") + (Ja::cislo.isEmpty() ? QStringLiteral("x") : Ja::cislo);
 }
 
-void Udalosti::nastavBezi(bool b)
-{
-    if (m_bezi == b)
-        return;
-    m_bezi = b;
-    emit beziChanged();
-}
-
-void Udalosti::novyKlient()
-{
-    m_klient = Zapasy::novyKlient();
-    emit klientVymenen();
-}
-
 void Udalosti::start()
 {
-    if (m_bezi || Ja::token.isEmpty())
+    if (m_smycka.bezi() || !Ja::obcan())
         return;
-    nastavBezi(true);
-    m_zastaveno = false;
-    m_chyby = 0;
-    m_restart.stop();
     if (m_startCas == 0)
-        m_startCas = QDateTime::currentSecsSinceEpoch();
-    m_klient = Zapasy::novyKlient();
-    ++m_beh;
-    smycka();
-}
-
-void Udalosti::stop()
-{
-    ++m_beh;
-    m_zastaveno = true;
-    nastavBezi(false);
-    m_klient.reset();
-    m_restart.stop();
-    m_pauza.zrus();
-}
-
-void Udalosti::naplanujRestart()
-{
-    nastavBezi(false);
-    if (!m_zastaveno && !Ja::token.isEmpty())
-        m_restart.start();
-}
-
-QCoro::Task<> Udalosti::smycka()
-{
-    const int beh = m_beh;
+        m_startCas = Hodiny::tedUnix();
     if (!m_odNacteno) {
+        // The stored cursor is read once per run.
         m_odNacteno = true;
         const qint64 ulozeny = Predvolby::store().value(klicKurzoru(), 0).toLongLong();
         if (ulozeny > m_dalsiOd)
@@ -134,86 +68,38 @@ QCoro::Task<> Udalosti::smycka()
         if (ulozeny > 0)
             m_prvniDavka = false;
     }
-    bool rychle = true;
-    for (;;) {
-        if (m_zastaveno || Ja::token.isEmpty()) {
-            nastavBezi(false);
-            co_return;
-        }
-        if (!m_klient) {
-            naplanujRestart();
-            co_return;
-        }
-        QElapsedTimer stopky;
-        stopky.start();
+    m_smycka.start();
+}
 
-        // The outer time-out closes this round's client; the round then reads as a refused reply.
-        QPointer<QNetworkAccessManager> klientKola = m_klient.get();
-        bool vnejsiVyprsel = false;
-        QTimer vnejsi;
-        vnejsi.setSingleShot(true);
-        connect(&vnejsi, &QTimer::timeout, this, [&] {
-            vnejsiVyprsel = true;
-            if (klientKola && klientKola == m_klient.get() && !m_zastaveno)
-                novyKlient();
-        });
-        vnejsi.start(kVnejsiLimitMs);
+void Udalosti::stop()
+{
+    m_smycka.stop();
+}
 
-        const QString cesta = QStringLiteral("/udalosti?t=%1&od=%2%3")
-                                  .arg(QString::fromLatin1(QUrl::toPercentEncoding(Ja::token)))
-                                  .arg(m_dalsiOd)
-                                  .arg(rychle ? QString() : QStringLiteral("&cekat=1"));
-        const Odpoved o = co_await Zapasy::_get(cesta, !rychle, klientKola);
-        vnejsi.stop();
-        if (beh != m_beh)
-            co_return;
+QCoro::Task<Odpoved> Udalosti::dotaz(QNetworkAccessManager *klient, bool rychle)
+{
+    Dotaz d(QStringLiteral("/udalosti"));
+    d.par(QStringLiteral("od"), m_dalsiOd);
+    if (!rychle)
+        d.par(QStringLiteral("cekat"), 1);
+    return HubKlient::get(d.text(), HubKlient::Token::Vzdy, rychle ? kRychleMs : kCekatMs, klient);
+}
 
-        if (m_zastaveno) {
-            nastavBezi(false);
-            co_return;
-        }
-        if (!vnejsiVyprsel && o.selhalo()) {
-            ++m_chyby;
-            if (m_chyby >= 2)
-                novyKlient();
-            const int ms = odkladPoChybach(m_chyby - 1);
-            emit pozastaveno(ms);
-            co_await m_pauza.cekej(ms);
-            if (beh != m_beh)
-                co_return;
-            continue;
-        }
-        if (!vnejsiVyprsel && o.ok()) {
-            m_chyby = 0;
-            QList<Udalost> davka;
-            for (const QJsonValue &v : o.mapa.value(QLatin1String("udalosti")).toArray())
-                if (v.isObject())
-                    davka << Udalost::z(v.toObject());
-            zpracuj(davka);
-            const QJsonValue dalsi = o.mapa.value(QLatin1String("dalsi_od"));
-            if (dalsi.isDouble())
-                m_dalsiOd = qint64(dalsi.toDouble());
-            Predvolby::store().setValue(klicKurzoru(), m_dalsiOd);
-            Predvolby::uloz();
-            rychle = false;
-            const qint64 uplynulo = stopky.elapsed();
-            if (uplynulo < kTempoMs) {
-                emit pozastaveno(int(kTempoMs - uplynulo));
-                co_await m_pauza.cekej(int(kTempoMs - uplynulo));
-                if (beh != m_beh)
-                    co_return;
-            }
-            continue;
-        }
-        // Refused, or the outer time-out.
-        const int ms = odkladPoChybach(m_chyby);
-        ++m_chyby;
-        rychle = false;
-        emit pozastaveno(ms);
-        co_await m_pauza.cekej(ms);
-        if (beh != m_beh)
-            co_return;
-    }
+DlouhyDotaz::Krok Udalosti::prevezmi(const Odpoved &o)
+{
+    if (!o.ok())
+        return DlouhyDotaz::Krok::odklad();
+    QList<Udalost> davka;
+    for (const QJsonValue &v : o.mapa.value(QLatin1String("udalosti")).toArray())
+        if (v.isObject())
+            davka << Udalost::z(v.toObject());
+    zpracuj(davka);
+    const QJsonValue dalsi = o.mapa.value(QLatin1String("dalsi_od"));
+    if (dalsi.isDouble())
+        m_dalsiOd = qint64(dalsi.toDouble());
+    Predvolby::store().setValue(klicKurzoru(), m_dalsiOd);
+    Predvolby::uloz();
+    return DlouhyDotaz::Krok::dal();
 }
 
 void Udalosti::zpracuj(const QList<Udalost> &davka)
@@ -266,16 +152,4 @@ void Udalosti::zavri()
 {
     if (const Udalost *u = posledni())
         odklikni(u->id);
-}
-
-void Udalosti::zapomen()
-{
-    stop();
-    m_nedavne.clear();
-    m_dalsiOd = 0;
-    m_odNacteno = false;
-    m_startCas = 0;
-    m_prvniDavka = true;
-    m_chyby = 0;
-    emit zmena();
 }

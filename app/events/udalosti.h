@@ -1,29 +1,14 @@
 #pragma once
 // Personal events from the hub: one long-poll loop with a cursor that survives restarts, back-off after
 // failures, and hand-over of each event to its consumer (effects, the ready check, the event strip).
-#include "../core/smycka.h"
+#include "../core/dlouhy_dotaz.h"
+#include "../core/udalost.h"
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QQmlEngine>
 #include <functional>
-#include <memory>
-
-// One event of the reply list "udalosti".
-struct Udalost
-{
-    qint64 id = 0;
-    QString druh;
-    qint64 cas = 0;
-    QJsonObject data;
-
-    static Udalost z(const QJsonObject &o);
-    QString klicTitulku() const;
-    QString titulek() const;
-    qint64 lobby() const;
-};
 
 class Udalosti : public QObject
 {
@@ -43,9 +28,11 @@ public:
     static std::function<void(const QJsonObject &)> efektHook;
     static std::function<void(const Udalost &)> readyCheckHook;
 
+    explicit Udalosti(QObject *parent = nullptr);
+
     void start();
     void stop();
-    bool bezi() const { return m_bezi; }
+    bool bezi() const { return m_smycka.bezi(); }
     const QList<Udalost> &nedavne() const { return m_nedavne; }
     const Udalost *posledni() const { return m_nedavne.isEmpty() ? nullptr : &m_nedavne.constLast(); }
     void odklikni(qint64 id);
@@ -58,8 +45,6 @@ public:
     Q_INVOKABLE void klepni();
     Q_INVOKABLE void zavri();
 
-    // Forgets everything of this run (a fresh start, for tests).
-    void zapomen();
     static QString klicKurzoru();
 
 signals:
@@ -70,23 +55,14 @@ signals:
     void klientVymenen();
 
 private:
-    explicit Udalosti(QObject *parent = nullptr);
-    QCoro::Task<> smycka();
+    QCoro::Task<Odpoved> dotaz(QNetworkAccessManager *klient, bool rychle);
+    DlouhyDotaz::Krok prevezmi(const Odpoved &o);
     void zpracuj(const QList<Udalost> &davka);
-    void novyKlient();
-    void naplanujRestart();
-    void nastavBezi(bool b);
 
     QList<Udalost> m_nedavne;
     qint64 m_dalsiOd = 0;
-    bool m_bezi = false;
-    bool m_zastaveno = false;
-    int m_beh = 0;   // which run of the loop is the current one; an older run that wakes up leaves quietly
     bool m_odNacteno = false;
     qint64 m_startCas = 0;
     bool m_prvniDavka = true;
-    int m_chyby = 0;
-    std::unique_ptr<QNetworkAccessManager> m_klient;
-    QTimer m_restart;
-    Pauza m_pauza;
+    DlouhyDotaz m_smycka;
 };

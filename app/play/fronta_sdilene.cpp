@@ -1,11 +1,12 @@
 #include "fronta_sdilene.h"
+#include "../core/relace.h"
+#include "../core/prvky/hodiny.h"
 
 #include <QDateTime>
 
 FrontaSdilene *FrontaSdilene::ja()
 {
-    static FrontaSdilene *instance = new FrontaSdilene;
-    return instance;
+    return Relace::ja()->sluzba<FrontaSdilene>();
 }
 
 FrontaSdilene *FrontaSdilene::create(QQmlEngine *, QJSEngine *)
@@ -40,5 +41,5 @@ void FrontaSdilene::setFrontaVyhozen(const QString &duvod)
 
 qint64 FrontaSdilene::trestZbyva() const
 {
-    return m_trestDo < 1 ? 0 : std::max<qint64>(0, m_trestDo - QDateTime::currentSecsSinceEpoch());
+    return m_trestDo < 1 ? 0 : std::max<qint64>(0, m_trestDo - Hodiny::tedUnix());
 }

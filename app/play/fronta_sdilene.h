@@ -30,6 +30,7 @@ signals:
     void zmena();
 
 private:
+    friend class Relace;
     explicit FrontaSdilene(QObject *parent = nullptr) : QObject(parent) {}
     qint64 m_trestDo = 0;
     int m_trestPocetDnes = 0;

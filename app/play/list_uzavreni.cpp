@@ -54,7 +54,7 @@ QCoro::Task<> ListUzavreni::zapisTask()
     m_chyba.clear();
     emit zmena();
     const QString vitez = m_vitez;
-    const Odpoved o = co_await Zapasy::vysledek(m_lobbyId, kod, Ja::token, vitez);
+    const Odpoved o = co_await Zapasy::vysledek(m_lobbyId, kod, vitez);
     if (!self)
         co_return;
     m_odesila = false;

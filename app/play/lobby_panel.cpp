@@ -1,7 +1,7 @@
 #include "lobby_panel.h"
 #include "hrat_api.h"
 #include "lobby_pohled.h"
-#include "pripraven.h"
+#include "sledovani_lobby.h"
 #include "../core/adresy.h"
 #include "../core/api.h"
 #include "../core/ja.h"
@@ -11,7 +11,6 @@
 #include "../core/slova.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -22,6 +21,8 @@ LobbyPanelStav::LobbyPanelStav(QObject *parent) : QObject(parent)
         if (m_lobby && m_lobby->konecKroku > 0)
             nastavOdpocet();
     });
+    connect(SledovaniLobby::ja(), &SledovaniLobby::prevzato, this, &LobbyPanelStav::zeSledovani);
+    connect(SledovaniLobby::ja(), &SledovaniLobby::zanikla, this, &LobbyPanelStav::zanikla);
 }
 
 LobbyPanelStav::~LobbyPanelStav() { zastav(); }
@@ -47,8 +48,7 @@ void LobbyPanelStav::zastav()
 {
     m_zastaveno = true;
     ++m_beh;
-    m_klient.reset();
-    m_pauza.zrus();
+    SledovaniLobby::ja()->pust(this);
     m_hodiny.stop();
 }
 
@@ -65,7 +65,6 @@ void LobbyPanelStav::start()
     emit odpocetChanged();
     if (m_lobbyId < 1)
         return;
-    m_klient = Zapasy::novyKlient();
     m_zastaveno = false;
     m_hodiny.start();
     nactiPrvne(m_beh);
@@ -75,9 +74,7 @@ QCoro::Task<> LobbyPanelStav::nactiPrvne(int beh)
 {
     QPointer<LobbyPanelStav> self(this);
     const qint64 id = m_lobbyId;
-    const QString token = Ja::token;
-    QPointer<QNetworkAccessManager> klient = m_klient.get();
-    const Odpoved o = co_await Zapasy::lobby(id, token, false, klient);
+    const Odpoved o = co_await Zapasy::lobby(id);
     if (!self || beh != m_beh)
         co_return;
     m_nacteno = true;
@@ -92,50 +89,36 @@ QCoro::Task<> LobbyPanelStav::nactiPrvne(int beh)
         co_return;
     }
     prevezmi(o);
-    if (self && beh == m_beh && m_lobby)
-        smycka(beh);
+    if (self && beh == m_beh && m_lobby && !m_zastaveno)
+        SledovaniLobby::ja()->sleduj(this, id, m_lobby->otisk);
 }
 
-QCoro::Task<> LobbyPanelStav::smycka(int beh)
+void LobbyPanelStav::zeSledovani(qint64 id, const Odpoved &o)
 {
-    QPointer<LobbyPanelStav> self(this);
-    while (self && beh == m_beh && !m_zastaveno && m_klient && m_lobby) {
-        QElapsedTimer stopky;
-        stopky.start();
-        const qint64 id = m_lobbyId;
-        const QString token = Ja::token;
-        const QString otisk = m_lobby->otisk;
-        QPointer<QNetworkAccessManager> klient = m_klient.get();
-        const Odpoved o = co_await Zapasy::lobby(id, token, true, klient, otisk);
-        if (!self || beh != m_beh || m_zastaveno)
-            co_return;
-        if (o.selhalo()) {
-            co_await m_pauza.cekej(kOdkladMs);
-            continue;
-        }
-        if (stopky.elapsed() < kTempoMs) {
-            co_await m_pauza.cekej(int(kTempoMs - stopky.elapsed()));
-            if (!self || beh != m_beh || m_zastaveno)
-                co_return;
-        }
-        if (o.ok()) {
-            prevezmi(o);
-        } else if (o.mapa.value(QLatin1String("kod")).toString() == QLatin1String("lobby_neni")) {
-            m_chyba = prelozChybu(o.mapa);
-            zastav();
-            prepocitej();
-            emit zavrit();
-            co_return;
-        } else {
-            co_await m_pauza.cekej(kOdkladMs);
-        }
-    }
+    if (id == m_lobbyId && !m_zastaveno)
+        prevezmiLobby(o);
+}
+
+void LobbyPanelStav::zanikla(qint64 id, const QJsonObject &odpoved)
+{
+    if (id != m_lobbyId || m_zastaveno)
+        return;
+    m_chyba = prelozChybu(odpoved);
+    zastav();
+    prepocitej();
+    emit zavrit();
 }
 
 void LobbyPanelStav::prevezmi(const Odpoved &o)
 {
+    // Everybody who follows this lobby hears of the answer (the ready check too); this screen takes it over
+    // from there.
+    SledovaniLobby::ja()->oznam(m_lobbyId, o);
+}
+
+void LobbyPanelStav::prevezmiLobby(const Odpoved &o)
+{
     Lobby l = Lobby::z(o.mapa, o.surove);
-    ReadyCheck::ja()->zLobby(o.mapa);
     if (m_mistnost == 0)
         m_mistnost = l.vychoziMistnost();
     const bool zrusena = l.stav == QLatin1String("zrusena");
@@ -169,7 +152,7 @@ QCoro::Task<> LobbyPanelStav::dotahniTask()
 {
     QPointer<LobbyPanelStav> self(this);
     const int beh = m_beh;
-    const Odpoved o = co_await Zapasy::lobby(m_lobbyId, Ja::token);
+    const Odpoved o = co_await Zapasy::lobby(m_lobbyId);
     if (self && beh == m_beh && o.ok())
         prevezmi(o);
 }
@@ -209,56 +192,56 @@ QCoro::Task<> LobbyPanelStav::akce(Pozadavek pozadavek)
 void LobbyPanelStav::jsemTu()
 {
     const qint64 id = m_lobbyId;
-    akce([id] { return Zapasy::pripraven(id, Ja::token); });
+    akce([id] { return Zapasy::pripraven(id); });
 }
 
 void LobbyPanelStav::hlasuj(const QString &volba)
 {
     const qint64 id = m_lobbyId;
-    akce([id, volba] { return Zapasy::hlas(id, Ja::token, volba); });
+    akce([id, volba] { return Zapasy::hlas(id, volba); });
 }
 
 void LobbyPanelStav::vyber(const QString &hrac)
 {
     const qint64 id = m_lobbyId;
-    akce([id, hrac] { return Zapasy::vyber(id, hrac, Ja::token); });
+    akce([id, hrac] { return Zapasy::vyber(id, hrac); });
 }
 
 void LobbyPanelStav::strana(const QString &tym)
 {
     const qint64 id = m_lobbyId;
-    akce([id, tym] { return Zapasy::strana(id, Ja::token, tym); });
+    akce([id, tym] { return Zapasy::strana(id, tym); });
 }
 
 void LobbyPanelStav::mapa(const QString &klic)
 {
     const qint64 id = m_lobbyId;
-    akce([id, klic] { return Zapasy::mapa(id, klic, Ja::token); });
+    akce([id, klic] { return Zapasy::mapa(id, klic); });
 }
 
 void LobbyPanelStav::potvrdit()
 {
     const qint64 id = m_lobbyId;
-    akce([id] { return Zapasy::potvrdit(id, Ja::token); });
+    akce([id] { return Zapasy::potvrdit(id); });
 }
 
 void LobbyPanelStav::odejit()
 {
     const qint64 id = m_lobbyId;
-    akce([id] { return Zapasy::odejit(id, Ja::token); });
+    akce([id] { return Zapasy::odejit(id); });
 }
 
 void LobbyPanelStav::vysledekPotvrdit()
 {
     const qint64 id = m_lobbyId;
-    akce([id] { return Zapasy::vysledekPotvrdit(id, Ja::token); });
+    akce([id] { return Zapasy::vysledekPotvrdit(id); });
 }
 
 void LobbyPanelStav::spor(const QString &duvod)
 {
     const qint64 id = m_lobbyId;
     const QString d = duvod.trimmed();
-    akce([id, d] { return Zapasy::vysledekSpor(id, d, Ja::token); });
+    akce([id, d] { return Zapasy::vysledekSpor(id, d); });
 }
 
 void LobbyPanelStav::hodnot(const QString &cislo, int hodnota) { hodnotTask(cislo, hodnota); }
@@ -267,7 +250,7 @@ QCoro::Task<> LobbyPanelStav::hodnotTask(QString cislo, int hodnota)
 {
     QPointer<LobbyPanelStav> self(this);
     const QString kontext = QStringLiteral("zapas");
-    const Odpoved o = co_await Zapasy::hodnoceni(cislo, hodnota, kontext, Ja::token, m_lobbyId);
+    const Odpoved o = co_await Zapasy::hodnoceni(cislo, hodnota, kontext, m_lobbyId);
     if (!self)
         co_return;
     if (o.selhalo())

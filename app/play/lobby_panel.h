@@ -3,16 +3,13 @@
 // back-off), the take-over of every reply, the one path every member action takes, and the phase countdown.
 // The screen closes itself through `zavrit`.
 #include "../core/prenos.h"
-#include "../core/smycka.h"
 #include "lobby.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QQmlEngine>
 #include <QTimer>
 #include <QVariantMap>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class LobbyPanelStav : public QObject
@@ -29,9 +26,6 @@ class LobbyPanelStav : public QObject
     Q_PROPERTY(QVariantMap l READ pohled NOTIFY zmena)
 
 public:
-    static constexpr int kTempoMs = 1000;
-    static constexpr int kOdkladMs = 5000;
-
     explicit LobbyPanelStav(QObject *parent = nullptr);
     ~LobbyPanelStav() override;
 
@@ -83,11 +77,13 @@ private:
     using Pozadavek = std::function<QCoro::Task<Odpoved>()>;
     void start();
     QCoro::Task<> nactiPrvne(int beh);
-    QCoro::Task<> smycka(int beh);
     QCoro::Task<> dotahniTask();
+    void zeSledovani(qint64 id, const Odpoved &o);
+    void zanikla(qint64 id, const QJsonObject &odpoved);
     QCoro::Task<> akce(Pozadavek pozadavek);
     QCoro::Task<> hodnotTask(QString cislo, int hodnota);
     void prevezmi(const Odpoved &o);
+    void prevezmiLobby(const Odpoved &o);
     void nastavOdpocet();
     void prepocitej();
 
@@ -100,8 +96,6 @@ private:
     int m_odpocet = 0;
     qint64 m_mistnost = 0;
     QTimer m_hodiny;
-    std::unique_ptr<QNetworkAccessManager> m_klient;
     bool m_zastaveno = true;
     int m_beh = 0;
-    Pauza m_pauza;
 };

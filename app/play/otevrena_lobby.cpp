@@ -57,11 +57,10 @@ void OtevrenaLobby::nactiHrat() { nactiHratTask(); }
 
 QCoro::Task<> OtevrenaLobby::nactiHratTask()
 {
-    if (Ja::token.isEmpty())
+    if (!Ja::obcan())
         co_return;
     QPointer<OtevrenaLobby> self(this);
-    const QString token = Ja::token;
-    const Odpoved o = co_await Hub::hratPrehled(token);
+    const Odpoved o = co_await Hub::hratPrehled();
     if (!self || !o.ok())
         co_return;
     FrontaSdilene *f = FrontaSdilene::ja();
@@ -95,8 +94,7 @@ QCoro::Task<> OtevrenaLobby::dohranaLobby()
     if (posledni <= 0)
         co_return;
     QPointer<OtevrenaLobby> self(this);
-    const QString token = Ja::token;
-    const Odpoved o = co_await Zapasy::lobby(posledni, token);
+    const Odpoved o = co_await Zapasy::lobby(posledni);
     if (!self || o.selhalo())
         co_return;
     const QString stav = Json::text(o.mapa.value(QLatin1String("stav")));

@@ -1,23 +1,17 @@
 #include "pripraven.h"
 #include "fronta_sdilene.h"
 #include "hrat_api.h"
+#include "sledovani_lobby.h"
 #include "../core/api.h"
 #include "../core/aplikace.h"
 #include "../core/ja.h"
 #include "../core/json_cteni.h"
 #include "../core/prvky/hodiny.h"
+#include "../core/relace.h"
 #include "../core/slova.h"
-#include "../events/upozorneni.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QPointer>
-
-namespace {
-constexpr int kTempoMs = 1000;
-constexpr int kOdkladMs = 5000;
-
-} // namespace
 
 Pripraven Pripraven::z(const QJsonObject &p, const QJsonValue &konecKroku)
 {
@@ -50,12 +44,25 @@ ReadyCheck::ReadyCheck(QObject *parent) : QObject(parent)
         if (FrontaSdilene::ja()->trestDo() > 0)
             spustHodiny();
     });
+    connect(SledovaniLobby::ja(), &SledovaniLobby::prevzato, this, &ReadyCheck::zLobbySledovane);
+}
+
+ReadyCheck::~ReadyCheck()
+{
+    pust();
 }
 
 ReadyCheck *ReadyCheck::ja()
 {
-    static ReadyCheck *instance = new ReadyCheck;
-    return instance;
+    return Relace::ja()->sluzba<ReadyCheck>();
+}
+
+void ReadyCheck::zLobbySledovane(qint64 id, const Odpoved &o)
+{
+    if (id == m_lobby && m_faze == Ceka)
+        zpracuj(o.mapa);
+    else
+        zLobby(o.mapa);
 }
 
 ReadyCheck *ReadyCheck::create(QQmlEngine *, QJSEngine *)
@@ -148,54 +155,23 @@ void ReadyCheck::otevri(qint64 lobby, qint64 sekund, bool nahradnik)
     m_faze = Ceka;
     spustHodiny();
     if (novy && !m_potvrdilJsem)
-        upozorniZapasNalezen(int(sekund >= 1 ? sekund : zbyva()));
+        emit zapasNalezen(int(sekund >= 1 ? sekund : zbyva()));
     emit zmena();
     dotahni();
-    if (m_zastaveno)
-        rozjedSmycku();
+    sleduj();
 }
 
-void ReadyCheck::rozjedSmycku()
+void ReadyCheck::sleduj()
 {
-    m_klient = Zapasy::novyKlient();
-    m_zastaveno = false;
-    ++m_beh;
-    smycka();
+    m_sleduje = true;
+    SledovaniLobby::ja()->sleduj(this, m_lobby, m_otisk);
 }
 
-void ReadyCheck::zastavSmycku()
+void ReadyCheck::pust()
 {
-    m_zastaveno = true;
-    ++m_beh;
-    m_klient.reset();
-    m_pauza.zrus();
-}
-
-QCoro::Task<> ReadyCheck::smycka()
-{
-    const int beh = m_beh;
-    while (!m_zastaveno && beh == m_beh) {
-        if (m_lobby < 1 || Ja::token.isEmpty() || !m_klient)
-            co_return;
-        const qint64 lobby = m_lobby;
-        QElapsedTimer stopky;
-        stopky.start();
-        const Odpoved o = co_await Zapasy::lobby(lobby, Ja::token, !m_otisk.isEmpty(), m_klient.get(), m_otisk);
-        if (beh != m_beh || m_zastaveno || lobby != m_lobby)
-            co_return;
-        if (o.selhalo()) {
-            co_await m_pauza.cekej(kOdkladMs);
-            continue;
-        }
-        if (stopky.elapsed() < kTempoMs)
-            co_await m_pauza.cekej(int(kTempoMs - stopky.elapsed()));
-        if (beh != m_beh || m_zastaveno || lobby != m_lobby)
-            co_return;
-        if (o.ok())
-            zpracuj(o.mapa);
-        else
-            co_await m_pauza.cekej(kOdkladMs);
-    }
+    if (!std::exchange(m_sleduje, false))
+        return;
+    SledovaniLobby::ja()->pust(this);
 }
 
 void ReadyCheck::dotahni()
@@ -205,11 +181,12 @@ void ReadyCheck::dotahni()
 
 QCoro::Task<> ReadyCheck::nactiJednou()
 {
+    QPointer<ReadyCheck> self(this);
     const qint64 lobby = m_lobby;
-    if (lobby < 1 || Ja::token.isEmpty())
+    if (lobby < 1 || !Ja::obcan())
         co_return;
-    const Odpoved o = co_await Zapasy::lobby(lobby, Ja::token);
-    if (o.ok() && lobby == m_lobby && m_faze == Ceka)
+    const Odpoved o = co_await Zapasy::lobby(lobby);
+    if (self && o.ok() && lobby == m_lobby && m_faze == Ceka)
         zpracuj(o.mapa);
 }
 
@@ -344,7 +321,7 @@ void ReadyCheck::jsemTu()
     m_chyba.clear();
     emit zmena();
     [](QPointer<ReadyCheck> self, qint64 lobby) -> QCoro::Task<> {
-        const Odpoved o = co_await Zapasy::pripraven(lobby, Ja::token);
+        const Odpoved o = co_await Zapasy::pripraven(lobby);
         if (!self)
             co_return;
         self->m_odesila = false;
@@ -353,7 +330,7 @@ void ReadyCheck::jsemTu()
             self->m_chyba = S::t(QStringLiteral("nedovolano_co"));
         } else if (o.ok()) {
             self->m_potvrdilJsem = true;
-            upozorneniZrus();
+            emit self->upozorneniKonci();
             const qint64 zbyva = Json::cele(o.mapa.value(QLatin1String("zbyva_s")));
             if (zbyva > 0)
                 self->m_konecKroku = Hodiny::tedUnix() + zbyva;
@@ -384,7 +361,7 @@ void ReadyCheck::nemuzu()
     m_chyba.clear();
     emit zmena();
     [](QPointer<ReadyCheck> self, qint64 lobby) -> QCoro::Task<> {
-        co_await Zapasy::odejit(lobby, Ja::token);
+        co_await Zapasy::odejit(lobby);
         if (!self)
             co_return;
         self->m_odesila = false;
@@ -401,10 +378,10 @@ void ReadyCheck::zavri()
     m_odesila = false;
     m_konecKroku = 0;
     m_maxDo = 0;
-    zastavSmycku();
+    pust();
     if (FrontaSdilene::ja()->trestDo() == 0)
         m_hodinyTimer.stop();
-    upozorneniZrus();
+    emit upozorneniKonci();
     emit zmena();
 }
 
@@ -428,17 +405,17 @@ void ReadyCheck::skonci(Faze faze)
     m_hraci.clear();
     m_potvrdilJsem = false;
     m_ptaSeNaOdchod = false;
-    zastavSmycku();
-    upozorneniZrus();
+    pust();
+    emit upozorneniKonci();
 }
 
 void ReadyCheck::vyhozenBezUdalosti()
 {
     vyhozen(0);
-    if (Ja::token.isEmpty())
+    if (!Ja::obcan())
         return;
     [](QPointer<ReadyCheck> self) -> QCoro::Task<> {
-        const Odpoved o = co_await Hub::hratPrehled(Ja::token);
+        const Odpoved o = co_await Hub::hratPrehled();
         if (!self || !o.ok())
             co_return;
         const qint64 trestDo = Json::cele(o.mapa.value(QLatin1String("trest_do")));

@@ -2,15 +2,13 @@
 // The ready check: when the hub fills a lobby, every member confirms within a short time. The controller opens
 // on the event (or a lobby load in the ready phase), follows the lobby by long-poll, sends the confirmation or
 // the refusal, and ends by handing the member to the lobby, or reporting a kick or a dissolved lobby.
-#include "../core/smycka.h"
-#include "../events/udalosti.h"
+#include "../core/prenos.h"
+#include "../core/udalost.h"
 #include "lobby_hrac.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QQmlEngine>
 #include <QTimer>
-#include <memory>
 #include <optional>
 
 // One snapshot of the ready phase.
@@ -52,6 +50,8 @@ public:
     enum Faze { Nic = 0, Ceka = 1, Vyhozen = 2, Zanikla = 3 };
     Q_ENUM(Faze)
 
+    explicit ReadyCheck(QObject *parent = nullptr);
+    ~ReadyCheck() override;
     static ReadyCheck *ja();
     static ReadyCheck *create(QQmlEngine *, QJSEngine *);
 
@@ -93,14 +93,17 @@ public:
 signals:
     void zmena();
     void hodinyChanged();
+    // A found match needs the member's answer within `sekund`: whoever shows notifications raises one.
+    void zapasNalezen(int sekund);
+    // The answer is given or the ready check is over: a raised notification goes.
+    void upozorneniKonci();
 
 private:
-    explicit ReadyCheck(QObject *parent = nullptr);
     void spustHodiny();
     void tik();
-    void rozjedSmycku();
-    void zastavSmycku();
-    QCoro::Task<> smycka();
+    void sleduj();
+    void pust();
+    void zLobbySledovane(qint64 id, const Odpoved &o);
     QCoro::Task<> nactiJednou();
     void zpracuj(const QJsonObject &odpoved);
     bool nejsemVLobby(const QJsonObject &odpoved) const;
@@ -124,8 +127,5 @@ private:
     int m_hodiny = 0;
     QString m_otisk;
     QTimer m_hodinyTimer;
-    std::unique_ptr<QNetworkAccessManager> m_klient;
-    bool m_zastaveno = true;
-    int m_beh = 0;
-    Pauza m_pauza;
+    bool m_sleduje = false;
 };

@@ -10,6 +10,7 @@ list(APPEND APP_SOURCES
   play/lobby_panel.h play/lobby_panel.cpp
   play/list_uzavreni.h play/list_uzavreni.cpp
   play/otevrena_lobby.h play/otevrena_lobby.cpp
+  play/sledovani_lobby.h play/sledovani_lobby.cpp
 )
 list(APPEND APP_QML play/TabHrat.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
   play/lobby/LobbyPanel.qml play/lobby/LobbyHlavicka.qml play/lobby/LobbyHlavni.qml play/lobby/LobbyBok.qml

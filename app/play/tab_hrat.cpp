@@ -2,12 +2,12 @@
 #include "fronta_sdilene.h"
 #include "../core/adresy.h"
 #include "../core/api.h"
+#include "../core/aplikace.h"
 #include "../core/ja.h"
 #include "../core/navigace.h"
 #include "../core/predvolby.h"
 #include "../core/prvky/hodiny.h"
 #include "../core/slova.h"
-#include "../events/upozorneni.h"
 
 #include <QPointer>
 
@@ -31,7 +31,7 @@ TabHratStav::TabHratStav(QObject *parent) : QObject(parent)
 
 QString TabHratStav::kdo()
 {
-    if (!Ja::token.isEmpty() && !Ja::cislo.isEmpty())
+    if (Ja::obcan() && !Ja::cislo.isEmpty())
         return Ja::cislo;
     if (!Ja::jmeno.isEmpty())
         return Ja::jmeno;
@@ -269,9 +269,9 @@ QCoro::Task<> TabHratStav::doFrontyTask()
     QPointer<TabHratStav> self(this);
     m_pracuje = true;
     emit zmena();
-    upozorneniPovoleni();
+    emit Aplikace::ja()->chciUpozorneni();
     const bool vyzva = vyzvaPro(m_rezim);
-    const Odpoved o = co_await Hub::doFronty(Ja::token, m_modCislo, nasPro(m_rezim), m_rezim,
+    const Odpoved o = co_await Hub::doFronty(m_modCislo, nasPro(m_rezim), m_rezim,
                                              stranaPro(m_rezim), vyzva ? QStringLiteral("vyzva") : QString(),
                                              vyzva ? QString() : deleniPro(m_rezim));
     if (!self)
@@ -327,7 +327,7 @@ QCoro::Task<> TabHratStav::zFrontyTask()
     QPointer<TabHratStav> self(this);
     m_pracuje = true;
     emit zmena();
-    const Odpoved o = co_await Hub::zFronty(Ja::token);
+    const Odpoved o = co_await Hub::zFronty();
     if (!self)
         co_return;
     if (o.selhalo()) {

@@ -5,6 +5,7 @@
 #include "../core/ja.h"
 #include "../core/json_cteni.h"
 #include "../core/slova.h"
+#include "../core/relace.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -32,8 +33,7 @@ Hlas::Hlas(QObject *parent) : QObject(parent)
 
 Hlas *Hlas::ja()
 {
-    static Hlas *h = new Hlas();
-    return h;
+    return Relace::ja()->sluzba<Hlas>();
 }
 
 Hlas *Hlas::create(QQmlEngine *, QJSEngine *)
@@ -58,8 +58,10 @@ QCoro::Task<QString> Hlas::pripoj(qint64 mistnost)
     m_pripojuji = true;
     emit zmena();
 
-    const QString t = Ja::token;
-    const Odpoved o = co_await Chat::hlasToken(mistnost, t);
+    QPointer<Hlas> self(this);
+    const Odpoved o = co_await Chat::hlasToken(mistnost);
+    if (!self)
+        co_return QString();
     const auto konec = [this](const QString &zprava) {
         m_pripojuji = false;
         emit zmena();
@@ -94,16 +96,22 @@ QCoro::Task<QString> Hlas::pripoj(qint64 mistnost)
         connect(m_posluchac, &MediaPosluchac::odpojena, this, &Hlas::odejdi);
 
         chyba = co_await m->pripoj(url, token);
-        const auto zmizela = [&] { return !m || m_mistnost != m; };
+        if (!self)
+            co_return QString();
+        const auto zmizela = [&] { return !self || !m || m_mistnost != m; };
         if (chyba.isEmpty() && zmizela())
             chyba = QStringLiteral("the room went away while joining");
         if (chyba.isEmpty())
             chyba = co_await m->nastavMikrofon(true);
+        if (!self)
+            co_return QString();
         if (chyba.isEmpty() && zmizela())
             chyba = QStringLiteral("the room went away while joining");
         if (chyba.isEmpty() && !m->zvukPovolen()) {
             const QString zvuk = co_await m->spustZvuk();
             Q_UNUSED(zvuk)   // playback may stay blocked; the call still works without it
+            if (!self)
+                co_return QString();
             if (zmizela())
                 chyba = QStringLiteral("the room went away while joining");
         }
@@ -210,9 +218,9 @@ void Hlas::prijmiTitulek(const QJsonObject &o)
 
 QCoro::Task<> Hlas::dotahniHistorii(qint64 mistnost)
 {
-    const QString t = Ja::token;
-    const Odpoved o = co_await Chat::hlasTitulky(mistnost, t);
-    if (!o.ok() || m_id != mistnost)
+    QPointer<Hlas> self(this);
+    const Odpoved o = co_await Chat::hlasTitulky(mistnost);
+    if (!self || !o.ok() || m_id != mistnost)
         co_return;
     QList<Titulek> starsi;
     for (const QJsonValue &v : o[QLatin1String("titulky")].toArray())
@@ -245,11 +253,3 @@ double Hlas::posledniTitulekQml() const
     return m_posledniTitulek ? double(m_posledniTitulek->toMSecsSinceEpoch()) : 0.0;
 }
 
-void Hlas::zapomen()
-{
-    uklid();
-    m_pripojuji = false;
-    m_mikrofon = true;
-    m_posledniTitulek.reset();
-    emit zmena();
-}

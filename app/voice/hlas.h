@@ -66,13 +66,11 @@ public:
     // The lines of a subtitle view of n lines in the interface language: {text (styled), konec}.
     Q_INVOKABLE QVariantList radky(int n) const;
 
-    // Everything back to the start (tests).
-    void zapomen();
-
 signals:
     void zmena();
 
 private:
+    friend class Relace;
     explicit Hlas(QObject *parent = nullptr);
     QCoro::Task<> dotahniHistorii(qint64 mistnost);
     QCoro::Task<> nastavMikrofon(bool zapnuto);

@@ -2,13 +2,14 @@
 #include "../chat/chat_api.h"
 #include "../core/ja.h"
 #include "../core/json_cteni.h"
+#include "../core/relace.h"
 
 #include <QJsonArray>
+#include <QPointer>
 
 HlasStavy *HlasStavy::ja()
 {
-    static HlasStavy *h = new HlasStavy();
-    return h;
+    return Relace::ja()->sluzba<HlasStavy>();
 }
 
 HlasStavy *HlasStavy::create(QQmlEngine *, QJSEngine *)
@@ -30,8 +31,10 @@ QCoro::Task<> HlasStavy::dalsiKolo(QList<Mistnost> mistnosti)
     m_bezi = true;
     const qint64 id = sHlasem.at(m_kolo % sHlasem.size());
     ++m_kolo;
-    const QString t = Ja::token;
-    const Odpoved o = co_await Chat::hlasStav(id, t);
+    QPointer<HlasStavy> self(this);
+    const Odpoved o = co_await Chat::hlasStav(id);
+    if (!self)
+        co_return;
     if (o.ok()) {
         Stav s;
         qint64 lidi = 0;
@@ -57,10 +60,3 @@ QCoro::Task<> HlasStavy::dalsiKolo(QList<Mistnost> mistnosti)
     m_bezi = false;
 }
 
-void HlasStavy::zapomen()
-{
-    m_stavy.clear();
-    m_kolo = 0;
-    m_bezi = false;
-    emit zmena();
-}

@@ -33,12 +33,12 @@ public:
     const QHash<qint64, Stav> &stavy() const { return m_stavy; }
 
     // A fresh state (tests).
-    void zapomen();
 
 signals:
     void zmena();
 
 private:
+    friend class Relace;
     explicit HlasStavy(QObject *parent = nullptr) : QObject(parent) {}
 
     QHash<qint64, Stav> m_stavy;

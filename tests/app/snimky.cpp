@@ -1,6 +1,7 @@
 // Renders the screens at phone and desktop sizes into PNG files, for looking at them:
 //   build/tests/app/korvale-snimky OUTPUT_DIR
 #include "core/ja.h"
+#include "core/relace.h"
 #include "core/kvapp_stav.h"
 #include "core/navigace.h"
 #include "core/predvolby.h"
@@ -46,13 +47,13 @@ int main(int argc, char **argv)
         S::nastavJazykZvolen(s.jazyk);
         S::nastavJazyk(QStringLiteral("en"));
         if (s.obcan) {
-            Ja::token = QStringLiteral("snimek");
+            Relace::ja()->nastavToken(QStringLiteral("snimek"));
             Ja::jmeno = QStringLiteral("Anna Novak");
             Ja::cislo = QStringLiteral("KV-1024");
             Ja::rank = QStringLiteral("Gold");
             Ja::od = QStringLiteral("2024-05-01T10:00:00");
         } else {
-            Ja::token.clear();
+            Relace::ja()->nastavToken({});
             Ja::jmeno.clear();
             Ja::cislo.clear();
         }

@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     CisteProstredi p;
     SlovaPrekladac prekladac;
     QCoreApplication::installTranslator(&prekladac);
-    Ja::token = QStringLiteral("snimek");
+    Relace::ja()->nastavToken(QStringLiteral("snimek"));
     Ja::jmeno = QStringLiteral("Anna Novak");
     Ja::cislo = QStringLiteral("KV-1024");
     Ja::oznamZmenu();

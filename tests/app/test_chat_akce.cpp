@@ -26,7 +26,6 @@ struct Mistnost5
     {
         Ja::zPameti(Predvolby::store(), "tok");
         Ja::cislo = "KV-9";
-        ChatData::ja()->zapomen();
         p.server.nastavObsluhu([this](const ZaznamPozadavku &r) {
             if (navic) {
                 Odezva o = navic(r);

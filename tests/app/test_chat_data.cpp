@@ -18,7 +18,6 @@ struct HubChatu : CisteProstredi
                                                    QJsonObject{{"id", 4}, {"typ", "soukroma"}, {"posledni", QJsonObject{{"cas", 200}}}}}}};
     HubChatu()
     {
-        ChatData::ja()->zapomen();
         Ja::zPameti(Predvolby::store(), "tok");
         server.nastavObsluhu([this](const ZaznamPozadavku &z) {
             if (z.cesta == "/hub/mistnosti")
@@ -30,7 +29,6 @@ struct HubChatu : CisteProstredi
     }
     ~HubChatu()
     {
-        ChatData::ja()->zapomen();
         Ja::odhlas();
     }
     int pocet(const char *cesta) const { return int(server.pozadavkyNa(cesta).size()); }
@@ -47,7 +45,7 @@ bool pockejNaNacteni()
 TEST(ChatData, BezTokenuPrazdnyAOznamenoPozdeji)
 {
     HubChatu h;
-    Ja::token.clear();
+    Relace::ja()->nastavToken({});
     QSignalSpy zmena(ChatData::ja(), &ChatData::zmena);
     ChatData::ja()->nacti();
     EXPECT_TRUE(ChatData::ja()->nacteno());

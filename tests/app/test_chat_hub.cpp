@@ -33,7 +33,7 @@ struct HubProces : MistniHub
 
 qint64 klanovaMistnost(const QString &token)
 {
-    const Odpoved o = pockej(Chat::mistnosti(token));
+    const Odpoved o = jako(token, [] { return Chat::mistnosti(); });
     for (const QJsonValue &v : o.mapa.value("mistnosti").toArray())
         if (v.toObject().value("typ").toString() == "klan")
             return v.toObject().value("id").toInteger();
@@ -42,7 +42,7 @@ qint64 klanovaMistnost(const QString &token)
 
 QJsonObject zpravaHubu(qint64 mistnost, const QString &token, const QString &text)
 {
-    const Odpoved o = pockej(Chat::zpravy(mistnost, token));
+    const Odpoved o = jako(token, [&] { return Chat::zpravy(mistnost); });
     for (const QJsonValue &v : o.mapa.value("zpravy").toArray())
         if (v.toObject().value("text").toString() == text)
             return v.toObject();
@@ -53,7 +53,7 @@ qint64 posliJako(qint64 mistnost, const QString &token, const QString &text)
 {
     ZpravaVen z;
     z.text = text;
-    return pockej(Chat::posli(mistnost, token, z)).mapa.value("id").toInteger();
+    return jako(token, [&] { return Chat::posli(mistnost, z); }).mapa.value("id").toInteger();
 }
 
 // The real panel in a window of its own.

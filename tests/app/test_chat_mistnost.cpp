@@ -54,7 +54,7 @@ TEST(ChatMistnost, NacteniDlouhyDotazATichoSObnovou)
         if (ceka && ++dlouhych == 1)
             return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(3, "c"), "junk"}}, {"dalsi_od", 3}});
         if (ceka && dlouhych == 2)   // the wait ran out
-            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{}}, {"dalsi_od", 1}});
+            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{}}, {"dalsi_od", 3}});
         Odezva drz;
         drz.bezOdpovedi = true;
         return drz;
@@ -77,9 +77,66 @@ TEST(ChatMistnost, NacteniDlouhyDotazATichoSObnovou)
             plnych += r.dotaz.queryItemValue("od") == "0" && !r.dotaz.hasQueryItem("cekat");
         return plnych == 2;
     }, 4000));
-    EXPECT_EQ(m.dalsiOd(), 3);   // a smaller dalsi_od never moves the cursor back
+    EXPECT_EQ(m.dalsiOd(), 3);   // the refresh's own dalsi_od (2) never moves the cursor back
     EXPECT_EQ(ids(m.zpravy()), (QList<qint64>{1, 2, 3}));
     m.zastav();
+}
+
+TEST(ChatMistnost, NizsiKurzorZnamenaHubOdZnova)
+{
+    // The hub restarted with a fresh store: its long-poll answers with a cursor below ours. The room reloads at
+    // once and shows the hub's messages instead of ours (old ids would otherwise mix with new ones).
+    CisteProstredi p;
+    Ja::zPameti(Predvolby::store(), "tok");
+    bool znovu = false;
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.cesta != "/hub/mistnosti/5/zpravy")
+            return Odezva::json({{"ok", true}});
+        const bool ceka = r.dotaz.queryItemValue("cekat") == "1";
+        if (!znovu && !ceka)
+            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(7, "old a"), zprava(8, "old b")}}, {"dalsi_od", 8}});
+        if (!znovu) {
+            znovu = true;
+            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(1, "new")}}, {"dalsi_od", 1}});
+        }
+        if (!ceka)
+            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(1, "new"), zprava(2, "newer")}}, {"dalsi_od", 2}});
+        Odezva drz;
+        drz.bezOdpovedi = true;
+        return drz;
+    });
+    MistnostStav m;
+    m.setMistnost(5);
+    ASSERT_TRUE(pockejNa([&] { return ids(m.zpravy()) == QList<qint64>{1, 2}; })) << ids(m.zpravy()).size();
+    EXPECT_EQ(m.dalsiOd(), 2);
+    EXPECT_EQ(m.zpravy().at(1).text, "newer");
+    // The next long-poll asks from the hub's cursor.
+    ASSERT_TRUE(pockejNa([&] {
+        const auto l = p.server.pozadavkyNa("/hub/mistnosti/5/zpravy");
+        return l.constLast().dotaz.queryItemValue("cekat") == "1" && l.constLast().dotaz.queryItemValue("od") == "2";
+    }));
+    m.zastav();
+}
+
+TEST(ChatMistnost, PrazdnaDavkaBezPosunuNevytociSmycku)
+{
+    // A hub that answers every wait at once with the same batch: the loop keeps a shortest round.
+    CisteProstredi p;
+    Ja::zPameti(Predvolby::store(), "tok");
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &) {
+        return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(1, "a")}}, {"dalsi_od", 1}});
+    });
+    MistnostStav m;
+    m.setMistnost(5);
+    ASSERT_TRUE(pockejNa([&] { return m.pocet() == 1 && m.smyckaBezi(); }));
+    p.server.vymaz();
+    QTest::qWait(1000);
+    m.zastav();
+    // Without a shortest round this would be hundreds of requests in a second; a slower machine only asks less.
+    int cteni = 0;
+    for (const auto &r : p.server.pozadavkyNa("/hub/mistnosti/5/zpravy"))
+        cteni += r.metoda == "GET";
+    EXPECT_LE(cteni, 4);
 }
 
 TEST(ChatMistnost, OdeslanaZpravaNeniDvakrat)

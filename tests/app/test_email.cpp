@@ -147,7 +147,7 @@ TEST(Email, CelaCestaNaObrazovceKonciDoma)
     for (int i = 0; i < 200 && !o.najdi("domov"); ++i)
         QTest::qWait(20);
     EXPECT_TRUE(o.najdi("domov"));
-    EXPECT_EQ(Ja::token, "novy");
+    EXPECT_EQ(Relace::ja()->token(), "novy");
     EXPECT_EQ(Ja::jmeno, "Eva");
     const auto over = p.server.pozadavkyNa("/member/email_verify.php");
     ASSERT_EQ(over.size(), 1);

@@ -70,9 +70,8 @@ struct Prostredi
 
     Prostredi()
     {
-        Ja::token = "tajny";
+        Relace::ja()->nastavToken("tajny");
         Ja::jmeno = "Anna z profilu";
-        Hlas::ja()->zapomen();
         Hlas::nastavTovarnu([this]() -> MediaMistnost * {
             auto *m = new FalesnaMistnost();
             priprav(*m);
@@ -89,7 +88,6 @@ struct Prostredi
     }
     ~Prostredi()
     {
-        Hlas::ja()->zapomen();
         Hlas::nastavTovarnu({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -102,7 +100,7 @@ struct Prostredi
 TEST(Hlas, BezPrihlaseniJenVyzva)
 {
     Prostredi s;
-    Ja::token.clear();
+    Relace::ja()->nastavToken({});
     EXPECT_EQ(pockej(Hlas::ja()->pripoj(5)), S::t("hlas_jen_obcan"));
     EXPECT_EQ(s.tokenu(), 0);
     EXPECT_FALSE(Hlas::ja()->pripojuji());

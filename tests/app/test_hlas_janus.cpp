@@ -158,7 +158,7 @@ TEST(HlasJanus, HovorVSoukromeSiti)
         annina = new JanusMistnost(ticho());
         return annina;
     });
-    Ja::token = h.ucty().vydejToken(anna);
+    Relace::ja()->nastavToken(h.ucty().vydejToken(anna));
     Ja::jmeno = QStringLiteral("Anna");
     ASSERT_EQ(pockej(Hlas::ja()->pripoj(mistnost)), "");
     ASSERT_TRUE(annina);
@@ -169,7 +169,7 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     mluvi.zdroj = QStringLiteral("filesrc location=%1 ! wavparse ! identity sync=true").arg(wav);
     mluvi.vystup = QStringLiteral("fakesink sync=false");
     JanusMistnost bobova(mluvi);
-    const Odpoved t = pockej(Chat::hlasToken(mistnost, tokenBoba));
+    const Odpoved t = jako(tokenBoba, [&] { return Chat::hlasToken(mistnost); });
     ASSERT_TRUE(t.ok()) << QJsonDocument(t.mapa).toJson().toStdString();
     const QString url = t.mapa.value("url").toString();
     EXPECT_EQ(pockej(bobova.pripoj(url, t.mapa.value("token").toString())), "");
@@ -208,7 +208,7 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     EXPECT_TRUE(pockejNa([&] { return bobova.vzdaleni().isEmpty(); }, 10000));
     EXPECT_EQ(Hlas::ja()->id(), 0);
     EXPECT_TRUE(pockejNa([&] {
-        const Odpoved s = pockej(Chat::hlasStav(mistnost, tokenBoba));
+        const Odpoved s = jako(tokenBoba, [&] { return Chat::hlasStav(mistnost); });
         return s.ok() && s.mapa.value("pocet").toInt() == 1;
     }, 10000));
     bobova.odpoj();

@@ -28,9 +28,7 @@ struct Prostredi
 
     Prostredi()
     {
-        Ja::token = "tajny";
-        HlasStavy::ja()->zapomen();
-        Hlas::ja()->zapomen();
+        Relace::ja()->nastavToken("tajny");
         p.server.nastavObsluhu([this](const ZaznamPozadavku &r) {
             if (r.cesta == "/hub/hlas/stav")
                 return Odezva::json(stavy.value(r.dotaz.queryItemValue("mistnost_id"), {{"ok", false}}));
@@ -39,8 +37,6 @@ struct Prostredi
     }
     ~Prostredi()
     {
-        HlasStavy::ja()->zapomen();
-        Hlas::ja()->zapomen();
     }
     QStringList dotazovane() const
     {
@@ -67,7 +63,7 @@ TEST(HlasStavy, KoloDokola)
     EXPECT_FALSE(HlasStavy::ja()->bezi());   // failed rounds leave nothing running
 
     pockej(HlasStavy::ja()->dalsiKolo({mistnost(4, "verejna")}));
-    Ja::token.clear();
+    Relace::ja()->nastavToken({});
     pockej(HlasStavy::ja()->dalsiKolo(pripnute));
     EXPECT_EQ(s.dotazovane().size(), 4);   // no voice room, or no session: nothing asked
 }
@@ -147,7 +143,6 @@ TEST(HlasPruh, JenMistnostiSHlasem)
                                                           QJsonObject{{"id", 4}, {"nazev", "Namesti"}, {"typ", "verejna"}}}}});
         return Odezva::json({{"ok", false}});
     });
-    ChatData::ja()->zapomen();
     ChatData::ja()->nacti();
     ASSERT_TRUE(pockejNa([] { return ChatData::ja()->nacteno(); }));
     HlasPruhStav pruh;
@@ -155,7 +150,6 @@ TEST(HlasPruh, JenMistnostiSHlasem)
         pruh.setMistnost(id);
         EXPECT_EQ(pruh.maHlas(), maHlas) << id;
     }
-    ChatData::ja()->zapomen();
 }
 
 TEST(HlasPruh, ChybaPripojeniAzDoDalsihoPokusu)
@@ -167,7 +161,7 @@ TEST(HlasPruh, ChybaPripojeniAzDoDalsihoPokusu)
     EXPECT_EQ(pruh.chyba(), S::t("hlas_plno"));
 
     // The next attempt clears the line at once and shows its own outcome.
-    Ja::token.clear();
+    Relace::ja()->nastavToken({});
     QStringList chyby;
     QObject::connect(&pruh, &HlasPruhStav::zmena, [&] { chyby << pruh.chyba(); });
     pockej(pruh.pripojTask());

@@ -33,7 +33,7 @@ struct Prostredi : CisteProstredi
 {
     Prostredi()
     {
-        Ja::token = "tok";
+        Relace::ja()->nastavToken("tok");
         Ja::cislo = "KV-1001";
         Navigace::ja()->setPripojena(true);   // short messages are recorded only with a root view
     }
@@ -367,7 +367,7 @@ TEST(LobbyObrazovka, DlazdiceHlasovani)
     for (const auto &c : pripady) {
         Prostredi p;
         if (!c.obcan)
-            Ja::token.clear();
+            Relace::ja()->nastavToken({});
         Ja::oznamZmenu();
         p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
             if (r.metoda == "POST")

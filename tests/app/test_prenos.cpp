@@ -29,7 +29,8 @@ TEST(Prenos, GetNeseJazykABezTelaAPostJson)
     const Odpoved g = pockej(Hub::_get(QStringLiteral("/prehled")));
     ASSERT_FALSE(g.selhalo()) << g.selhani.toStdString();
     EXPECT_TRUE(g.ok());
-    const Odpoved po = pockej(Hub::_post(QStringLiteral("/bug"), QJsonObject{{"t", "tok"}, {"text", "Žluťoučký кінь"}}));
+    Relace::ja()->nastavToken("tok");
+    const Odpoved po = pockej(Hub::_post(QStringLiteral("/bug"), QJsonObject{{"text", "Žluťoučký кінь"}}));
     ASSERT_TRUE(po.ok());
 
     ASSERT_EQ(p.server.pozadavky().size(), 2);
@@ -67,6 +68,9 @@ TEST(Prenos, NecitelneOdpovediSelzou)
     const Pripad pripady[] = {
         {"html", "<html><body>Bad gateway</body></html>"},
         {"bad utf-8", "{\"ok\":true,\"jmeno\":\"\xff\xfe\"}"},
+        {"overlong utf-8", "{\"ok\":true,\"jmeno\":\"\xc0\xaf\"}"},
+        {"surrogate in utf-8", "{\"ok\":true,\"jmeno\":\"\xed\xa0\x80\"}"},
+        {"cut utf-8", "{\"ok\":true,\"jmeno\":\"\xe2\x82\"}"},
         {"array", "[1,2,3]"},
         {"empty", ""},
         {"truncated", "{\"ok\":tr"},
@@ -105,7 +109,7 @@ TEST(Prenos, CasovyLimitUkonciPozadavek)
         od.bezOdpovedi = true;
         return od;
     });
-    const Odpoved o = pockej(Chat::_get(QStringLiteral("/mistnosti"), {}, 300));
+    const Odpoved o = pockej(Chat::_get(QStringLiteral("/mistnosti"), Chat::Token::Bez, {}, 300));
     EXPECT_TRUE(o.selhalo());
     EXPECT_EQ(o.selhani, "time-out");
 }
@@ -120,16 +124,16 @@ TEST(Prenos, KlientVolajicihoZustaneOtevrenyPoUspechuIChybe)
             od.telo = "not json";
         return od;
     });
-    auto klient = Zapasy::novyKlient();
+    auto klient = Prenos::novyKlient();
     QPointer<QNetworkAccessManager> hlidany(klient.get());
 
-    const Odpoved prvni = pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), false, klient.get()));
+    const Odpoved prvni = pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), Zapasy::Token::Bez, false, klient.get()));
     EXPECT_TRUE(prvni.ok());
-    const Odpoved druha = pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), false, klient.get()));
+    const Odpoved druha = pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), Zapasy::Token::Bez, false, klient.get()));
     EXPECT_TRUE(druha.selhalo());
     ASSERT_FALSE(hlidany.isNull());
     // Still usable for the next round.
-    const Odpoved treti = pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), false, klient.get()));
+    const Odpoved treti = pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), Zapasy::Token::Bez, false, klient.get()));
     EXPECT_TRUE(treti.ok());
     EXPECT_EQ(p.server.pozadavky().size(), 3);
 }
@@ -143,7 +147,7 @@ TEST(Prenos, ZavrenyKlientBehemPozadavkuJeSelhani)
         return od;
     });
     auto *klient = new QNetworkAccessManager;
-    auto ukol = Zapasy::lobby(7, QStringLiteral("t"), true, klient);
+    auto ukol = Zapasy::lobby(7, true, klient);
     ASSERT_TRUE(p.server.pockejNa(1));
     delete klient;
     const Odpoved o = QCoro::waitFor(std::move(ukol));

@@ -2,7 +2,9 @@
 // kicks with penalties, a dissolved lobby and the hand-over to the lobby.
 #include "core/aplikace.h"
 #include "play/fronta_sdilene.h"
+#include "play/lobby_panel.h"
 #include "play/pripraven.h"
+#include "play/sledovani_lobby.h"
 #include "pomocnici.h"
 
 #include <QJsonArray>
@@ -64,10 +66,11 @@ TEST(ReadyCheck, PlnaBezPripravenSeIgnoruje)
 TEST(ReadyCheck, OtevreniDlouhyDotazSOtiskemAPotvrzeni)
 {
     HubLobby h;
+    Relace::ja()->nastavHodiny([] { return qint64(1'800'000'000); });
     ReadyCheck::ja()->zUdalosti(h.udalost("lobby_plna", {{"lobby", 7}, {"pripraven", true}, {"sekund", 45}, {"nahradnik", true}}));
     EXPECT_EQ(ReadyCheck::ja()->faze(), ReadyCheck::Ceka);
     EXPECT_TRUE(ReadyCheck::ja()->nahradnik());
-    EXPECT_GE(ReadyCheck::ja()->zbyva(), 44);
+    EXPECT_EQ(ReadyCheck::ja()->zbyva(), 45);   // the session's clock stands still
     ASSERT_TRUE(pockejNa([] { return ReadyCheck::ja()->otisk() == "o1"; }));
     ASSERT_TRUE(h.server.pockejNa(3, 5000));
     // The first loads carry no fingerprint; once one is known the long-poll waits with it.
@@ -93,6 +96,32 @@ TEST(ReadyCheck, OtevreniDlouhyDotazSOtiskemAPotvrzeni)
     EXPECT_FALSE(ReadyCheck::ja()->potvrdilJsem());
     EXPECT_TRUE(ReadyCheck::ja()->otisk().isEmpty());
     EXPECT_FALSE(ReadyCheck::ja()->stav().has_value());
+}
+
+TEST(ReadyCheck, SLobbyObrazovkouJedenDlouhyDotaz)
+{
+    // The ready check and the lobby screen follow the same lobby: the hub sees one long-poll at a time.
+    HubLobby h;
+    int naraz = 0, nejvic = 0;
+    h.server.nastavObsluhu([&](const ZaznamPozadavku &z) {
+        if (z.cesta == "/hub/lobby/7" && z.dotaz.queryItemValue("cekat") == "1") {
+            nejvic = std::max(nejvic, ++naraz);
+            Odezva od = Odezva::json(h.lobby);
+            od.zpozdeniMs = 150;
+            QTimer::singleShot(150, [&] { --naraz; });
+            return od;
+        }
+        return Odezva::json(h.lobby);
+    });
+    ReadyCheck::ja()->zUdalosti(h.udalost("lobby_plna", {{"lobby", 7}, {"pripraven", true}, {"sekund", 45}}));
+    LobbyPanelStav panel;
+    panel.setLobbyId(7);
+    ASSERT_TRUE(pockejNa([&] { return h.server.pozadavkyNa("/hub/lobby/7").size() >= 6; }));
+    EXPECT_EQ(nejvic, 1);
+    EXPECT_TRUE(SledovaniLobby::ja()->sleduje(7));
+    panel.zastav();
+    ReadyCheck::ja()->zavri();
+    EXPECT_FALSE(SledovaniLobby::ja()->sleduje(7));
 }
 
 TEST(ReadyCheck, OdmitnutiPotvrzeni)

@@ -45,7 +45,7 @@ TEST(Ja, ZPametiASakura)
     st.setValue("profil_jmeno", "Bob");
     st.setValue("profil_sakura", 12);
     Ja::zPameti(st, "tok");
-    EXPECT_EQ(Ja::token, "tok");
+    EXPECT_EQ(Relace::ja()->token(), "tok");
     EXPECT_EQ(Ja::jmeno, "Bob");
     EXPECT_EQ(Ja::sakura, 12);
     EXPECT_TRUE(Ja::sakuraZnama);   // no stored flag: known because the balance is stored
@@ -81,7 +81,7 @@ TEST(Ja, NaplnZProfiluAOdhlas)
     EXPECT_EQ(Ja::sakura, 0);
     EXPECT_TRUE(Ja::sakuraZnama);
     EXPECT_EQ(Ja::cislo, "77");
-    EXPECT_EQ(Ja::token, "tok2");
+    EXPECT_EQ(Relace::ja()->token(), "tok2");
     EXPECT_EQ(st.value("profil_jmeno").toString(), "Anna");
     EXPECT_EQ(st.value("profil_rank").toString(), "Zlato");
     EXPECT_EQ(st.value("profil_od").toString(), "2024-05-01");
@@ -231,7 +231,7 @@ TEST(Relace, ObnovaProfiluOffline)
     Adresy::nastav(k);
     QSignalSpy zpravy(Navigace::ja(), &Navigace::ukazatZpravu);
     pockej(obnovProfil());
-    EXPECT_EQ(Ja::token, "tok");
+    EXPECT_EQ(Relace::ja()->token(), "tok");
     EXPECT_EQ(Ja::jmeno, "Stored");
     EXPECT_EQ(zpravy.count(), 0);
 }
@@ -284,6 +284,6 @@ TEST(Relace, ZamitnutiStarehoTokenuNeodhlasiNovouRelaci)
     ASSERT_TRUE(p.server.pockejNa(1));
     EXPECT_EQ(pockej(prihlasTokenem("novy")), "");
     QCoro::waitFor(std::move(obnova));
-    EXPECT_EQ(Ja::token, "novy");
+    EXPECT_EQ(Relace::ja()->token(), "novy");
     EXPECT_EQ(Predvolby::store().value("profil_jmeno").toString(), "Anna");
 }

@@ -92,7 +92,7 @@ TEST(SHubem, DvaClenovePiseVMistnosti)
     // Member A signs in by the hub's link and opens a public room on the real screen.
     const QString tokenA = QUrlQuery(QUrl(hub.odkaz)).queryItemValue("t");
     ASSERT_EQ(pockej(prihlasTokenem(tokenA)), "");
-    const Odpoved mistnosti = pockej(Chat::mistnosti(tokenA));
+    const Odpoved mistnosti = jako(tokenA, [] { return Chat::mistnosti(); });
     ASSERT_TRUE(mistnosti.ok());
     qint64 mistnost = 0;
     for (const QJsonValue &v : mistnosti.mapa.value("mistnosti").toArray())
@@ -118,7 +118,7 @@ TEST(SHubem, DvaClenovePiseVMistnosti)
     EXPECT_TRUE(pole->property("text").toString().isEmpty());
     bool bVidi = false;
     ASSERT_TRUE(pockejNa([&] {
-        const Odpoved z = pockej(Chat::zpravy(mistnost, tokenB));
+        const Odpoved z = jako(tokenB, [&] { return Chat::zpravy(mistnost); });
         for (const QJsonValue &v : z.mapa.value("zpravy").toArray())
             bVidi = bVidi || v.toObject().value("text").toString() == "Hello from A";
         return bVidi;
@@ -127,7 +127,7 @@ TEST(SHubem, DvaClenovePiseVMistnosti)
     // B answers; A's screen shows it through the long-poll, once.
     ZpravaVen odpoved;
     odpoved.text = "Hi A, Bob here";
-    ASSERT_TRUE(pockej(Chat::posli(mistnost, tokenB, odpoved)).ok());
+    ASSERT_TRUE(jako(tokenB, [&] { return Chat::posli(mistnost, odpoved); }).ok());
     ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() == predtim + 2; }, 10000));
     QTest::qWait(1500);   // a quiet-period refresh must not duplicate anything
     EXPECT_EQ(seznam->property("count").toInt(), predtim + 2);

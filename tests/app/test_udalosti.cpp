@@ -15,7 +15,6 @@ struct SmyckaUdalosti : CisteProstredi
     QList<QJsonObject> efekty;
     SmyckaUdalosti()
     {
-        Udalosti::ja()->zapomen();
         Ja::zPameti(Predvolby::store(), "tok");
         Ja::cislo = "KV-1";
         Udalosti::readyCheckHook = [this](const Udalost &u) { proReadyCheck << u; };
@@ -23,7 +22,6 @@ struct SmyckaUdalosti : CisteProstredi
     }
     ~SmyckaUdalosti()
     {
-        Udalosti::ja()->zapomen();
         Udalosti::readyCheckHook = nullptr;
         Udalosti::efektHook = nullptr;
         Ja::odhlas();
@@ -211,7 +209,7 @@ TEST(Udalosti, StopBehemPauzyUzNicNeposle)
 TEST(Udalosti, BezTokenuNezacne)
 {
     SmyckaUdalosti s;
-    Ja::token.clear();
+    Relace::ja()->nastavToken({});
     Udalosti::ja()->start();
     EXPECT_FALSE(Udalosti::ja()->bezi());
     QTest::qWait(100);

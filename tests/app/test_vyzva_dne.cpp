@@ -15,25 +15,26 @@ Odezva s(int status, const QJsonObject &o = {{"ok", true}})
 TEST(VyzvaDne, ChybiNaHubuPamatujeSiSestHodin)
 {
     CisteProstredi p;
+    Relace::ja()->nastavToken("tok");
     p.server.nastavObsluhu([](const ZaznamPozadavku &) { return s(404); });
     const qint64 pred = QDateTime::currentSecsSinceEpoch();
-    EXPECT_FALSE(pockej(Hub::vyzvaDne("tok")).has_value());
-    EXPECT_FALSE(pockej(Hub::vyzvaDne("tok")).has_value());
+    EXPECT_FALSE(pockej(Hub::vyzvaDne()).has_value());
+    EXPECT_FALSE(pockej(Hub::vyzvaDne()).has_value());
     EXPECT_EQ(p.server.pozadavky().size(), 1);
     const qint64 do_ = Predvolby::store().value("vyzva_hub_neni_do").toLongLong();
     EXPECT_GE(do_, pred + 21600);
     EXPECT_LE(do_, QDateTime::currentSecsSinceEpoch() + 21600);
 
     // The next run believes the stored mark and asks nothing.
-    Hub::zapomenVyzvuDne();
+    Relace::zacniZnovu();
     p.server.vymaz();
-    EXPECT_FALSE(pockej(Hub::vyzvaDne("tok")).has_value());
+    EXPECT_FALSE(pockej(Hub::vyzvaDne()).has_value());
     EXPECT_TRUE(p.server.pozadavky().isEmpty());
 
     // An expired mark is asked again.
-    Hub::zapomenVyzvuDne();
+    Relace::zacniZnovu();
     Predvolby::store().setValue("vyzva_hub_neni_do", QDateTime::currentSecsSinceEpoch() - 1);
-    pockej(Hub::vyzvaDne("tok"));
+    pockej(Hub::vyzvaDne());
     EXPECT_EQ(p.server.pozadavky().size(), 1);
 }
 
@@ -48,11 +49,12 @@ TEST(VyzvaDne, OdpovedSUkolyAJenJednou)
     };
     for (const auto &c : pripady) {
         CisteProstredi p;
+        Relace::ja()->nastavToken("tok");
         p.server.nastavObsluhu([&](const ZaznamPozadavku &) { return s(200, c.odpoved); });
-        const auto v = pockej(Hub::vyzvaDne("tok"));
+        const auto v = pockej(Hub::vyzvaDne());
         EXPECT_EQ(v.has_value(), c.vyzva) << c.nazev;
         // Answered once this run: later calls say "none" without asking.
-        EXPECT_FALSE(pockej(Hub::vyzvaDne("tok")).has_value()) << c.nazev;
+        EXPECT_FALSE(pockej(Hub::vyzvaDne()).has_value()) << c.nazev;
         ASSERT_EQ(p.server.pozadavky().size(), 1) << c.nazev;
         EXPECT_EQ(p.server.pozadavky().at(0).cesta, "/hub/vyzva");
         EXPECT_EQ(p.server.pozadavky().at(0).surovyDotaz, "t=tok&jazyk=en");
@@ -71,8 +73,8 @@ TEST(VyzvaDne, SelhaniDovoliDalsiPokus)
         }
         return s(200, {{"ok", true}, {"ukoly", QJsonArray{1}}});
     });
-    EXPECT_FALSE(pockej(Hub::vyzvaDne({})).has_value());
-    EXPECT_TRUE(pockej(Hub::vyzvaDne({})).has_value());
+    EXPECT_FALSE(pockej(Hub::vyzvaDne()).has_value());
+    EXPECT_TRUE(pockej(Hub::vyzvaDne()).has_value());
     EXPECT_EQ(p.server.pozadavky().size(), 2);
     EXPECT_EQ(p.server.pozadavky().at(1).surovyDotaz, "jazyk=en");
     EXPECT_FALSE(Predvolby::store().contains("vyzva_hub_neni_do"));

@@ -4,6 +4,7 @@
 #include "core/api.h"
 #include "core/ja.h"
 #include "core/predvolby.h"
+#include "core/relace.h"
 #include "core/slova.h"
 #include "zkusebni_server.h"
 
@@ -11,7 +12,8 @@
 #include <QTest>
 #include <qcorotask.h>
 
-// A test's own preferences file and a server for the hub and the site; the language starts as English.
+// A test's own preferences file, a fresh session (no token, no caches, no services of an earlier case) and a
+// server for the hub and the site; the language starts as English.
 struct CisteProstredi
 {
     QTemporaryDir profil;
@@ -28,13 +30,14 @@ struct CisteProstredi
         Adresy::nastav(k);
         S::nastavJazyk(QStringLiteral("en"));
         S::nastavJazykZvolen(false);
-        S::zapomenRanky();
-        Hub::rankyJazyk.clear();
-        Hub::zapomenVyzvuDne();
-        Ja::token.clear();
+        Relace::zacniZnovu();
         Ja::jmeno.clear();
     }
-    ~CisteProstredi() { Predvolby::nastavProfil(QString()); }
+    ~CisteProstredi()
+    {
+        Relace::zacniZnovu();
+        Predvolby::nastavProfil(QString());
+    }
 
     // An address where nothing listens.
     static QString mrtvaAdresa() { return QStringLiteral("http://127.0.0.1:1"); }
@@ -54,6 +57,18 @@ inline void pis(QWindow *okno, const QString &text)
 {
     for (const QChar c : text)
         QTest::keyClick(okno, c.toLatin1());
+}
+
+// Runs one request as another member and waits for it: the session carries that member's token while the request
+// is built, then its own again.
+template<typename F>
+auto jako(const QString &token, F pozadavek)
+{
+    const QString vlastni = Relace::ja()->token();
+    Relace::ja()->nastavToken(token);
+    auto ukol = pozadavek();
+    Relace::ja()->nastavToken(vlastni);
+    return QCoro::waitFor(std::move(ukol));
 }
 
 template<typename T>

@@ -104,11 +104,14 @@ void ZkusebniServer::obsluz(QTcpSocket *s)
             return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(od.status) + " X\r\n";
         out += "Content-Type: " + od.typ + "\r\n";
-        out += "Content-Length: " + QByteArray::number(od.telo.size()) + "\r\n";
+        out += "Content-Length: " + QByteArray::number(od.uvedenaDelka >= 0 ? od.uvedenaDelka : od.telo.size()) + "\r\n";
+        for (const auto &[nazev, hodnota] : od.hlavicky)
+            out += nazev + ": " + hodnota + "\r\n";
         out += "Connection: close\r\n\r\n";
         out += od.telo;
         sp->write(out);
-        sp->disconnectFromHost();
+        if (od.uvedenaDelka < 0)
+            sp->disconnectFromHost();
     };
     if (od.zpozdeniMs > 0)
         QTimer::singleShot(od.zpozdeniMs, this, odpovez);

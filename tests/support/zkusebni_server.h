@@ -27,6 +27,8 @@ struct Odezva
     QByteArray typ = "application/json";
     int zpozdeniMs = 0;
     bool bezOdpovedi = false;   // keep the connection open and never answer
+    QList<QPair<QByteArray, QByteArray>> hlavicky;   // extra headers (Location, ...)
+    qint64 uvedenaDelka = -1;   // a Content-Length other than the body's; the connection then stays open
 
     static Odezva json(const QJsonObject &o, int status = 200);
 };

@@ -1,4 +1,5 @@
 #include "hodiny.h"
+#include "../relace.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -17,7 +18,7 @@ Hodiny *Hodiny::create(QQmlEngine *, QJSEngine *)
 
 qint64 Hodiny::tedUnix()
 {
-    return QDateTime::currentSecsSinceEpoch();
+    return Relace::ja()->tedUnix();
 }
 
 qint64 Hodiny::zbyvaDo(qint64 t)

@@ -1,4 +1,4 @@
-#include "smycka.h"
+#include "pauza.h"
 
 #include <algorithm>
 #include <qcorosignal.h>
@@ -24,8 +24,3 @@ void Pauza::zrus()
     emit skoncila();
 }
 
-int odkladPoChybach(int n)
-{
-    const int mocnina = std::min(std::max(n, 0), 5);
-    return std::clamp(500 * (1 << mocnina), 500, 10000);
-}

@@ -1,0 +1,86 @@
+#include "hub_klient.h"
+#include "adresy.h"
+#include "relace.h"
+#include "slova.h"
+
+HubKlient::HubKlient(QObject *parent) : QObject(parent) {}
+
+HubKlient::~HubKlient() = default;
+
+QNetworkAccessManager *HubKlient::sdileny()
+{
+    if (!m_sdileny)
+        m_sdileny = Prenos::novyKlient();
+    return m_sdileny.get();
+}
+
+bool HubKlient::odmitaRelaci(const Odpoved &o)
+{
+    return !o.selhalo() && !o.ok() && o.mapa.value(QLatin1String("kod")).toString() == QLatin1String("prihlaseni_nepovedlo");
+}
+
+Prenos::Pozadavek HubKlient::sestav(const Zadost &z) const
+{
+    const QString &token = Relace::ja()->token();
+    const bool sTokenem = z.token == Token::Vzdy || (z.token == Token::JeLi && !token.isEmpty());
+    Dotaz cesta(z.cesta);
+    std::optional<QJsonObject> telo = z.telo;
+    if (sTokenem) {
+        if (z.sloveso == Prenos::Sloveso::Get) {
+            cesta.par(QStringLiteral("t"), token);
+        } else {
+            if (!telo)
+                telo = QJsonObject();
+            telo->insert(QStringLiteral("t"), token);
+        }
+    }
+    QString zaklad;
+    switch (z.cil) {
+    case Cil::Hub: zaklad = Adresy::hub(); break;
+    case Cil::Web: zaklad = Adresy::site(); break;
+    case Cil::KorenApi: zaklad = Adresy::apiRoot(); break;
+    }
+    const QString text = z.jazyk ? Prenos::sJazykem(cesta.text()) : cesta.text();
+    return {z.sloveso, Prenos::adresa(zaklad, text), std::move(telo), z.casLimitMs, z.limitBajtu};
+}
+
+QCoro::Task<Surova> HubKlient::posliSurove(Zadost z, QPointer<QNetworkAccessManager> klient)
+{
+    if (!klient)
+        klient = sdileny();
+    Prenos::Pozadavek p = sestav(z);
+    co_return co_await Prenos::posliSurove(std::move(p), klient);
+}
+
+QCoro::Task<Odpoved> HubKlient::posli(Zadost z, QPointer<QNetworkAccessManager> klient)
+{
+    const QString token = Relace::ja()->token();
+    const bool sTokenem = z.token != Token::Bez && !token.isEmpty();
+    if (!klient)
+        klient = sdileny();
+    Prenos::Pozadavek p = sestav(z);
+    Odpoved o = co_await Prenos::posli(std::move(p), klient);
+    if (sTokenem && odmitaRelaci(o))
+        Relace::odmitnuta(token);
+    co_return o;
+}
+
+QCoro::Task<Odpoved> HubKlient::get(QString cesta, Token token, int casLimitMs, QPointer<QNetworkAccessManager> klient)
+{
+    Zadost z;
+    z.cesta = std::move(cesta);
+    z.token = token;
+    z.casLimitMs = casLimitMs;
+    return Relace::ja()->klient()->posli(std::move(z), klient);
+}
+
+QCoro::Task<Odpoved> HubKlient::post(QString cesta, QJsonObject telo, Token token, int casLimitMs)
+{
+    Zadost z;
+    z.sloveso = Prenos::Sloveso::Post;
+    z.cesta = std::move(cesta);
+    z.telo = std::move(telo);
+    z.token = token;
+    z.casLimitMs = casLimitMs;
+    return Relace::ja()->klient()->posli(std::move(z));
+}
