@@ -2,16 +2,18 @@
 # Makes korvale the handler of kv:// links for the current user: installs host/korvale.desktop into
 # ~/.local/share/applications (or $XDG_DATA_HOME/applications) with Exec pointing at the built program, then
 # registers it with xdg-mime and refreshes the desktop database where those tools exist.
-#   bash scripts/install-desktop.sh [path to korvale]     (default: build/bin/korvale)
+#   bash scripts/install-desktop.sh [path to korvale]
+# A given path is taken from where the script is run; without one it is build/bin/korvale in the repository.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+REPO=$(CDPATH= cd -- "$(dirname -- "$0")/.." && pwd)
 
-PROGRAM=${1:-build/bin/korvale}
+PROGRAM=${1:-$REPO/build/bin/korvale}
 if [ ! -x "$PROGRAM" ]; then
   echo "No program at $PROGRAM: build it first (bash scripts/build.sh) or give its path." >&2
   exit 1
 fi
-PROGRAM=$(realpath "$PROGRAM")
+PROGRAM=$(realpath -- "$PROGRAM")
+cd "$REPO"
 
 # Exec quoting of the desktop entry format: inside double quotes escape " ` $ and \ with a backslash, then
 # double every backslash (string escaping), and write a literal % as %%.

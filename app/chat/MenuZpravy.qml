@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -117,12 +118,12 @@ Item {
             Button {
                 objectName: "zavritNahlaseni"
                 text: qsTr("zavrit")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                DialogButtonBox.buttonRole: Dialog.RejectRole
             }
             Button {
                 objectName: "potvrditNahlaseni"
                 text: qsTr("chat_nahlasit")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                DialogButtonBox.buttonRole: Dialog.AcceptRole
             }
         }
         onAccepted: menu.stav.akce(menu.zprava.id, "nahlasit", "", duvod.text)

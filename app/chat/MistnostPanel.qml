@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -50,15 +51,19 @@ Rectangle {
                 visible: typeof panel.zpet === "function"
                 text: "←"
                 Accessible.name: qsTr("zavrit")
-                onClicked: panel.zpet()
+                onClicked: {
+                    const zpet = panel.zpet   // through a local: a var property is no declared method
+                    zpet()
+                }
             }
-            Label { text: stav.ikona; font.pixelSize: 20 }
+            Label { textFormat: Text.PlainText; text: stav.ikona; font.pixelSize: 20 }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
                     objectName: "nazevMistnosti"
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: stav.nazev
                     elide: Text.ElideRight
                     color: Tema.zlataSvetla
@@ -68,12 +73,14 @@ Rectangle {
                 }
                 Label {
                     objectName: "clenuMistnosti"
+                    textFormat: Text.PlainText
                     text: qsTr("chat_clenove") + " · " + stav.clenu
                     color: Tema.textTlumeny
                     font.pixelSize: 11
                 }
             }
             ToolButton {
+                id: autoPreklad
                 objectName: "autoPreklad"
                 text: "🌐"
                 checkable: true
@@ -83,7 +90,8 @@ Rectangle {
                 ToolTip.text: qsTr("chat_preklad_auto") + " · " + qsTr("chat_preklad_auto_jak")
                 Accessible.name: qsTr("chat_preklad_auto")
                 contentItem: Label {
-                    text: parent.text
+                    textFormat: Text.PlainText
+                    text: autoPreklad.text
                     horizontalAlignment: Text.AlignHCenter
                     color: stav.autoPreklad ? Tema.zlata : Tema.textTlumeny
                 }
@@ -110,6 +118,7 @@ Rectangle {
             Label {
                 id: pripnuteText
                 anchors { fill: parent; leftMargin: 8; rightMargin: 8; topMargin: 5 }
+                textFormat: Text.PlainText
                 text: "📌 " + qsTr("chat_pripnute") + ": " + stav.pripnutaText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -136,16 +145,24 @@ Rectangle {
                 cacheBuffer: 400
                 // New messages bring the list to its end; a refresh that only changed rows does not pull a
                 // member back who scrolled up to read.
-                onCountChanged: Qt.callLater(positionViewAtEnd)
+                onCountChanged: naKonec.restart()
                 delegate: ZpravaRadek {
                     width: ListView.view.width
-                    mistnostPanel: panel
+                    onMenu: (zprava) => panel.otevriMenu(zprava)
+                    onPrelozit: (zprava) => stav.prelozZpravu(zprava)
+                    onReaguj: (zprava, emoji) => stav.akce(zprava, "reakce", emoji)
                 }
+            }
+            Timer {
+                id: naKonec
+                interval: 0
+                onTriggered: seznam.positionViewAtEnd()
             }
             Label {
                 objectName: "nacitamMistnost"
                 anchors.centerIn: parent
                 visible: !stav.nacteno && panel.mistnost > 0
+                textFormat: Text.PlainText
                 text: qsTr("nacitam")
                 color: Tema.textTlumeny
             }
@@ -154,6 +171,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 12
                 visible: stav.nacteno && stav.chyba !== ""
+                textFormat: Text.PlainText
                 text: stav.chyba
                 color: Tema.chyba
                 wrapMode: Text.Wrap
@@ -166,6 +184,7 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 12
                 visible: stav.nacteno && stav.chyba === "" && stav.pocet === 0
+                textFormat: Text.PlainText
                 text: qsTr("chat_prazdna_mistnost")
                 color: Tema.textTlumeny
                 wrapMode: Text.Wrap

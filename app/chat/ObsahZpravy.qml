@@ -18,6 +18,7 @@ Column {
     TextEdit {
         visible: obsah.typ === "text" || (obsah.typ !== "klip" && obsah.typ !== "efekt" && obsah.text !== "")
         width: parent.width
+        textFormat: TextEdit.PlainText
         text: obsah.text
         readOnly: true
         selectByMouse: true
@@ -37,22 +38,24 @@ Column {
             id: obrazek
             width: 220
             fillMode: Image.PreserveAspectFit
-            source: parent.visible ? obsah.mediaUrl : ""
+            source: parent.visible ? Prvky.jenWeb(obsah.mediaUrl) : ""
+            sourceSize.width: Math.round(width * Screen.devicePixelRatio)
             asynchronous: true
         }
     }
     Row {
         visible: obsah.typ === "klip"
         spacing: 6
-        Label { text: "🎬 " + (obsah.text !== "" ? obsah.text : obsah.mediaUrl); color: Tema.text; wrapMode: Text.Wrap; width: obsah.width - 10 }
+        Label { textFormat: Text.PlainText; text: "🎬 " + (obsah.text !== "" ? obsah.text : obsah.mediaUrl); color: Tema.text; wrapMode: Text.Wrap; width: obsah.width - 10 }
     }
     Button {
-        visible: obsah.typ === "klip" && obsah.mediaUrl !== ""
+        visible: obsah.typ === "klip" && String(Prvky.jenWeb(obsah.mediaUrl)) !== ""
         text: qsTr("chat_klip_otevrit")
-        onClicked: Qt.openUrlExternally(obsah.mediaUrl)
+        onClicked: Qt.openUrlExternally(Prvky.jenWeb(obsah.mediaUrl))
     }
     Label {
         visible: obsah.typ === "nalepka"
+        textFormat: Text.PlainText
         text: "🏷 " + obsah.nalepkaId
         color: Tema.textTlumeny
     }
@@ -60,11 +63,12 @@ Column {
         visible: obsah.typ === "anketa" && obsah.anketa !== null
         width: parent.width
         spacing: 2
-        Label { text: obsah.anketa ? "📊 " + obsah.anketa.otazka : ""; color: Tema.zlataSvetla; wrapMode: Text.Wrap; width: parent.width }
+        Label { textFormat: Text.PlainText; text: obsah.anketa ? "📊 " + obsah.anketa.otazka : ""; color: Tema.zlataSvetla; wrapMode: Text.Wrap; width: parent.width }
         Repeater {
             model: obsah.anketa ? obsah.anketa.moznosti : []
             delegate: Label {
                 required property var modelData
+                textFormat: Text.PlainText
                 text: (modelData.moje ? "● " : "○ ") + modelData.text + " · " + modelData.hlasy
                 color: modelData.moje ? Tema.zlata : Tema.text
                 font.pixelSize: 12
@@ -75,6 +79,7 @@ Column {
         visible: obsah.typ === "vyzva" && obsah.vyzva !== null
         width: parent.width
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: obsah.vyzva ? "⚔ " + obsah.vyzva.rezim + " · " + obsah.vyzva.kdy + " · " + obsah.vyzva.prihlaseni
                             + (obsah.vyzva.plna ? " · " + qsTr("chat_vyzva_hotova") : "") : ""
         color: Tema.text
@@ -83,6 +88,7 @@ Column {
         visible: obsah.typ === "efekt"
         width: parent.width
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: obsah.efektPopis
         color: Tema.zlataSvetla
     }

@@ -5,8 +5,9 @@ import Korvale
 
 // A line of the message menu.
 ItemDelegate {
+    id: polozka
     Layout.fillWidth: true
     Accessible.role: Accessible.MenuItem
     Accessible.name: text
-    contentItem: Label { text: parent.text; color: Tema.text; font.pixelSize: 15 }
+    contentItem: Label { textFormat: Text.PlainText; text: polozka.text; color: Tema.text; font.pixelSize: 15 }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -22,6 +23,7 @@ ListView {
         bottomPadding: 8
         Label {
             visible: !seznam.kompaktni
+            textFormat: Text.PlainText
             text: qsTr("chat_titul")
             color: Tema.zlata
             font.pixelSize: 22
@@ -33,6 +35,7 @@ ListView {
             visible: !seznam.kompaktni
             width: parent.width
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: qsTr("chat_co") + " " + qsTr("chat_jak")
             color: Tema.textTlumeny
         }
@@ -43,6 +46,7 @@ ListView {
         }
         Label {
             visible: Ja.obcan && !ChatData.nacteno
+            textFormat: Text.PlainText
             text: qsTr("nacitam")
             color: Tema.textTlumeny
         }
@@ -61,6 +65,7 @@ ListView {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 8
+                textFormat: Text.PlainText
                 text: qsTr(sekce.modelData.klic)
                 color: Tema.zlata
                 font.weight: Font.Bold
@@ -71,6 +76,7 @@ ListView {
             visible: sekce.modelData.mistnosti.length === 0
             width: parent.width
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: sekce.modelData.prazdno !== "" ? qsTr(sekce.modelData.prazdno) : ""
             color: Tema.textTlumeny
             font.pixelSize: 12
@@ -80,6 +86,7 @@ ListView {
             delegate: ItemDelegate {
                 id: radek
                 required property var modelData
+                readonly property bool zminka: modelData.zminky >= 1
                 objectName: "mistnost_" + modelData.id
                 width: sekce.width
                 height: seznam.kompaktni ? 52 : 62
@@ -94,12 +101,13 @@ ListView {
                 }
                 contentItem: RowLayout {
                     spacing: 10
-                    Label { text: radek.modelData.ikona; font.pixelSize: 20 }
+                    Label { textFormat: Text.PlainText; text: radek.modelData.ikona; font.pixelSize: 20 }
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
                         Label {
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: radek.modelData.nazev + (radek.modelData.ztlumena ? "  🔕" : "")
                             elide: Text.ElideRight
                             color: radek.highlighted ? Tema.zlataSvetla : Tema.text
@@ -107,6 +115,7 @@ ListView {
                         }
                         Label {
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: radek.modelData.posledni
                             elide: Text.ElideRight
                             maximumLineCount: 1
@@ -116,20 +125,19 @@ ListView {
                     }
                     ColumnLayout {
                         spacing: 2
-                        Label { Layout.alignment: Qt.AlignRight; text: radek.modelData.kdy; color: Tema.textTlumeny; font.pixelSize: 10 }
+                        Label { Layout.alignment: Qt.AlignRight; textFormat: Text.PlainText; text: radek.modelData.kdy; color: Tema.textTlumeny; font.pixelSize: 10 }
                         Rectangle {
-                            readonly property bool zminka: radek.modelData.zminky >= 1
                             Layout.alignment: Qt.AlignRight
-                            visible: zminka || radek.modelData.neprectenych > 0
-                            width: Math.max(20, bublina.implicitWidth + 10)
+                            visible: radek.zminka || radek.modelData.neprectenych > 0
+                            width: Math.max(20, children[0].implicitWidth + 10)   // the count below
                             height: 18
                             radius: 9
-                            color: zminka ? "#FF4D4D" : radek.modelData.ztlumena ? "#8D8878" : "#C5A059"
+                            color: radek.zminka ? "#FF4D4D" : radek.modelData.ztlumena ? "#8D8878" : "#C5A059"
                             Label {
-                                id: bublina
                                 anchors.centerIn: parent
-                                text: parent.zminka ? "@" + radek.modelData.zminky : radek.modelData.neprectenych
-                                color: parent.zminka ? "white" : "#0A0A0F"
+                                textFormat: Text.PlainText
+                                text: radek.zminka ? "@" + radek.modelData.zminky : radek.modelData.neprectenych
+                                color: radek.zminka ? "white" : "#0A0A0F"
                                 font.pixelSize: 11
                                 font.weight: Font.Bold
                             }

@@ -30,13 +30,16 @@ Item {
             Label {
                 anchors.centerIn: parent
                 visible: tab.vybrana === 0
+                textFormat: Text.PlainText
                 text: qsTr("chat_vyber_mistnost")
                 color: Tema.textTlumeny
             }
             Loader {
                 anchors.fill: parent
                 active: tab.dvePole && tab.vybrana > 0
-                sourceComponent: MistnostPanel { mistnost: tab.vybrana; velke: true }
+                // A Loader of Qt 6.4 cannot load components bound to their file: this file stays unbound, and
+                // the component reaches the tab's id directly.
+                sourceComponent: MistnostPanel { mistnost: tab.vybrana; velke: true } // qmllint disable unqualified
             }
         }
     }

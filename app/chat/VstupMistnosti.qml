@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -32,6 +33,7 @@ ColumnLayout {
             anchors.leftMargin: 8
             Label {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: "↩ " + qsTr("chat_odpoved") + ": " + vstup.stav.odpovedNaText
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -58,20 +60,21 @@ ColumnLayout {
         clip: true
         model: vstup.stav.frazeQml()
         delegate: ProObcany {
+            id: polozkaFraze
             required property string modelData
             width: cip.width
             height: fraze.height
             Button {
                 id: cip
-                objectName: "fraze_" + modelData
+                objectName: "fraze_" + polozkaFraze.modelData
                 height: fraze.height
                 padding: 8
                 enabled: !vstup.stav.posilam
-                text: qsTr(modelData)
+                text: qsTr(polozkaFraze.modelData)
                 font.pixelSize: vstup.velke ? 8.4 * 1.4 : 7.6 * 1.4
                 font.weight: Font.Bold
                 Accessible.name: text
-                onClicked: vstup.stav.posliFrazi(modelData)
+                onClicked: vstup.stav.posliFrazi(polozkaFraze.modelData)
                 background: Rectangle {
                     radius: height / 2
                     color: cip.down ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.3)
@@ -80,6 +83,7 @@ ColumnLayout {
                     opacity: cip.enabled ? 1 : 0.5
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: cip.text
                     font: cip.font
                     color: Tema.zlataSvetla
@@ -98,6 +102,7 @@ ColumnLayout {
             Layout.preferredHeight: Math.min(Math.max(44, pole.implicitHeight), 4 * 20 + 24)
             TextArea {
                 id: pole
+                textFormat: TextEdit.PlainText
                 objectName: "napis"
                 anchors.fill: parent
                 placeholderText: qsTr("napis_zpravu")

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Korvale
 
 // One message of a room: own messages right in a gold-tinted bubble, others left under the author's name; a
@@ -29,7 +29,10 @@ Item {
     required property var anketa
     required property var vyzva
     required property string efektPopis
-    property Item mistnostPanel
+    // What the row asks of its room: the message menu, a translation, a reaction toggled.
+    signal menu(int zprava)
+    signal prelozit(int zprava)
+    signal reaguj(int zprava, string emoji)
     readonly property bool zastupna: smazana || skryta
 
     objectName: "zprava_" + id
@@ -39,6 +42,7 @@ Item {
     Text {
         id: mereni
         visible: false
+        textFormat: Text.PlainText
         text: radek.text
         font.pixelSize: 14
         readonly property real sirka: implicitWidth + 4
@@ -64,8 +68,8 @@ Item {
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.RightButton | Qt.LeftButton
-            onClicked: (m) => { if (m.button === Qt.RightButton && !radek.zastupna) radek.mistnostPanel.otevriMenu(radek.id) }
-            onPressAndHold: if (!radek.zastupna) radek.mistnostPanel.otevriMenu(radek.id)
+            onClicked: (m) => { if (m.button === Qt.RightButton && !radek.zastupna) radek.menu(radek.id) }
+            onPressAndHold: if (!radek.zastupna) radek.menu(radek.id)
         }
 
         Column {
@@ -78,6 +82,7 @@ Item {
             Label {
                 id: hlavickaZpravy
                 visible: !radek.zastupna
+                textFormat: Text.PlainText
                 text: (radek.moje ? "" : radek.jmeno + "  ·  ") + radek.cas + (radek.pripnuta ? "  📌" : "")
                 color: Tema.textTlumeny
                 font.pixelSize: 11
@@ -85,6 +90,7 @@ Item {
             Label {
                 id: zastupny
                 visible: radek.zastupna
+                textFormat: Text.PlainText
                 text: radek.skryta ? qsTr("chat_skryta") : qsTr("chat_smazana")
                 color: Tema.textTlumeny
                 font.italic: true
@@ -102,6 +108,7 @@ Item {
                     objectName: "citace_" + radek.id
                     x: 6; y: 4
                     width: parent.width - 12
+                    textFormat: Text.PlainText
                     text: radek.citaceAutor + ": " + radek.citaceText
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -135,16 +142,18 @@ Item {
                     Label {
                         id: prekladText
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: radek.preklad
                         wrapMode: Text.Wrap
                         color: Tema.text
                     }
-                    Label { text: qsTr("chat_prelozeno"); color: Tema.textTlumeny; font.pixelSize: 10 }
+                    Label { textFormat: Text.PlainText; text: qsTr("chat_prelozeno"); color: Tema.textTlumeny; font.pixelSize: 10 }
                 }
             }
             Label {
                 objectName: "prekladCeka_" + radek.id
                 visible: !radek.zastupna && radek.preklad === "" && radek.prekladaSe
+                textFormat: Text.PlainText
                 text: qsTr("chat_preklad_ceka")
                 color: Tema.textTlumeny
                 font.pixelSize: 11
@@ -152,12 +161,13 @@ Item {
             Label {
                 objectName: "prelozit_" + radek.id
                 visible: !radek.zastupna && radek.preklad === "" && !radek.prekladaSe && radek.lzePrelozit
+                textFormat: Text.PlainText
                 text: "🌐 " + qsTr("chat_prelozit")
                 color: Tema.zlata
                 font.pixelSize: 11
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("chat_prelozit")
-                MouseArea { anchors.fill: parent; onClicked: radek.mistnostPanel.stav.prelozZpravu(radek.id) }
+                MouseArea { anchors.fill: parent; onClicked: radek.prelozit(radek.id) }
             }
             // Reactions: a chip per emoji; the member's own highlighted; a tap toggles it.
             Flow {
@@ -167,6 +177,7 @@ Item {
                 Repeater {
                     model: radek.reakce
                     delegate: Rectangle {
+                        id: reakceCip
                         required property var modelData
                         required property int index
                         objectName: "reakce_" + radek.id + "_" + index
@@ -178,7 +189,8 @@ Item {
                         Label {
                             id: cip
                             anchors.centerIn: parent
-                            text: modelData.emoji + " " + modelData.pocet
+                            textFormat: Text.PlainText
+                            text: reakceCip.modelData.emoji + " " + reakceCip.modelData.pocet
                             color: Tema.text
                             font.pixelSize: 11
                         }
@@ -186,7 +198,7 @@ Item {
                         Accessible.name: cip.text
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: radek.mistnostPanel.stav.akce(radek.id, "reakce", modelData.emoji)
+                            onClicked: radek.reaguj(radek.id, reakceCip.modelData.emoji)
                         }
                     }
                 }

@@ -11,9 +11,9 @@ AbstractButton {
     Accessible.name: text
     Accessible.checked: vybrany
 
+    // Laid out by numbers: ids inside a control's content would make it load eagerly.
     contentItem: Item {
         Rectangle {
-            id: indikator
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
             width: 46; height: 26; radius: 13
@@ -21,18 +21,20 @@ AbstractButton {
             visible: cil.vybrany
         }
         Image {
-            anchors.centerIn: indikator
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8 + (26 - height) / 2
             width: 20; height: 20
-            sourceSize: Qt.size(40, 40)
+            sourceSize.width: 40
+            sourceSize.height: 40
             source: "qrc:/Korvale/core/ikony/tab_" + cil.ikona + (cil.vybrany ? "_plna" : "") + ".svg"
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: indikator.bottom
-            anchors.topMargin: 4
+            y: 8 + 26 + 4
             width: parent.width - 2
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: cil.text
             font.pointSize: 7.875   // 10.5 px at 96 dpi
             font.weight: cil.vybrany ? Font.Bold : Font.Normal

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -80,12 +81,14 @@ Item {
                                 Layout.leftMargin: ram.rozbaleno ? 12 : (cil.width - 22) / 2
                                 Layout.preferredWidth: 22
                                 Layout.preferredHeight: 22
-                                sourceSize: Qt.size(44, 44)
+                                sourceSize.width: 44
+                                sourceSize.height: 44
                                 source: "qrc:/Korvale/core/ikony/tab_" + ram.ikony[cil.index] + (cil.vybrany ? "_plna" : "") + ".svg"
                             }
                             Label {
                                 visible: ram.rozbaleno
                                 Layout.fillWidth: true
+                                textFormat: Text.PlainText
                                 text: cil.text
                                 color: cil.vybrany ? Tema.zlata : Tema.text
                                 font.pixelSize: 13
@@ -123,12 +126,14 @@ Item {
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 26; height: 26
-                            sourceSize: Qt.size(52, 52)
+                            sourceSize.width: 52
+                            sourceSize.height: 52
                             source: "qrc:/Korvale/core/ikony/jiskra.svg"
                         }
                         Label {
                             visible: ram.rozbaleno
                             anchors.horizontalCenter: parent.horizontalCenter
+                            textFormat: Text.PlainText
                             text: qsTr("nyra")
                             color: Tema.zlataSvetla
                             font.weight: Font.Bold
@@ -136,6 +141,7 @@ Item {
                         Label {
                             visible: ram.rozbaleno
                             anchors.horizontalCenter: parent.horizontalCenter
+                            textFormat: Text.PlainText
                             text: qsTr("o_nyra_pod")
                             color: Tema.textTlumeny
                             font.pixelSize: 12
@@ -145,6 +151,7 @@ Item {
                 Label {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: 10
+                    textFormat: Text.PlainText
                     text: "v2.11.1"
                     color: Tema.textTlumeny
                     font.pixelSize: 11

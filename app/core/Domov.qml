@@ -34,12 +34,16 @@ Page {
     StackLayout {
         id: taby
         objectName: "taby"
-        parent: domov.siroke && ram.item ? ram.item.obsah : uzky.obsah
+        parent: domov.siroke && ram.item ? (ram.item as DesktopRam).obsah : uzky.obsah
         anchors.fill: parent
         currentIndex: stav.zobrazenyTab
+        // The file's components go to Loaders, which in Qt 6.4 cannot load components bound to their file; so
+        // the file stays unbound and its delegates and components reach the page's ids directly.
+        // qmllint disable unqualified
         Repeater {
             model: 8
             Loader {
+                id: misto
                 required property int index
                 objectName: "tab" + index
                 // The tab on screen is built at once, the others right after the first frame; once built, a tab
@@ -51,10 +55,12 @@ Page {
                 sourceComponent: index === 2 ? tabHrat : index === 7 && domov.siroke ? tabChat : tabZatim
                 // The chat room list lives in the wide layout only.
                 property Component tabChat: Component { TabChat {} }
-                property string klic: domov.tabyKlice[index]
-                property bool prazdny: index === 7 && !domov.siroke
+                property Component tabZatim: Component {
+                    TabZatim { klic: domov.tabyKlice[misto.index]; prazdny: misto.index === 7 && !domov.siroke }
+                }
             }
         }
+        // qmllint enable unqualified
     }
 
     // Set once the first frame is on screen: then the tabs not shown are built too.
@@ -66,7 +72,6 @@ Page {
     }
 
     Component { id: tabHrat; TabHrat {} }
-    Component { id: tabZatim; TabZatim { klic: parent ? parent.klic : ""; prazdny: parent ? parent.prazdny : false } }
 
     // Narrow: content and a bottom bar with the seven destinations.
     Item {
@@ -92,6 +97,7 @@ Page {
             RowLayout {
                 anchors.fill: parent
                 spacing: 0
+                // qmllint disable unqualified
                 Repeater {
                     model: 7
                     CilNavigace {
@@ -105,6 +111,7 @@ Page {
                         onClicked: stav.tab = index
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }
@@ -114,11 +121,13 @@ Page {
         id: ram
         anchors.fill: parent
         active: domov.siroke
+        // qmllint disable unqualified
         sourceComponent: DesktopRam {
             tab: stav.tab
             ikony: domov.tabyIkony
             klice: domov.tabyKlice
             onVybrano: (index) => stav.tab = index
         }
+        // qmllint enable unqualified
     }
 }

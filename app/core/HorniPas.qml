@@ -21,6 +21,7 @@ Rectangle {
         spacing: 16
 
         Label {
+            textFormat: Text.PlainText
             text: "Korvale"
             color: Tema.zlata
             font.pixelSize: 22
@@ -53,14 +54,13 @@ Rectangle {
         AbstractButton {
             objectName: "miniKarta"
             visible: Ja.obcan
-            implicitWidth: radek.implicitWidth + 20
+            implicitWidth: implicitContentWidth + 20
             implicitHeight: 40
             Accessible.role: Accessible.Button
             Accessible.name: Ja.jmeno + " " + Ja.cislo
             onClicked: dialog.open()
             background: Rectangle { radius: 20; color: "#141218"; border.color: Tema.okraj }
             contentItem: RowLayout {
-                id: radek
                 spacing: 8
                 Rectangle {
                     Layout.leftMargin: 4
@@ -68,6 +68,7 @@ Rectangle {
                     color: Tema.zlata
                     Label {
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: Ja.jmeno.trim().length > 0 ? Ja.jmeno.trim().charAt(0).toUpperCase() : "?"
                         color: Tema.pozadi
                         font.weight: Font.Bold
@@ -75,6 +76,7 @@ Rectangle {
                 }
                 Label {
                     Layout.rightMargin: 8
+                    textFormat: Text.PlainText
                     text: Ja.cislo
                     color: Tema.text
                     font.pixelSize: 13
@@ -86,6 +88,7 @@ Rectangle {
     KartaObcanaDialog { id: dialog }
 
     component Cip: Rectangle {
+        id: cip
         property alias text: popis.text
         property color tecka
         height: 28
@@ -99,8 +102,8 @@ Rectangle {
             id: obsahCipu
             anchors.centerIn: parent
             spacing: 7
-            Rectangle { width: 8; height: 8; radius: 4; color: parent.parent.tecka; anchors.verticalCenter: parent.verticalCenter }
-            Label { id: popis; color: Tema.text; font.pixelSize: 12; font.weight: Font.Bold }
+            Rectangle { width: 8; height: 8; radius: 4; color: cip.tecka; anchors.verticalCenter: parent.verticalCenter }
+            Label { id: popis; textFormat: Text.PlainText; color: Tema.text; font.pixelSize: 12; font.weight: Font.Bold }
         }
     }
 }

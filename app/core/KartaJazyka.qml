@@ -31,9 +31,10 @@ AbstractButton {
             visible: !karta.radek
             anchors.centerIn: parent
             spacing: 6
-            Label { anchors.horizontalCenter: parent.horizontalCenter; text: karta.vlajka; font.pixelSize: 34 }
+            Label { anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; text: karta.vlajka; font.pixelSize: 34 }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
+                textFormat: Text.PlainText
                 text: karta.nazev
                 color: Tema.text
                 font.pixelSize: 15
@@ -46,9 +47,10 @@ AbstractButton {
             anchors.left: parent.left
             anchors.leftMargin: 16
             spacing: 14
-            Label { text: karta.vlajka; font.pixelSize: 28; anchors.verticalCenter: parent.verticalCenter }
+            Label { textFormat: Text.PlainText; text: karta.vlajka; font.pixelSize: 28; anchors.verticalCenter: parent.verticalCenter }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: karta.nazev
                 color: Tema.text
                 font.pixelSize: 17
@@ -63,7 +65,7 @@ AbstractButton {
             anchors.top: karta.radek ? undefined : parent.top
             anchors.verticalCenter: karta.radek ? parent.verticalCenter : undefined
             anchors.margins: 10
-            Label { anchors.centerIn: parent; text: "✓"; color: Tema.pozadi; font.bold: true; font.pixelSize: 13 }
+            Label { anchors.centerIn: parent; textFormat: Text.PlainText; text: "✓"; color: Tema.pozadi; font.bold: true; font.pixelSize: 13 }
         }
     }
 }

@@ -47,6 +47,7 @@ Item {
                 Row {
                     width: parent.width
                     Label {
+                        textFormat: Text.PlainText
                         text: "KORVALE"
                         color: Tema.zlata
                         font.pixelSize: 18 * karta.meritko
@@ -56,14 +57,15 @@ Item {
                     }
                     Column {
                         width: parent.width / 2
-                        Label { anchors.right: parent.right; text: qsTr("karta_stat"); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko }
-                        Label { anchors.right: parent.right; text: qsTr("karta_id"); color: Tema.zlataSvetla; font.pixelSize: 11 * karta.meritko; font.weight: Font.Bold }
+                        Label { anchors.right: parent.right; textFormat: Text.PlainText; text: qsTr("karta_stat"); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko }
+                        Label { anchors.right: parent.right; textFormat: Text.PlainText; text: qsTr("karta_id"); color: Tema.zlataSvetla; font.pixelSize: 11 * karta.meritko; font.weight: Font.Bold }
                     }
                 }
                 Item { width: 1; height: 8 * karta.meritko }
-                Label { text: qsTr("karta_role").toUpperCase(); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko; font.letterSpacing: 1.5 }
+                Label { textFormat: Text.PlainText; text: qsTr("karta_role").toUpperCase(); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko; font.letterSpacing: 1.5 }
                 Label {
                     width: parent.width
+                    textFormat: Text.PlainText
                     text: data.jmeno
                     color: Tema.text
                     elide: Text.ElideRight
@@ -73,6 +75,7 @@ Item {
                 }
                 Label {
                     objectName: "cisloPredni"
+                    textFormat: Text.PlainText
                     text: data.cislo
                     color: Tema.zlata
                     font.pixelSize: 16 * karta.meritko
@@ -83,12 +86,12 @@ Item {
                 Row {
                     spacing: 24 * karta.meritko
                     Column {
-                        Label { text: qsTr("rank_popisek"); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko }
-                        Label { text: data.rank || "—"; color: Tema.text; font.pixelSize: 13 * karta.meritko; font.weight: Font.Bold }
+                        Label { textFormat: Text.PlainText; text: qsTr("rank_popisek"); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko }
+                        Label { textFormat: Text.PlainText; text: data.rank || "—"; color: Tema.text; font.pixelSize: 13 * karta.meritko; font.weight: Font.Bold }
                     }
                     Column {
-                        Label { text: qsTr("obcanem_od"); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko }
-                        Label { objectName: "datumOd"; text: data.od || "—"; color: Tema.text; font.pixelSize: 13 * karta.meritko; font.weight: Font.Bold }
+                        Label { textFormat: Text.PlainText; text: qsTr("obcanem_od"); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko }
+                        Label { objectName: "datumOd"; textFormat: Text.PlainText; text: data.od || "—"; color: Tema.text; font.pixelSize: 13 * karta.meritko; font.weight: Font.Bold }
                     }
                 }
             }
@@ -139,8 +142,9 @@ Item {
                         anchors.fill: parent
                         anchors.margins: 6
                         // Asked for only while the card is on screen.
-                        source: karta.visible ? data.adresaQr : ""
-                        sourceSize: Qt.size(256, 256)
+                        source: karta.visible ? Prvky.jenWeb(data.adresaQr) : ""
+                        sourceSize.width: 256
+                        sourceSize.height: 256
                         fillMode: Image.PreserveAspectFit
                         Accessible.name: qsTr("karta_tvuj_kod")
                     }
@@ -149,9 +153,9 @@ Item {
                     width: telo.width * 0.42
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
-                    Label { text: qsTr("karta_tvuj_kod"); color: Tema.zlata; font.pixelSize: 15 * karta.meritko; font.weight: Font.Bold }
-                    Label { width: parent.width; wrapMode: Text.Wrap; text: qsTr("karta_kod_veta"); color: Tema.textTlumeny; font.pixelSize: 11 * karta.meritko }
-                    Label { objectName: "cisloZadni"; text: data.cislo; color: Tema.text; font.pixelSize: 14 * karta.meritko; font.family: "DejaVu Sans Mono" }
+                    Label { textFormat: Text.PlainText; text: qsTr("karta_tvuj_kod"); color: Tema.zlata; font.pixelSize: 15 * karta.meritko; font.weight: Font.Bold }
+                    Label { width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("karta_kod_veta"); color: Tema.textTlumeny; font.pixelSize: 11 * karta.meritko }
+                    Label { objectName: "cisloZadni"; textFormat: Text.PlainText; text: data.cislo; color: Tema.text; font.pixelSize: 14 * karta.meritko; font.family: "DejaVu Sans Mono" }
                 }
             }
         }
@@ -174,6 +178,7 @@ Item {
         anchors.topMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
         visible: !karta.otocenaJednou
+        textFormat: Text.PlainText
         text: qsTr("karta_otoc")
         color: Tema.textTlumeny
         font.pixelSize: 12

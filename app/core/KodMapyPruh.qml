@@ -19,8 +19,8 @@ Rectangle {
         spacing: 10
         Column {
             Layout.fillWidth: true
-            Label { text: qsTr("kod_mapy_popis"); color: Tema.textTlumeny; font.pixelSize: 10; Accessible.name: text }
-            Label { text: kod.kod; color: Tema.zlataSvetla; font.pixelSize: 17; font.weight: Font.Bold; Accessible.name: text }
+            Label { textFormat: Text.PlainText; text: qsTr("kod_mapy_popis"); color: Tema.textTlumeny; font.pixelSize: 10; Accessible.name: text }
+            Label { textFormat: Text.PlainText; text: kod.kod; color: Tema.zlataSvetla; font.pixelSize: 17; font.weight: Font.Bold; Accessible.name: text }
         }
         Button {
             objectName: "kopirovatKod"

@@ -11,6 +11,7 @@ RowLayout {
 
     Column {
         Label {
+            textFormat: Text.PlainText
             text: qsTr("kod_mapy_popis")
             color: Tema.textTlumeny
             font.pixelSize: 10
@@ -18,6 +19,7 @@ RowLayout {
             Accessible.name: text
         }
         Label {
+            textFormat: Text.PlainText
             text: kod.kod
             color: Tema.zlataSvetla
             font.pixelSize: 15

@@ -29,13 +29,15 @@ Popup {
         Image {
             Layout.alignment: Qt.AlignHCenter
             source: "qrc:/Korvale/core/ikony/zamek.svg"
-            sourceSize: Qt.size(64, 64)
+            sourceSize.width: 64
+            sourceSize.height: 64
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
         }
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: qsTr("pro_obcany_titulek")
             color: Tema.text
             font.pixelSize: 19
@@ -46,6 +48,7 @@ Popup {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: qsTr("pro_obcany_text")
             color: Tema.textTlumeny
             wrapMode: Text.Wrap
@@ -67,7 +70,7 @@ Popup {
             text: qsTr("zavrit")
             Accessible.name: text
             onClicked: sheet.close()
-            contentItem: Label { text: parent.text; color: Tema.textTlumeny }
+            contentItem: Label { textFormat: Text.PlainText; text: qsTr("zavrit"); color: Tema.textTlumeny }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -56,6 +57,7 @@ Page {
             spacing: 14
             Label {
                 Layout.alignment: mrizka.vRade ? Qt.AlignLeft : Qt.AlignHCenter
+                textFormat: Text.PlainText
                 text: "KORVALE"
                 color: Tema.zlata
                 font.pixelSize: prihlaseni.siroke ? 64 : 40
@@ -66,6 +68,7 @@ Page {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: mrizka.vRade ? Text.AlignLeft : Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: qsTr("tagline")
                 color: Tema.text
                 font.pixelSize: prihlaseni.siroke ? 18 : 15
@@ -75,13 +78,14 @@ Page {
             Repeater {
                 model: prihlaseni.siroke ? [["o_sk_hrat", "o_sk_hrat_s"], ["o_sk_vydelat", "o_sk_vydelat_s"], ["o_sk_patris", "o_sk_patris_s"]] : []
                 RowLayout {
+                    id: slib
                     required property var modelData
                     Layout.alignment: mrizka.vRade ? Qt.AlignLeft : Qt.AlignHCenter
                     spacing: 12
                     Rectangle { width: 4; height: 30; radius: 2; color: Tema.zlata }
                     Column {
-                        Label { text: qsTr(modelData[0]); color: Tema.zlataSvetla; font.weight: Font.Bold; font.letterSpacing: 1.5; Accessible.name: text }
-                        Label { text: qsTr(modelData[1]); color: Tema.textTlumeny; Accessible.name: text }
+                        Label { textFormat: Text.PlainText; text: qsTr(slib.modelData[0]); color: Tema.zlataSvetla; font.weight: Font.Bold; font.letterSpacing: 1.5; Accessible.name: text }
+                        Label { textFormat: Text.PlainText; text: qsTr(slib.modelData[1]); color: Tema.textTlumeny; Accessible.name: text }
                     }
                 }
             }

@@ -36,6 +36,7 @@ Page {
 
             Label {
                 Layout.alignment: Qt.AlignHCenter
+                textFormat: Text.PlainText
                 text: "KORVALE"
                 color: Tema.zlata
                 font.pixelSize: 30
@@ -45,6 +46,7 @@ Page {
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
+                textFormat: Text.PlainText
                 text: qsTr("email_titul")
                 color: Tema.text
                 font.pixelSize: 20
@@ -71,9 +73,9 @@ Page {
                         visible: !stav.krokKodu
                         Layout.fillWidth: true
                         spacing: 10
-                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("email_co"); color: Tema.text; Accessible.name: text }
-                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("email_jak"); color: Tema.textTlumeny; Accessible.name: text }
-                        Label { text: qsTr("email_l_mail"); color: Tema.zlata; font.pixelSize: 11; font.letterSpacing: 1.2 }
+                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("email_co"); color: Tema.text; Accessible.name: text }
+                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("email_jak"); color: Tema.textTlumeny; Accessible.name: text }
+                        Label { textFormat: Text.PlainText; text: qsTr("email_l_mail"); color: Tema.zlata; font.pixelSize: 11; font.letterSpacing: 1.2 }
                         Pole {
                             objectName: "poleEmail"
                             Layout.fillWidth: true
@@ -83,7 +85,7 @@ Page {
                             onTextEdited: stav.email = text
                             Accessible.name: qsTr("email_l_mail")
                         }
-                        Label { text: qsTr("email_l_nick"); color: Tema.zlata; font.pixelSize: 11; font.letterSpacing: 1.2 }
+                        Label { textFormat: Text.PlainText; text: qsTr("email_l_nick"); color: Tema.zlata; font.pixelSize: 11; font.letterSpacing: 1.2 }
                         Pole {
                             objectName: "poleNick"
                             Layout.fillWidth: true
@@ -108,9 +110,9 @@ Page {
                         visible: stav.krokKodu
                         Layout.fillWidth: true
                         spacing: 10
-                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("email_kod_co"); color: Tema.text; Accessible.name: text }
-                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("email_kod_jak"); color: Tema.textTlumeny; Accessible.name: text }
-                        Label { text: qsTr("email_kod_titul"); color: Tema.zlata; font.pixelSize: 11; font.letterSpacing: 1.2 }
+                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("email_kod_co"); color: Tema.text; Accessible.name: text }
+                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("email_kod_jak"); color: Tema.textTlumeny; Accessible.name: text }
+                        Label { textFormat: Text.PlainText; text: qsTr("email_kod_titul"); color: Tema.zlata; font.pixelSize: 11; font.letterSpacing: 1.2 }
                         Pole {
                             objectName: "poleKod"
                             Layout.fillWidth: true
@@ -126,7 +128,7 @@ Page {
                             onAccepted: stav.over()
                             Accessible.name: qsTr("email_kod_titul")
                         }
-                        Label { text: qsTr("email_plati"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
+                        Label { textFormat: Text.PlainText; text: qsTr("email_plati"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
                         ZlateTlacitko {
                             objectName: "over"
                             Layout.fillWidth: true
@@ -154,6 +156,7 @@ Page {
                 visible: stav.zprava !== ""
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: stav.zprava
                 color: stav.zpravaJeChyba ? Tema.chyba : Tema.textTlumeny
                 Accessible.role: Accessible.AlertMessage

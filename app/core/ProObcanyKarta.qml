@@ -7,25 +7,26 @@ import Korvale
 AbstractButton {
     id: karta
     property string vysvetleni: ""
-    implicitHeight: radek.implicitHeight + 28
+    implicitHeight: implicitContentHeight + 28
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("pro_obcany_titulek") + " " + vysvetleni
     onClicked: sheet.open()
 
     background: Rectangle { radius: 12; color: Tema.povrch; border.color: Tema.okraj }
     contentItem: RowLayout {
-        id: radek
         spacing: 12
         Image {
             Layout.leftMargin: 14
             source: "qrc:/Korvale/core/ikony/zamek.svg"
-            sourceSize: Qt.size(36, 36)
+            sourceSize.width: 36
+            sourceSize.height: 36
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
         }
         Label {
             Layout.fillWidth: true
             Layout.rightMargin: 14
+            textFormat: Text.PlainText
             text: karta.vysvetleni
             color: Tema.text
             wrapMode: Text.Wrap

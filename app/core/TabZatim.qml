@@ -16,6 +16,7 @@ Item {
         Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: qsTr(tab.klic)
             color: Tema.zlata
             font.pixelSize: 22
@@ -27,6 +28,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: qsTr("svet_stavi_se")
             color: Tema.textTlumeny
             Accessible.name: text

@@ -35,7 +35,8 @@ Page {
                 clip: true
                 Image {
                     anchors.fill: parent
-                    source: UvitaniAdresy.arena
+                    source: Prvky.jenWeb(UvitaniAdresy.arena)
+                    sourceSize.width: Prvky.sirkaPasu(width * Screen.devicePixelRatio)
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                 }
@@ -56,7 +57,8 @@ Page {
                     anchors.bottom: parent.bottom
                     height: parent.height * 0.9
                     width: height * 0.8
-                    source: UvitaniAdresy.nyra
+                    source: Prvky.jenWeb(UvitaniAdresy.nyra)
+                    sourceSize.height: Prvky.sirkaPasu(height * Screen.devicePixelRatio)
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                 }
@@ -66,6 +68,7 @@ Page {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: qsTr("uvitani_titul")
                 color: Tema.zlata
                 font.pixelSize: 26
@@ -76,6 +79,7 @@ Page {
             Label {
                 objectName: "jmeno"
                 Layout.alignment: Qt.AlignHCenter
+                textFormat: Text.PlainText
                 text: "★ " + Ja.jmeno + " ★"
                 color: Tema.text
                 font.pixelSize: 18
@@ -85,6 +89,7 @@ Page {
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 visible: Ja.cislo !== ""
+                textFormat: Text.PlainText
                 text: Ja.cislo
                 color: Tema.zlataSvetla
                 font.family: "DejaVu Sans Mono"
@@ -94,14 +99,15 @@ Page {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: qsTr("uvitani_nyra")
                 color: Tema.textTlumeny
                 font.italic: true
                 Accessible.name: text
             }
             KartaObcana { Layout.fillWidth: true; Layout.topMargin: 6 }
-            Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: qsTr("uvitani_karta_co"); color: Tema.text; Accessible.name: text }
-            Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: qsTr("uvitani_karta_jak"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
+            Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("uvitani_karta_co"); color: Tema.text; Accessible.name: text }
+            Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("uvitani_karta_jak"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
 
             ZlateTlacitko {
                 objectName: "hrat"

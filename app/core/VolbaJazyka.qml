@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -46,19 +47,21 @@ Page {
         spacing: 18
 
         Button {
+            id: zpet
             objectName: "zpet"
             visible: volba.rezim !== "start"
             flat: true
             text: qsTr("zpet")
             Accessible.name: text
             onClicked: volba.StackView.view.pop()
-            contentItem: Label { text: parent.text; color: Tema.zlata; font.bold: true }
+            contentItem: Label { textFormat: Text.PlainText; text: zpet.text; color: Tema.zlata; font.bold: true }
         }
 
         Label {
             Layout.fillWidth: true
             Layout.topMargin: volba.rezim === "start" ? 32 : 0
             objectName: "otazka"
+            textFormat: Text.PlainText
             text: qsTr("vyber_jazyk")
             color: Tema.text
             font.pixelSize: volba.siroke ? 30 : 24
@@ -79,6 +82,7 @@ Page {
             Repeater {
                 model: volba.siroke ? volba.jazyky : []
                 KartaJazyka {
+                    required property var modelData
                     width: mrizka.sirkaKarty
                     height: 108
                     kod: modelData.kod
@@ -99,6 +103,7 @@ Page {
             spacing: 10
             model: volba.siroke ? [] : volba.jazyky
             delegate: KartaJazyka {
+                required property var modelData
                 width: ListView.view.width
                 height: 64
                 radek: true

@@ -23,7 +23,8 @@ Item {
         width: 15
         height: 15
         source: "qrc:/Korvale/core/ikony/zamek.svg"
-        sourceSize: Qt.size(30, 30)
+        sourceSize.width: 30
+        sourceSize.height: 30
     }
     MouseArea {
         objectName: "zamcenoPlocha"

@@ -16,6 +16,7 @@ Rectangle {
         width: 12
         height: 12
         source: "qrc:/Korvale/core/ikony/zamek.svg"
-        sourceSize: Qt.size(24, 24)
+        sourceSize.width: 24
+        sourceSize.height: 24
     }
 }

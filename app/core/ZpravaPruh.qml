@@ -28,6 +28,7 @@ Rectangle {
         id: popisek
         anchors.fill: parent
         anchors.margins: 14
+        textFormat: Text.PlainText
         text: pruh.text
         color: Tema.text
         wrapMode: Text.Wrap

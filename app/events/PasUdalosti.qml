@@ -26,11 +26,12 @@ Rectangle {
         anchors.leftMargin: 14
         anchors.rightMargin: 6
         spacing: 12
-        Label { text: "🔔"; font.pixelSize: 18 }
+        Label { textFormat: Text.PlainText; text: "🔔"; font.pixelSize: 18 }
         Column {
             Layout.fillWidth: true
             Label {
                 width: parent.width
+                textFormat: Text.PlainText
                 text: Udalosti.titulek
                 color: Tema.zlataSvetla
                 font.weight: Font.Bold
@@ -38,6 +39,7 @@ Rectangle {
                 Accessible.name: text
             }
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("u_klepni")
                 color: Tema.textTlumeny
                 font.pixelSize: 12
@@ -47,6 +49,7 @@ Rectangle {
         Label {
             objectName: "pocetUdalosti"
             visible: Udalosti.pocet >= 2
+            textFormat: Text.PlainText
             text: "+" + (Udalosti.pocet - 1)
             color: Tema.zlata
             font.weight: Font.Bold

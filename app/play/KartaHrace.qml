@@ -37,6 +37,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: String(karta.hrac.jmeno || karta.hrac.cislo || "").toUpperCase()
             color: Tema.text
             font.pixelSize: karta.pismoJmena
@@ -46,6 +47,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: karta.stav
             color: karta.potvrzen ? "#4ADE80" : Tema.textTlumeny
             opacity: karta.potvrzen ? 1 : karta.ztlumeniStavu

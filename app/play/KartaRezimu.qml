@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,13 +12,18 @@ Rectangle {
     property bool trest: false
     signal vyber(string co, var hodnota)
     signal akce()
+    // A choice counts only while nothing is on the way.
+    function zvol(co, hodnota) {
+        if (!karta.pracuje)
+            karta.vyber(co, hodnota)
+    }
 
-    objectName: "rezim_" + (data_.klic || "")
+    objectName: "rezim_" + (karta.data_.klic || "")
     implicitHeight: obsah.implicitHeight + 32
     radius: 16
     color: Tema.povrch
-    border.width: data_.veFronteTady || data_.hori ? 1.5 : 1
-    border.color: data_.veFronteTady ? "#4ADE80" : data_.hori ? Tema.zlata : Qt.rgba(0.77, 0.63, 0.35, 0.25)
+    border.width: karta.data_.veFronteTady || karta.data_.hori ? 1.5 : 1
+    border.color: karta.data_.veFronteTady ? "#4ADE80" : karta.data_.hori ? Tema.zlata : Qt.rgba(0.77, 0.63, 0.35, 0.25)
 
     ColumnLayout {
         id: obsah
@@ -28,12 +34,13 @@ Rectangle {
         ObrazekPas {
             Layout.fillWidth: true
             Layout.preferredHeight: 82
-            adresa: data_.obrazek || ""
-            popis: data_.nazev || ""
+            adresa: karta.data_.obrazek || ""
+            popis: karta.data_.nazev || ""
         }
         Label {
-            text: data_.nazev || ""
-            color: data_.veFronteTady ? "#4ADE80" : Tema.zlataSvetla
+            textFormat: Text.PlainText
+            text: karta.data_.nazev || ""
+            color: karta.data_.veFronteTady ? "#4ADE80" : Tema.zlataSvetla
             font.pixelSize: 18
             font.weight: Font.Black
             font.letterSpacing: 1.2
@@ -41,34 +48,35 @@ Rectangle {
             Accessible.name: text
         }
         Repeater {
-            model: [["👤", data_.kdo], ["⚖", data_.jak], ["🏆", data_.nese]]
-            Label { required property var modelData; Layout.fillWidth: true; wrapMode: Text.Wrap; text: modelData[0] + "  " + (modelData[1] || ""); color: Tema.text; Accessible.name: modelData[1] || "" }
+            model: [["👤", karta.data_.kdo], ["⚖", karta.data_.jak], ["🏆", karta.data_.nese]]
+            Label { required property var modelData; Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData[0] + "  " + (modelData[1] || ""); color: Tema.text; Accessible.name: modelData[1] || "" }
         }
 
         Volba {
             popis: qsTr("kolik_nas_popis")
-            moznosti: { const m = []; for (let i = 1; i <= (data_.velikost || 1); ++i) m.push([String(i), i]); return m }
-            vybrano: data_.nas
-            onZvoleno: (h) => karta.vyber("nas", h)
+            moznosti: { const m = []; for (let i = 1; i <= (karta.data_.velikost || 1); ++i) m.push([String(i), i]); return m }
+            vybrano: karta.data_.nas
+            onZvoleno: (h) => karta.zvol("nas", h)
         }
         Volba {
-            visible: !data_.vyzva
+            visible: !karta.data_.vyzva
             popis: qsTr("strana_popis")
             moznosti: [["A", "a"], ["?", ""], ["B", "b"]]
-            vybrano: data_.strana
-            onZvoleno: (h) => karta.vyber("strana", h)
+            vybrano: karta.data_.strana
+            onZvoleno: (h) => karta.zvol("strana", h)
         }
         Volba {
-            visible: !data_.vyzva
+            visible: !karta.data_.vyzva
             popis: qsTr("deleni_popis")
             moznosti: [[qsTr("deleni_sami"), ""], [qsTr("deleni_los"), "los"], [qsTr("deleni_vyvazene"), "vyvazene"], [qsTr("deleni_draft"), "draft"]]
-            vybrano: data_.deleni
-            onZvoleno: (h) => karta.vyber("deleni", h)
+            vybrano: karta.data_.deleni
+            onZvoleno: (h) => karta.zvol("deleni", h)
         }
         Label {
-            visible: !data_.vyzva && data_.deleni === "vyvazene"
+            visible: !karta.data_.vyzva && karta.data_.deleni === "vyvazene"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: qsTr("deleni_vyvazene_varovani")
             color: Tema.textTlumeny
             font.pixelSize: 12
@@ -77,34 +85,35 @@ Rectangle {
         Volba {
             popis: qsTr("typ_popis")
             moznosti: [[qsTr("typ_fronta"), false], [qsTr("typ_vyzva"), true]]
-            vybrano: !!data_.vyzva
-            onZvoleno: (h) => karta.vyber("vyzva", h)
+            vybrano: !!karta.data_.vyzva
+            onZvoleno: (h) => karta.zvol("vyzva", h)
         }
         Volba {
-            visible: (data_.velikosti || []).length > 0
+            visible: (karta.data_.velikosti || []).length > 0
             popis: ""
-            moznosti: (data_.velikosti || []).map(v => [v.n + "v" + v.n + (v.lidi > 0 ? " · " + v.lidi : ""), v.n])
-            vybrano: data_.velikost
-            onZvoleno: (h) => karta.vyber("velikost", h)
+            moznosti: (karta.data_.velikosti || []).map(v => [v.n + "v" + v.n + (v.lidi > 0 ? " · " + v.lidi : ""), v.n])
+            vybrano: karta.data_.velikost
+            onZvoleno: (h) => karta.zvol("velikost", h)
         }
 
         Label {
             objectName: "stavRadek"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: data_.stavRadek || ""
-            color: data_.hori ? "#4ADE80" : Tema.textTlumeny
-            font.weight: data_.hori ? Font.Bold : Font.Normal
+            textFormat: Text.PlainText
+            text: karta.data_.stavRadek || ""
+            color: karta.data_.hori ? "#4ADE80" : Tema.textTlumeny
+            font.weight: karta.data_.hori ? Font.Bold : Font.Normal
             Accessible.name: text
         }
         ProObcany {
             Layout.fillWidth: true
             Layout.preferredHeight: 52
             ZlateTlacitko {
-                objectName: "akce_" + (data_.klic || "")
+                objectName: "akce_" + (karta.data_.klic || "")
                 width: parent.width
-                obrysove: !!data_.veFronteTady
-                text: karta.pracuje ? "…" : (data_.tlacitko || "")
+                obrysove: !!karta.data_.veFronteTady
+                text: karta.pracuje ? "…" : (karta.data_.tlacitko || "")
                 enabled: !karta.pracuje && !karta.trest
                 akce: function() { karta.akce() }
             }
@@ -119,13 +128,14 @@ Rectangle {
         signal zvoleno(var hodnota)
         Layout.fillWidth: true
         spacing: 4
-        Label { visible: volba.popis !== ""; Layout.fillWidth: true; wrapMode: Text.Wrap; text: volba.popis; color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
+        Label { visible: volba.popis !== ""; Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: volba.popis; color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
         Flow {
             Layout.fillWidth: true
             spacing: 6
             Repeater {
                 model: volba.moznosti
                 Button {
+                    id: moznost
                     required property var modelData
                     readonly property bool zvolena: volba.vybrano === modelData[1]
                     text: modelData[0]
@@ -136,9 +146,9 @@ Rectangle {
                     rightPadding: 14
                     topPadding: 7
                     bottomPadding: 7
-                    onClicked: if (!karta.pracuje) volba.zvoleno(modelData[1])
+                    onClicked: volba.zvoleno(modelData[1])
                     palette.buttonText: zvolena ? Tema.pozadi : Tema.text
-                    background: Rectangle { radius: 14; color: parent.zvolena ? Tema.zlata : "#15131A"; border.color: Tema.okraj }
+                    background: Rectangle { radius: 14; color: moznost.zvolena ? Tema.zlata : "#15131A"; border.color: Tema.okraj }
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Korvale
@@ -26,7 +27,7 @@ Zamceno {
                 readonly property bool muj: palce.muj === modelData.hodnota
                 objectName: modelData.jmeno
                 enabled: typeof palce.akce === "function"
-                implicitWidth: obsahPalce.implicitWidth + 14
+                implicitWidth: implicitContentWidth + 14
                 implicitHeight: palce.ikona + 14
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.jmeno
@@ -37,19 +38,20 @@ Zamceno {
                     border.color: palec.muj ? palec.modelData.barva : Tema.okraj
                 }
                 contentItem: Row {
-                    id: obsahPalce
                     spacing: 4
                     Text {
-                        text: modelData.znak
+                        textFormat: Text.PlainText
+                        text: palec.modelData.znak
                         font.pixelSize: palce.ikona
-                        color: palec.muj ? modelData.barva : Tema.textTlumeny
+                        color: palec.muj ? palec.modelData.barva : Tema.textTlumeny
                         opacity: palec.muj ? 1 : 0.6
                     }
                     Text {
-                        visible: modelData.pocet > 0
-                        text: modelData.pocet
+                        visible: palec.modelData.pocet > 0
+                        textFormat: Text.PlainText
+                        text: palec.modelData.pocet
                         font.pixelSize: palce.pismo
-                        color: palec.muj ? modelData.barva : Tema.textTlumeny
+                        color: palec.muj ? palec.modelData.barva : Tema.textTlumeny
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -37,6 +38,7 @@ Rectangle {
                 spacing: 12
                 Label {
                     Layout.alignment: Qt.AlignHCenter
+                    textFormat: Text.PlainText
                     text: qsTr("p_titul")
                     font.family: Pisma.druk
                     font.pixelSize: obrazovka.uzke ? 26 : 34
@@ -48,6 +50,7 @@ Rectangle {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: ReadyCheck.nahradnik ? qsTr("p_nahradnik") : qsTr("p_podtitul")
                     color: Tema.text
                     Accessible.name: text
@@ -63,6 +66,7 @@ Rectangle {
                 Label {
                     Layout.alignment: Qt.AlignHCenter
                     visible: { ReadyCheck.hodiny; return ReadyCheck.doRozpadu() > 0 }
+                    textFormat: Text.PlainText
                     text: { ReadyCheck.hodiny; return qsTr("p_bomba").replace("{t}", Hodiny.casOdpoctu(ReadyCheck.doRozpadu())) }
                     color: Tema.textTlumeny
                     Accessible.name: text
@@ -71,6 +75,7 @@ Rectangle {
                     objectName: "pocet"
                     Layout.alignment: Qt.AlignHCenter
                     visible: ReadyCheck.celkem > 0 || ReadyCheck.karty.length > 0
+                    textFormat: Text.PlainText
                     text: qsTr("p_pocet").replace("{n}", ReadyCheck.potvrzeno).replace("{z}", ReadyCheck.celkem)
                     color: ReadyCheck.potvrzeno === ReadyCheck.celkem ? "#4ADE80" : Tema.zlata
                     font.weight: Font.Bold
@@ -79,6 +84,7 @@ Rectangle {
                 Label {
                     Layout.alignment: Qt.AlignHCenter
                     visible: ReadyCheck.kolo > 1
+                    textFormat: Text.PlainText
                     text: qsTr("p_kolo").replace("{k}", ReadyCheck.kolo)
                     color: Tema.textTlumeny
                     Accessible.name: text
@@ -88,7 +94,7 @@ Rectangle {
                 ColumnLayout {
                     visible: ReadyCheck.ptaSeNaOdchod
                     Layout.fillWidth: true
-                    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; text: qsTr("p_odejit_dotaz"); color: Tema.text; Accessible.name: text }
+                    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText; text: qsTr("p_odejit_dotaz"); color: Tema.text; Accessible.name: text }
                     RowLayout {
                         Layout.alignment: Qt.AlignHCenter
                         Button { text: qsTr("zpet"); Accessible.name: text; onClicked: ReadyCheck.ptaSeNaOdchod = false }
@@ -104,10 +110,11 @@ Rectangle {
                         radius: 12
                         color: Qt.rgba(0.29, 0.87, 0.5, 0.15)
                         border.color: "#4ADE80"
-                        Label { objectName: "potvrzeno"; anchors.centerIn: parent; text: qsTr("p_potvrzeno"); color: "#4ADE80"; font.weight: Font.Bold; Accessible.name: text }
+                        Label { objectName: "potvrzeno"; anchors.centerIn: parent; textFormat: Text.PlainText; text: qsTr("p_potvrzeno"); color: "#4ADE80"; font.weight: Font.Bold; Accessible.name: text }
                     }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
+                        textFormat: Text.PlainText
                         text: qsTr("p_cekame").replace("{n}", ReadyCheck.chybi).replace("{t}", Hodiny.casOdpoctu(obrazovka.zbyva))
                         color: Tema.textTlumeny
                         Accessible.name: text
@@ -147,6 +154,7 @@ Rectangle {
                     Repeater {
                         model: ReadyCheck.karty
                         KartaHrace {
+                            id: kartaHrace
                             required property var modelData
                             width: mrizka.sirkaKarty
                             hrac: modelData
@@ -154,10 +162,11 @@ Rectangle {
                             potvrzen: modelData.potvrdil
                             ztlumeniStavu: ReadyCheck.hodiny % 2 ? 0.45 : 1
                             Label {
-                                visible: modelData.ja && ReadyCheck.nahradnik
+                                visible: kartaHrace.modelData.ja && ReadyCheck.nahradnik
                                 anchors.top: parent.top
                                 anchors.left: parent.left
                                 anchors.margins: 6
+                                textFormat: Text.PlainText
                                 text: qsTr("p_karta_nahradnik")
                                 color: Tema.pozadi
                                 font.pixelSize: 10
@@ -174,6 +183,7 @@ Rectangle {
                     visible: ReadyCheck.chyba !== ""
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: ReadyCheck.chyba
                     color: Tema.chyba
                     Accessible.name: text
@@ -186,12 +196,13 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: 60
                 spacing: 14
-                Label { Layout.alignment: Qt.AlignHCenter; text: ReadyCheck.faze === 2 ? "⏱" : "✕"; font.pixelSize: 40; color: Tema.chyba }
+                Label { Layout.alignment: Qt.AlignHCenter; textFormat: Text.PlainText; text: ReadyCheck.faze === 2 ? "⏱" : "✕"; font.pixelSize: 40; color: Tema.chyba }
                 Label {
                     objectName: "konecTitul"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: ReadyCheck.faze === 2 ? qsTr("p_vyhozen_titul") : qsTr("p_zanikla_titul")
                     font.family: Pisma.druk
                     font.pixelSize: 22
@@ -203,6 +214,7 @@ Rectangle {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: { ReadyCheck.hodiny; return ReadyCheck.faze === 2 ? ReadyCheck.vetaTrestu() : qsTr("p_zanikla") }
                     color: Tema.text
                     Accessible.name: text

@@ -21,7 +21,11 @@ Item {
     Connections { target: FrontaSdilene; function onZmena() { tab.verze++ } }
     Connections { target: S; function onJazykChanged() { tab.verze++ } }
     Timer { interval: 1000; running: tab.visible; repeat: true; onTriggered: tab.ted = Hodiny.tedUnix() }
-    readonly property int trestZbyva: { tab.ted; return Hodiny.zbyvaDo(FrontaSdilene.trestDo) }
+    readonly property int trestZbyva: { tab.ted; return Hodiny.zbyvaDo(tab.fronta.trestDo) }
+    // The shared queue state read through a plain reference: qmllint 6.4 knows no 64-bit integer type.
+    readonly property var fronta: FrontaSdilene
+    // The match made so far, as a plain object (read fresh on every change).
+    readonly property var slozeno: { tab.verze; return stav.slozeno }
 
     // While the member is in a lobby the tab shows the lobby screen instead of its normal content.
     OtevrenaLobby {
@@ -32,10 +36,14 @@ Item {
         id: lobby
         anchors.fill: parent
         active: otevrena.lobby > 0
+        // A Loader of Qt 6.4 cannot load components bound to their file: this file stays unbound, and its
+        // components and delegates reach the ids around them directly.
+        // qmllint disable unqualified
         sourceComponent: LobbyPanel {
             lobbyId: otevrena.lobby
             onZavreno: otevrena.zavri()
         }
+        // qmllint enable unqualified
     }
 
     Flickable {
@@ -53,6 +61,7 @@ Item {
             spacing: 14
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("hrat_titul")
                 color: Tema.zlata
                 font.pixelSize: 24
@@ -65,8 +74,8 @@ Item {
             Box {
                 objectName: "vyhozen"
                 visible: FrontaSdilene.frontaVyhozen !== ""
-                Label { text: qsTr("p_fronta_vyhozen_titul"); color: Tema.chyba; font.weight: Font.Bold; Accessible.name: text }
-                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("p_fronta_vyhozen"); color: Tema.text; Accessible.name: text }
+                Label { textFormat: Text.PlainText; text: qsTr("p_fronta_vyhozen_titul"); color: Tema.chyba; font.weight: Font.Bold; Accessible.name: text }
+                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("p_fronta_vyhozen"); color: Tema.text; Accessible.name: text }
                 RowLayout {
                     ProObcany {
                         Layout.preferredWidth: 220
@@ -85,13 +94,14 @@ Item {
             Box {
                 objectName: "trest"
                 visible: tab.trestZbyva > 0
-                Label { text: "⏱ " + qsTr("p_trest_titul"); color: Tema.chyba; font.weight: Font.Bold; Accessible.name: text }
-                Label { text: Hodiny.casOdpoctu(tab.trestZbyva); color: Tema.chyba; font.pixelSize: 34; font.weight: Font.Black; Accessible.name: text }
-                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.text; text: qsTr("p_trest_veta").replace("{t}", Hodiny.casOdpoctu(tab.trestZbyva)); Accessible.name: text }
+                Label { textFormat: Text.PlainText; text: "⏱ " + qsTr("p_trest_titul"); color: Tema.chyba; font.weight: Font.Bold; Accessible.name: text }
+                Label { textFormat: Text.PlainText; text: Hodiny.casOdpoctu(tab.trestZbyva); color: Tema.chyba; font.pixelSize: 34; font.weight: Font.Black; Accessible.name: text }
+                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.text; textFormat: Text.PlainText; text: qsTr("p_trest_veta").replace("{t}", Hodiny.casOdpoctu(tab.trestZbyva)); Accessible.name: text }
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     color: Tema.textTlumeny
+                    textFormat: Text.PlainText
                     text: qsTr("p_trest_proc") + (FrontaSdilene.trestPocetDnes >= 2 ? " " + qsTr("p_vyhozen_druhe") : "")
                     Accessible.name: text
                 }
@@ -99,11 +109,12 @@ Item {
 
             Box {
                 objectName: "slozeno"
-                visible: { tab.verze; return stav.slozeno.karta !== undefined }
-                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.zlataSvetla; font.weight: Font.Bold; text: qsTr("slozeno_hlaska"); Accessible.name: text }
+                visible: { tab.verze; return tab.slozeno.karta !== undefined }
+                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.zlataSvetla; font.weight: Font.Bold; textFormat: Text.PlainText; text: qsTr("slozeno_hlaska"); Accessible.name: text }
                 Label {
-                    visible: { tab.verze; return !!stav.slozeno.pin }
-                    text: { tab.verze; return qsTr("pin_zapasu") + " " + (stav.slozeno.pin || "") }
+                    visible: { tab.verze; return !!tab.slozeno.pin }
+                    textFormat: Text.PlainText
+                    text: { tab.verze; return qsTr("pin_zapasu") + " " + (tab.slozeno.pin || "") }
                     color: Tema.text
                     Accessible.name: text
                 }
@@ -111,16 +122,18 @@ Item {
 
             Box {
                 objectName: "cekani"
-                visible: { tab.verze; return stav.vFronte && stav.slozeno.karta === undefined }
+                visible: { tab.verze; return stav.vFronte && tab.slozeno.karta === undefined }
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     color: Tema.text
+                    textFormat: Text.PlainText
                     text: { tab.verze; tab.ted; return stav.cekani }
                     Accessible.name: text
                 }
             }
 
+            // qmllint disable unqualified
             Repeater {
                 model: stav.klice()
                 KartaRezimu {
@@ -133,6 +146,7 @@ Item {
                     onAkce: data_.veFronteTady ? stav.zFronty() : stav.vstupDoRezimu(modelData)
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
@@ -144,10 +158,10 @@ Item {
         anchors.centerIn: parent
         modal: true
         width: Math.min(parent ? parent.width - 40 : 400, 420)
-        Label { width: parent.width; wrapMode: Text.Wrap; text: prepnuti.text; Accessible.name: text }
+        Label { width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: prepnuti.text; Accessible.name: text }
         footer: DialogButtonBox {
-            Button { text: qsTr("zpet"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole; Accessible.name: text }
-            Button { objectName: "prepnout"; text: qsTr("prepnout"); DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole; Accessible.name: text }
+            Button { text: qsTr("zpet"); DialogButtonBox.buttonRole: Dialog.RejectRole; Accessible.name: text }
+            Button { objectName: "prepnout"; text: qsTr("prepnout"); DialogButtonBox.buttonRole: Dialog.AcceptRole; Accessible.name: text }
         }
         onAccepted: stav.potvrdPrepnuti()
         onRejected: stav.zrusPrepnuti()

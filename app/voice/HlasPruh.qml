@@ -30,6 +30,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 10
             Text {
+                textFormat: Text.PlainText
                 text: pruh.vHovoru ? "〰" : "🎙"
                 color: pruh.barva
                 font.pixelSize: 20
@@ -38,6 +39,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 0
                 Text {
+                    textFormat: Text.PlainText
                     text: stav.titulek
                     color: pruh.barva
                     font.family: Tema.pismo
@@ -46,6 +48,7 @@ Rectangle {
                 }
                 Text {
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: stav.radek
                     color: Tema.textTlumeny
                     font.family: Tema.pismo
@@ -86,6 +89,7 @@ Rectangle {
             Repeater {
                 model: pruh.vHovoru ? Hlas.lidi : []
                 Rectangle {
+                    id: ucastnik
                     required property var modelData
                     radius: 10
                     height: 22
@@ -95,8 +99,9 @@ Rectangle {
                     Text {
                         id: jmeno
                         anchors.centerIn: parent
-                        text: (parent.modelData.mluvi ? "● " : "") + parent.modelData.jmeno
-                        color: parent.modelData.mluvi ? "#4CAF50" : Tema.text
+                        textFormat: Text.PlainText
+                        text: (ucastnik.modelData.mluvi ? "● " : "") + ucastnik.modelData.jmeno
+                        color: ucastnik.modelData.mluvi ? "#4CAF50" : Tema.text
                         font.family: Tema.pismo
                         font.pixelSize: 12
                     }
@@ -113,6 +118,7 @@ Rectangle {
         Text {
             visible: stav.chyba !== ""
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: stav.chyba
             color: Tema.chyba
             font.family: Tema.pismo
@@ -139,6 +145,7 @@ Rectangle {
             border.color: kt.barva
         }
         contentItem: Text {
+            textFormat: Text.PlainText
             text: kt.znak
             color: kt.barva
             horizontalAlignment: Text.AlignHCenter

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvale
 
@@ -33,6 +34,7 @@ Rectangle {
         Text {
             visible: blok.prazdny
             width: parent.width
+            textFormat: Text.PlainText
             text: qsTr("hlas_titulky_ticho")
             color: Tema.textTlumeny
             font.family: Tema.pismo

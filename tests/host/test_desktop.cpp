@@ -1,6 +1,7 @@
 // The desktop entry that makes korvale open kv:// links, and the script that installs it for the user.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,10 +40,13 @@ struct Domov
         QDir().mkpath(koren.filePath("home"));
     }
     QString nainstalovany() const { return koren.filePath("home/.local/share/applications/korvale.desktop"); }
-    int spust(const QStringList &argumenty, QString *vystup = nullptr)
+    // Runs the script from `odkud` (the test's own working directory when empty).
+    int spust(const QStringList &argumenty, QString *vystup = nullptr, const QString &odkud = QString())
     {
         QProcess p;
         p.setProcessEnvironment(prostredi);
+        if (!odkud.isEmpty())
+            p.setWorkingDirectory(odkud);
         p.start(QStandardPaths::findExecutable("bash"), QStringList{kSkript} + argumenty);
         p.waitForFinished(30000);
         if (vystup)
@@ -112,4 +116,43 @@ TEST(Desktop, BezNastrojuAChybejicihoProgramu)
     Domov prazdny;
     EXPECT_NE(prazdny.spust({prazdny.koren.filePath("nic/korvale")}), 0);
     EXPECT_FALSE(QFile::exists(prazdny.nainstalovany()));
+}
+
+TEST(Desktop, RelativniCestaOdMistaSpusteni)
+{
+    // A relative path names the program from where the script is run, not from the repository.
+    Domov d;
+    QString vystup;
+    ASSERT_EQ(d.spust({"build dir $HOME 100%/korvale"}, &vystup, d.koren.path()), 0) << vystup.toStdString();
+    EXPECT_TRUE(cti(d.nainstalovany()).contains(kExec.arg(d.koren.path()))) << cti(d.nainstalovany()).toStdString();
+
+    // The same relative path from a place where nothing lies there: refused, nothing installed.
+    Domov jinde;
+    QDir().mkpath(jinde.koren.filePath("prazdno"));
+    EXPECT_NE(jinde.spust({"build dir $HOME 100%/korvale"}, &vystup, jinde.koren.filePath("prazdno")), 0);
+    EXPECT_FALSE(QFile::exists(jinde.nainstalovany()));
+}
+
+TEST(Desktop, VychoziProgramZRepozitare)
+{
+    // Without an argument the program is build/bin/korvale of the repository, whatever the working directory
+    // holds under the same name.
+    Domov d;
+    const QString navnada = d.koren.filePath("build/bin");
+    QDir().mkpath(navnada);
+    QFile::copy(d.program, navnada + "/korvale");
+    QFile(navnada + "/korvale").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    QString vystup;
+    const int kod = d.spust({}, &vystup, d.koren.path());
+    const QFileInfo vRepozitari(QStringLiteral(KORVALE_SRC "/build/bin/korvale"));
+    if (vRepozitari.isExecutable()) {
+        ASSERT_EQ(kod, 0) << vystup.toStdString();
+        const QString zaznam = cti(d.nainstalovany());
+        EXPECT_TRUE(zaznam.contains(vRepozitari.canonicalFilePath())) << zaznam.toStdString();
+        EXPECT_FALSE(zaznam.contains(navnada)) << zaznam.toStdString();
+    } else {
+        EXPECT_NE(kod, 0);
+        EXPECT_TRUE(vystup.contains(QStringLiteral(KORVALE_SRC "/build/bin/korvale"))) << vystup.toStdString();
+        EXPECT_FALSE(QFile::exists(d.nainstalovany()));
+    }
 }

@@ -1,6 +1,6 @@
 // Renders the element gallery and the office scene in the phone frame to PNG files, for looking at them:
 //   build/tests/prvky/korvale-galerie-prvku OUTPUT_DIR
-// A small server on 127.0.0.1 stands in for the site and serves a made-up office picture.
+// A small server on 127.0.0.1 stands in for the site and serves a made-up office picture, skin and strip.
 #include "core/adresy.h"
 #include "okno_prvku.h"
 #include "pohyb.h"
@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
@@ -39,7 +38,7 @@ QByteArray obrazekKancelare()
     return data;
 }
 
-QString uloz(QTemporaryDir &dir, const char *nazev, const QSize &velikost, const QColor &a, const QColor &b)
+QImage prechod(const QSize &velikost, const QColor &a, const QColor &b)
 {
     QImage obr(velikost, QImage::Format_RGB32);
     QPainter p(&obr);
@@ -48,9 +47,7 @@ QString uloz(QTemporaryDir &dir, const char *nazev, const QSize &velikost, const
     g.setColorAt(1, b);
     p.fillRect(obr.rect(), g);
     p.end();
-    const QString cesta = dir.filePath(QLatin1String(nazev));
-    obr.save(cesta);
-    return QUrl::fromLocalFile(cesta).toString();
+    return obr;
 }
 
 bool snimek(const QString &telo, int sirka, int vyska, const QString &soubor)
@@ -74,26 +71,16 @@ int main(int argc, char **argv)
     QDir().mkpath(cil);
     Pohyb::ja()->nastavOmezeny(true);   // petals at t = 0: the same picture every time
 
-    ZkusebniServer server;
-    const QByteArray kancelar = obrazekKancelare();
-    server.nastavObsluhu([&](const ZaznamPozadavku &z) {
-        Odezva o;
-        if (z.cesta == QLatin1String("/assets/img/office/satnik_hero.webp")) {
-            o.telo = kancelar;
-            o.typ = "image/webp";
-        } else {
-            o.status = 404;
-        }
-        return o;
-    });
-    server.spust();
+    // The site's pictures from a local server: the office scene, a skin and a strip.
+    ObrazkyNaSiti obrazky;
+    obrazky.pridej(QStringLiteral("assets/img/office/satnik_hero.webp"), obrazekKancelare(), "image/webp");
+    const QString skin = obrazky.pridej(QStringLiteral("skin.png"),
+                                        prechod(QSize(200, 300), QColor(0x6A, 0x4C, 0xC8), QColor(0xF0, 0x90, 0x50)));
+    const QString pas = obrazky.pridej(QStringLiteral("pas.png"),
+                                       prechod(QSize(900, 300), QColor(0x20, 0x50, 0x70), QColor(0x90, 0x60, 0x30)));
     Konfigurace k;
-    k.site = server.adresa();
+    k.site = obrazky.koren();
     Adresy::nastav(k);
-
-    QTemporaryDir dir;
-    const QString skin = uloz(dir, "skin.png", QSize(200, 300), QColor(0x6A, 0x4C, 0xC8), QColor(0xF0, 0x90, 0x50));
-    const QString pas = uloz(dir, "pas.png", QSize(900, 300), QColor(0x20, 0x50, 0x70), QColor(0x90, 0x60, 0x30));
 
     QFile f(QStringLiteral(GALERIE_QML));
     if (!f.open(QIODevice::ReadOnly))

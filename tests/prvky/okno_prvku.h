@@ -1,10 +1,13 @@
 #pragma once
 // A window with a piece of QML that uses the app's elements, on the offscreen platform, with the translation
-// table behind qsTr (English).
+// table behind qsTr (English); and pictures served over HTTP, as screens load them.
 #include "core/prekladac.h"
 #include "core/slova.h"
+#include "zkusebni_server.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -70,4 +73,43 @@ private:
     SlovaPrekladac m_prekladac;
     std::unique_ptr<QQuickWindow> m_okno;
     QString m_chyba;
+};
+
+// Pictures on a local test server: screens load remote pictures over http(s) only, never from files.
+class ObrazkyNaSiti
+{
+public:
+    ObrazkyNaSiti()
+    {
+        m_server.nastavObsluhu([this](const ZaznamPozadavku &z) {
+            Odezva o;
+            o.status = m_data.contains(z.cesta) ? 200 : 404;
+            o.telo = m_data.value(z.cesta);
+            o.typ = m_typy.value(z.cesta);
+            return o;
+        });
+        m_server.spust();
+    }
+    // Serves the picture as PNG at /nazev; returns its address.
+    QString pridej(const QString &nazev, const QImage &obrazek)
+    {
+        QByteArray data;
+        QBuffer b(&data);
+        b.open(QIODevice::WriteOnly);
+        obrazek.save(&b, "PNG");
+        return pridej(nazev, data, "image/png");
+    }
+    QString pridej(const QString &nazev, const QByteArray &data, const QByteArray &typ)
+    {
+        m_data.insert(QLatin1Char('/') + nazev, data);
+        m_typy.insert(QLatin1Char('/') + nazev, typ);
+        return adresa(nazev);
+    }
+    QString adresa(const QString &nazev) const { return koren() + QLatin1Char('/') + nazev; }
+    QString koren() const { return m_server.adresa(); }   // http://127.0.0.1:PORT
+
+private:
+    ZkusebniServer m_server;
+    QHash<QString, QByteArray> m_data;
+    QHash<QString, QByteArray> m_typy;
 };

@@ -1,5 +1,5 @@
 // The rules behind the shared elements, without a screen: clock helpers, initials, step states, the countdown
-// ring, decode widths, the phone frame, the cover placement and the statistics strip.
+// ring, decode widths, the phone frame, the cover placement, the statistics strip and the web-only address filter.
 #include "hodiny.h"
 #include "pisma.h"
 #include "prvky_pravidla.h"
@@ -165,6 +165,29 @@ TEST(Prvky, ObrazekScenyZeStranek)
     k.site = QStringLiteral("http://127.0.0.1:9/web");
     Adresy::nastav(k);
     EXPECT_EQ(Prvky::obrazekSceny(), "http://127.0.0.1:9/web/assets/img/office/satnik_hero.webp");
+}
+
+TEST(Prvky, JenWebovaAdresa)
+{
+    const struct { const char *adresa; const char *vysledek; } pripady[] = {
+        {"http://127.0.0.1:9/a.png", "http://127.0.0.1:9/a.png"},
+        {"https://cdn.example.com/s/x.webp?v=2", "https://cdn.example.com/s/x.webp?v=2"},
+        {"HTTPS://Example.com/a.gif", "https://example.com/a.gif"},
+        {"  http://x/y.png  ", "http://x/y.png"},
+        {"file:///etc/passwd", ""},
+        {"qrc:/Korvale/core/ikony/zamek.svg", ""},
+        {"data:image/png;base64,iVBORw0KGgo=", ""},
+        {"javascript:alert(1)", ""},
+        {"ftp://example.com/a.png", ""},
+        {"/assets/img/a.png", ""},
+        {"a.png", ""},
+        {"//example.com/a.png", ""},
+        {"http:///a.png", ""},
+        {"http://", ""},
+        {"", ""},
+    };
+    for (const auto &p : pripady)
+        EXPECT_EQ(Prvky::jenWeb(QString::fromUtf8(p.adresa)), QUrl(QString::fromUtf8(p.vysledek))) << p.adresa;
 }
 
 TEST(Pisma, VestavenaPismaSeNactou)

@@ -178,12 +178,10 @@ TEST(ZlateTlacitko, AkceABezAkce)
 
 TEST(AvatarSkin, SkinNeboIniciala)
 {
-    QTemporaryDir dir;
+    ObrazkyNaSiti obrazky;
     QImage obr(64, 96, QImage::Format_RGB32);
     obr.fill(QColor(0x30, 0x80, 0xF0));
-    const QString soubor = dir.filePath("skin.png");
-    ASSERT_TRUE(obr.save(soubor));
-    const QString url = QUrl::fromLocalFile(soubor).toString();
+    const QString url = obrazky.pridej(QStringLiteral("skin.png"), obr);
     OknoPrvku o(QStringLiteral(
         "Row {\n"
         "  AvatarSkin { objectName: \"bez\"; strana: 56; hrac: ({ skinImg: \"\", znacka: \"AB\" }) }\n"
@@ -209,22 +207,28 @@ TEST(AvatarSkin, SkinNeboIniciala)
 
 TEST(SkinObrazek, SiluetaZatimCoNeniObrazek)
 {
-    QTemporaryDir dir;
+    ObrazkyNaSiti obrazky;
     QImage obr(40, 40, QImage::Format_RGB32);
     obr.fill(Qt::red);
+    const QString dobra = obrazky.pridej(QStringLiteral("ok.png"), obr);
+    // The same picture as a file: addresses other than http(s) are not loaded.
+    QTemporaryDir dir;
     ASSERT_TRUE(obr.save(dir.filePath("ok.png")));
     OknoPrvku o(QStringLiteral(
         "Row {\n"
         "  SkinObrazek { objectName: \"prazdny\"; width: 60; height: 60 }\n"
         "  SkinObrazek { objectName: \"chybny\"; width: 60; height: 60; adresa: \"%1\" }\n"
         "  SkinObrazek { objectName: \"dobry\"; width: 60; height: 60; adresa: \"%2\"; ztlumeny: true }\n"
-        "}").arg(QUrl::fromLocalFile(dir.filePath("neni.png")).toString(), QUrl::fromLocalFile(dir.filePath("ok.png")).toString()));
+        "  SkinObrazek { objectName: \"soubor\"; width: 60; height: 60; adresa: \"%3\" }\n"
+        "}").arg(obrazky.adresa(QStringLiteral("neni.png")), dobra, QUrl::fromLocalFile(dir.filePath("ok.png")).toString()));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     const auto silueta = [&](const char *jmeno) { return o.najdi(jmeno)->findChild<QQuickItem *>("silueta"); };
     QTest::qWaitFor([&] { return o.vlastnost("dobry", "nacteno").toBool(); }, 3000);
     EXPECT_TRUE(silueta("prazdny")->isVisible());
     EXPECT_NEAR(silueta("prazdny")->opacity(), 0.34, 1e-6);
     EXPECT_TRUE(silueta("chybny")->isVisible());
+    EXPECT_TRUE(silueta("soubor")->isVisible());
+    EXPECT_FALSE(o.vlastnost("soubor", "nacteno").toBool());
     EXPECT_TRUE(o.vlastnost("dobry", "nacteno").toBool());
     EXPECT_FALSE(silueta("dobry")->isVisible());
     // Dimmed: the picture at half strength over the dark fill.

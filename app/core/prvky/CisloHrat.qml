@@ -18,6 +18,7 @@ Column {
         color: cisloHrat.barva
     }
     Text {
+        textFormat: Text.PlainText
         text: cisloHrat.popisek
         color: Tema.textTlumeny
         font.family: Pisma.text

@@ -29,6 +29,7 @@ Item {
         anchors.top: cislo.bottom
         anchors.topMargin: 3
         width: parent.width
+        textFormat: Text.PlainText
         text: tabule.popisek
         color: Tema.textTlumeny
         elide: Text.ElideRight

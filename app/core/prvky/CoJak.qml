@@ -4,6 +4,7 @@ import Korvale
 
 // A message and its explanation: a short gold bar, the message line and the explanation line.
 ColumnLayout {
+    id: cojak
     property string co
     property string jak
     spacing: 6
@@ -19,7 +20,8 @@ ColumnLayout {
     }
     Text {
         Layout.fillWidth: true
-        text: co
+        textFormat: Text.PlainText
+        text: cojak.co
         visible: text !== ""
         color: Tema.text
         font.family: Pisma.text
@@ -30,7 +32,8 @@ ColumnLayout {
     }
     Text {
         Layout.fillWidth: true
-        text: jak
+        textFormat: Text.PlainText
+        text: cojak.jak
         visible: text !== ""
         color: Tema.textTlumeny
         font.family: Pisma.text

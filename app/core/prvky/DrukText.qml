@@ -3,6 +3,7 @@ import Korvale
 
 // A display text: capitals, heavy, in the wide display face; light by default.
 Text {
+    textFormat: Text.PlainText
     property real velikost: 16
     property real rozestup: 1
     color: Tema.text

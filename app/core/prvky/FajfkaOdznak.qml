@@ -18,6 +18,7 @@ Rectangle {
         width: parent.strana * 0.26
         height: width
         source: Qt.resolvedUrl("obrazky/fajfka.svg")
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
     }
 }

@@ -15,6 +15,7 @@ ColumnLayout {
     Accessible.name: popis
 
     Text {
+        textFormat: Text.PlainText
         text: hlasy.popis
         color: hlasy.barva
         font.family: Pisma.text

@@ -29,7 +29,8 @@ Rectangle {
         width: dlazdice.velikost * 0.5
         height: width
         source: dlazdice.ikona
-        sourceSize: Qt.size(width * 2, height * 2)
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
         visible: !dlazdice.efekty && dlazdice.znak === ""
     }
     ColorOverlay {
@@ -41,6 +42,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         visible: dlazdice.znak !== ""
+        textFormat: Text.PlainText
         text: dlazdice.znak
         color: dlazdice.odstin
         font.family: Pisma.text

@@ -33,6 +33,7 @@ RowLayout {
         spacing: 2
         Text {
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: info.titul
             color: Tema.text
             font.family: Pisma.text
@@ -42,6 +43,7 @@ RowLayout {
         }
         Text {
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: info.text
             visible: text !== ""
             color: Tema.textTlumeny

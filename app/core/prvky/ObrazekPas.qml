@@ -26,7 +26,7 @@ Item {
     Image {
         id: obrazek
         anchors.fill: parent
-        source: pas.adresa
+        source: Prvky.jenWeb(pas.adresa)
         visible: status === Image.Ready
         asynchronous: true
         fillMode: Image.PreserveAspectCrop

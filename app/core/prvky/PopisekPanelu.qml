@@ -3,6 +3,7 @@ import Korvale
 
 // A small muted label, used as a panel's trailing element.
 Text {
+    textFormat: Text.PlainText
     color: Tema.textTlumeny
     font.family: Pisma.text
     font.pixelSize: 11

@@ -23,6 +23,7 @@ ColumnLayout {
     Text {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
         text: prazdno.text
         color: Tema.text
         font.family: Pisma.text
@@ -34,6 +35,7 @@ ColumnLayout {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         visible: text !== ""
+        textFormat: Text.PlainText
         text: prazdno.text2
         color: Tema.textTlumeny
         font.family: Pisma.text

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Korvale
 
@@ -51,6 +52,7 @@ Item {
                 border.color: krokBox.stav === Prvky.Hotovo ? pruh.zelena : Qt.rgba(1, 1, 1, 0.22)
                 Text {
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: krokBox.stav === Prvky.Hotovo ? "✓" : String(krokBox.index + 1)
                     color: krokBox.stav === Prvky.Aktualni ? Tema.pozadi
                          : krokBox.stav === Prvky.Hotovo ? pruh.zelena : Tema.textTlumeny
@@ -69,6 +71,7 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: qsTr(pruh.klice[krokBox.index])
                 color: krokBox.stav === Prvky.Aktualni ? Tema.zlata : Tema.textTlumeny
                 font.family: Pisma.text

@@ -31,7 +31,7 @@ Item {
         asynchronous: true
         cache: true
         fillMode: Image.Stretch
-        source: Prvky.obrazekSceny()
+        source: Prvky.jenWeb(Prvky.obrazekSceny())
         sourceSize.width: Prvky.sirkaSceny(scena.width, Screen.devicePixelRatio)
         Accessible.ignored: true
     }

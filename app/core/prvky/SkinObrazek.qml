@@ -20,7 +20,7 @@ Rectangle {
     Image {
         id: obrazek
         anchors.fill: parent
-        source: skin.adresa
+        source: Prvky.jenWeb(skin.adresa)
         visible: skin.nacteno
         opacity: skin.ztlumeny ? 0.5 : 1
         asynchronous: true

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Korvale
 
 // A glass panel: full width, a nearly opaque dark fill, a faint gold frame, rounded corners. Its children are
 // laid out in a column.

@@ -29,15 +29,23 @@ Rectangle {
         anchors.right: parent.right
         spacing: 0
 
-        Loader {
+        // The header and the trailing element are made by Repeaters, which create a component in its own
+        // context: screens may pass components bound to their file, which a Loader of Qt 6.4 cannot load.
+        Item {
+            id: mistoHlavicky
             Layout.fillWidth: true
             Layout.leftMargin: panel.odsazeni
             Layout.rightMargin: panel.odsazeni
             Layout.topMargin: 12
             Layout.bottomMargin: 10
-            active: panel.hlavicka !== null
-            visible: active
-            sourceComponent: panel.hlavicka
+            visible: panel.hlavicka !== null
+            implicitHeight: hlavicky.count > 0 ? hlavicky.itemAt(0).implicitHeight : 0
+            Repeater {
+                id: hlavicky
+                model: panel.hlavicka !== null ? 1 : 0
+                delegate: panel.hlavicka
+                onItemAdded: (index, polozka) => polozka.width = Qt.binding(() => mistoHlavicky.width)
+            }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -49,6 +57,7 @@ Rectangle {
             spacing: 10
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: panel.titul
                 color: Tema.zlata
                 elide: Text.ElideRight
@@ -59,9 +68,9 @@ Rectangle {
                 font.capitalization: Font.AllUppercase
                 Accessible.name: text
             }
-            Loader {
-                active: panel.vpravo !== null
-                sourceComponent: panel.vpravo
+            Repeater {
+                model: panel.vpravo !== null ? 1 : 0
+                delegate: panel.vpravo
             }
         }
         Rectangle {

@@ -14,6 +14,7 @@ ColumnLayout {
     Accessible.name: qsTr("o_st_h")
 
     Text {
+        textFormat: Text.PlainText
         text: qsTr("o_st_h")
         color: Tema.zlata
         font.family: Pisma.text

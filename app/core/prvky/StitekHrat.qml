@@ -22,6 +22,7 @@ Rectangle {
     Text {
         id: popis
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: stitek.text
         color: stitek.odstin
         font.family: Pisma.text

@@ -16,40 +16,45 @@ AbstractButton {
     enabled: maAkci
     hoverEnabled: maAkci
     implicitHeight: 40
-    implicitWidth: obsahRadek.implicitWidth + 32
+    implicitWidth: implicitContentWidth + 32
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
-    onClicked: if (maAkci) akce()
+    onClicked: {
+        const akce = tlacitko.akce   // through a local: a var property is no declared method
+        if (tlacitko.maAkci)
+            akce()
+    }
+    // Background and content carry no ids (an id there would make them load eagerly): the shared radius and
+    // the gold gradient live here.
+    readonly property real polomer: 11
+    readonly property Gradient zlato: Gradient {
+        GradientStop { position: 0.0; color: tlacitko.down ? Tema.zlata : Tema.zlataSvetla }
+        GradientStop { position: 1.0; color: Tema.zlata }
+    }
 
     background: Item {
         RectangularGlow {
-            anchors.fill: plocha
+            anchors.fill: parent
             anchors.topMargin: 4
             visible: tlacitko.primarni
             glowRadius: 8
             spread: 0.1
-            cornerRadius: plocha.radius + glowRadius
+            cornerRadius: tlacitko.polomer + glowRadius
             color: Qt.rgba(197 / 255, 160 / 255, 89 / 255, tlacitko.hovered ? 0.45 : 0.28)
         }
         Rectangle {
-            id: plocha
             anchors.fill: parent
-            radius: 11
+            radius: tlacitko.polomer
             color: tlacitko.primarni ? Tema.zlata : (tlacitko.hovered ? "#17161C" : "#111015")
             border.width: tlacitko.primarni ? 0 : 1
             border.color: tlacitko.hovered ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.5) : Tema.okraj
-            gradient: tlacitko.primarni ? zlato : null
-            Gradient {
-                id: zlato
-                GradientStop { position: 0.0; color: tlacitko.down ? Tema.zlata : Tema.zlataSvetla }
-                GradientStop { position: 1.0; color: Tema.zlata }
-            }
+            gradient: tlacitko.primarni ? tlacitko.zlato : null
         }
         Rectangle {
             anchors.fill: parent
             anchors.margins: -3
-            radius: plocha.radius + 3
+            radius: tlacitko.polomer + 3
             color: "transparent"
             border.width: 1.5
             border.color: Tema.zlataSvetla
@@ -57,23 +62,25 @@ AbstractButton {
         }
     }
     contentItem: Item {
-        implicitWidth: obsahRadek.implicitWidth
-        implicitHeight: obsahRadek.implicitHeight
+        // The row's own size (its position follows this item's, so childrenRect would loop).
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
         Row {
-            id: obsahRadek
             anchors.centerIn: parent
             spacing: 8
             Image {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: tlacitko.znak === "" && tlacitko.ikona.toString() !== ""
+                visible: tlacitko.znak === "" && String(tlacitko.ikona) !== ""
                 source: tlacitko.ikona
                 width: 16
                 height: 16
-                sourceSize: Qt.size(32, 32)
+                sourceSize.width: 32
+                sourceSize.height: 32
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: tlacitko.znak !== ""
+                textFormat: Text.PlainText
                 text: tlacitko.znak
                 color: tlacitko.primarni ? Tema.pozadi : Tema.zlata
                 font.family: Pisma.text
@@ -81,6 +88,7 @@ AbstractButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: tlacitko.text
                 color: tlacitko.barvaTextu
                 font.family: Pisma.text

@@ -39,6 +39,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: kruh.popisek !== ""
+            textFormat: Text.PlainText
             text: kruh.popisek
             color: Tema.textTlumeny
             font.family: Pisma.text

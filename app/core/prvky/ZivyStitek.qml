@@ -30,6 +30,7 @@ Row {
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: zivy.text
         color: zivy.barva
         font.family: Pisma.text

@@ -11,13 +11,23 @@ AbstractButton {
     readonly property bool maAkci: typeof akce === "function"
     enabled: maAkci
     implicitHeight: 52
-    implicitWidth: Math.max(160, popis.implicitWidth + 48)
+    implicitWidth: Math.max(160, implicitContentWidth + 48)
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
     // A light haptic pulse belongs to the tap; desktops have none.
-    onClicked: if (maAkci) akce()
+    onClicked: {
+        const akce = tlacitko.akce   // through a local: a var property is no declared method
+        if (tlacitko.maAkci)
+            akce()
+    }
+    // Outside the background: an id inside a control's background would make it load eagerly.
+    readonly property Gradient zlato: Gradient {
+        GradientStop { position: 0.0; color: tlacitko.down ? Tema.zlata : Tema.zlataSvetla }
+        GradientStop { position: 0.5; color: Tema.zlata }
+        GradientStop { position: 1.0; color: "#A8843F" }
+    }
 
     background: Rectangle {
         radius: 14
@@ -25,13 +35,7 @@ AbstractButton {
         color: Tema.povrch
         border.width: tlacitko.obrysove ? 1.2 : 0
         border.color: tlacitko.hovered ? Tema.zlataSvetla : Tema.zlata
-        gradient: tlacitko.obrysove ? null : zlato
-        Gradient {
-            id: zlato
-            GradientStop { position: 0.0; color: tlacitko.down ? Tema.zlata : Tema.zlataSvetla }
-            GradientStop { position: 0.5; color: Tema.zlata }
-            GradientStop { position: 1.0; color: "#A8843F" }
-        }
+        gradient: tlacitko.obrysove ? null : tlacitko.zlato
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
@@ -49,7 +53,6 @@ AbstractButton {
         }
     }
     contentItem: DrukText {
-        id: popis
         text: tlacitko.text
         velikost: 14
         rozestup: 1.6

@@ -75,6 +75,15 @@ QString Prvky::obrazekSceny()
     return Adresy::site() + QStringLiteral("/assets/img/office/satnik_hero.webp");
 }
 
+QUrl Prvky::jenWeb(const QString &adresa)
+{
+    const QUrl url(adresa.trimmed());
+    const QString schema = url.scheme();   // QUrl keeps schemes in lower case
+    if (!url.isValid() || url.host().isEmpty() || (schema != QLatin1String("http") && schema != QLatin1String("https")))
+        return {};
+    return url;
+}
+
 QRectF Prvky::ramecekTelefonu(double sirkaOkna, double vyskaOkna)
 {
     if (sirkaOkna <= 700)

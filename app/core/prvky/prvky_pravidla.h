@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 class Prvky : public QObject
@@ -44,6 +45,9 @@ public:
     Q_INVOKABLE static int sirkaSceny(double sirka, double pomerPixelu);
     // The office picture on the site.
     Q_INVOKABLE static QString obrazekSceny();
+    // The address as a URL when it is an absolute http(s) one with a host, else an empty URL: remote pictures
+    // and links from the hub load or open only through this, never from file:, qrc:, data: or relative paths.
+    Q_INVOKABLE static QUrl jenWeb(const QString &adresa);
 
     // The phone frame inside a window: none (an empty rect) up to 700 px of width, else 480 x (height - 28)
     // centred.

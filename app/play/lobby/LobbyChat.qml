@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -20,7 +21,7 @@ Item {
         visible: chat.stav.mistnost <= 0
         width: parent.width
         titul: qsTr("h_tymovy_chat")
-        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_chat_ceka"); color: Tema.textTlumeny; Accessible.name: text }
+        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_chat_ceka"); color: Tema.textTlumeny; Accessible.name: text }
     }
 
     Rectangle {
@@ -35,31 +36,33 @@ Item {
             spacing: 8
             RowLayout {
                 Layout.fillWidth: true
-                Text { Layout.fillWidth: true; text: qsTr("h_tymovy_chat"); color: Tema.zlata; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 2 }
+                Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: qsTr("h_tymovy_chat"); color: Tema.zlata; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 2 }
                 Repeater {
                     model: [{ jmeno: "chatMujTym", klic: "h_muj_tym", id: chat.tymova, ukazat: chat.tymova >= 1 },
                             { jmeno: "chatVsichni", klic: "h_vsichni", id: chat.zapasova, ukazat: chat.zapasova > 0 }]
                     AbstractButton {
+                        id: prepinac
                         required property var modelData
                         readonly property bool vybrana: chat.stav.mistnost === modelData.id
                         objectName: modelData.jmeno
                         visible: modelData.ukazat
-                        implicitWidth: popis.implicitWidth + 20
+                        implicitWidth: implicitContentWidth + 20
                         implicitHeight: 28
+                        text: qsTr(modelData.klic)
                         Accessible.role: Accessible.Button
-                        Accessible.name: popis.text
+                        Accessible.name: text
                         onClicked: chat.stav.mistnost = modelData.id
                         background: Rectangle {
                             radius: 14
-                            color: parent.vybrana ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.22) : "transparent"
-                            border.color: parent.vybrana ? Tema.zlata : Tema.okraj
+                            color: prepinac.vybrana ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.22) : "transparent"
+                            border.color: prepinac.vybrana ? Tema.zlata : Tema.okraj
                         }
                         contentItem: Text {
-                            id: popis
-                            text: qsTr(modelData.klic)
+                            textFormat: Text.PlainText
+                            text: prepinac.text
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            color: parent.vybrana ? Tema.zlata : Tema.textTlumeny
+                            color: prepinac.vybrana ? Tema.zlata : Tema.textTlumeny
                             font.pixelSize: 11
                             font.weight: Font.Bold
                         }

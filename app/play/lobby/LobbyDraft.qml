@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -38,6 +39,7 @@ ColumnLayout {
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: p.naTahu ? qsTr("h_draft_vyber_pod") : qsTr("h_draft_cekej_pod")
                     color: Tema.textTlumeny
                     Accessible.name: text
@@ -48,13 +50,14 @@ ColumnLayout {
         ColumnLayout {
             visible: p.poradi.length > 0
             Layout.fillWidth: true
-            Text { text: qsTr("h_poradi"); color: Tema.textTlumeny; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 1.5 }
+            Text { textFormat: Text.PlainText; text: qsTr("h_poradi"); color: Tema.textTlumeny; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 1.5 }
             Flow {
                 Layout.fillWidth: true
                 spacing: 6
                 Repeater {
                     model: p.poradi
                     Rectangle {
+                        id: tah
                         required property string modelData
                         required property int index
                         readonly property bool hotovo: index < p.l.tahuHotovo
@@ -67,8 +70,8 @@ ColumnLayout {
                         Accessible.name: (index + 1) + " " + modelData + (hotovo ? " ✓" : "")
                         Column {
                             anchors.centerIn: parent
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: index + 1; color: Tema.textTlumeny; font.pixelSize: 10 }
-                            Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData; color: Tema.text; font.weight: Font.Black }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; text: tah.index + 1; color: Tema.textTlumeny; font.pixelSize: 10 }
+                            Text { anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; text: tah.modelData; color: Tema.text; font.weight: Font.Black }
                         }
                     }
                 }
@@ -79,10 +82,11 @@ ColumnLayout {
 
     SkloPanel {
         titul: qsTr("h_na_vyber_titul").replace("{n}", p.naVyber.length)
-        vpravo: Component { Text { text: qsTr("h_serazeno_rating"); color: Tema.textTlumeny; font.pixelSize: 11 } }
+        vpravo: Component { Text { textFormat: Text.PlainText; text: qsTr("h_serazeno_rating"); color: Tema.textTlumeny; font.pixelSize: 11 } }
         mezera: 6
         Label {
             visible: p.naVyber.length === 0
+            textFormat: Text.PlainText
             text: qsTr("h_draft_hotovo")
             color: Tema.textTlumeny
             Accessible.name: text
@@ -90,28 +94,30 @@ ColumnLayout {
         Repeater {
             model: p.naVyber
             RowLayout {
+                id: kandidat
                 required property var modelData
                 Layout.fillWidth: true
                 spacing: 10
-                AvatarSkin { hrac: modelData; strana: 36 }
+                AvatarSkin { hrac: kandidat.modelData; strana: 36 }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 0
-                    Text { Layout.fillWidth: true; text: modelData.jmeno || modelData.cislo; color: Tema.text; elide: Text.ElideRight; font.weight: Font.Bold }
+                    Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: kandidat.modelData.jmeno || kandidat.modelData.cislo; color: Tema.text; elide: Text.ElideRight; font.weight: Font.Bold }
                     Text {
-                        text: modelData.maRating ? modelData.rating + " " + qsTr("h_rating") : qsTr("h_rating_nezname")
+                        textFormat: Text.PlainText
+                        text: kandidat.modelData.maRating ? kandidat.modelData.rating + " " + qsTr("h_rating") : qsTr("h_rating_nezname")
                         color: Tema.textTlumeny
                         font.pixelSize: 11
                     }
                 }
                 ZlateTlacitko {
                     visible: p.naTahu
-                    objectName: "vybrat_" + modelData.cislo
+                    objectName: "vybrat_" + kandidat.modelData.cislo
                     implicitWidth: 110
                     implicitHeight: 38
                     text: qsTr("h_vybrat")
                     enabled: !p.stav.pracuje
-                    akce: function() { p.stav.vyber(modelData.cislo) }
+                    akce: function() { p.stav.vyber(kandidat.modelData.cislo) }
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -21,11 +22,11 @@ SkloPanel {
             stav.hlasuj(klic)
     }
     titul: qsTr("h_lobby_plna_titul").replace("{n}", l.pocetHracu || 0)
-    vpravo: Component { Text { text: qsTr("h_kdo_jak_hlasoval"); color: Tema.textTlumeny; font.pixelSize: 11 } }
+    vpravo: Component { Text { textFormat: Text.PlainText; text: qsTr("h_kdo_jak_hlasoval"); color: Tema.textTlumeny; font.pixelSize: 11 } }
     mezera: 12
 
     DrukText { Layout.fillWidth: true; text: qsTr("h_jak_rozdelime"); velikost: p.siroke ? 22 : 18; wrapMode: Text.Wrap }
-    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_jak_rozdelime_pod"); color: Tema.textTlumeny; Accessible.name: text }
+    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_jak_rozdelime_pod"); color: Tema.textTlumeny; Accessible.name: text }
     KrouzekOdpoctu { Layout.alignment: Qt.AlignHCenter; zbyva: p.stav.odpocet; celkem: 30; popisek: qsTr("h_zbyva") }
 
     GridLayout {
@@ -67,7 +68,7 @@ SkloPanel {
                     spacing: 6
                     RowLayout {
                         Layout.fillWidth: true
-                        Text { text: dlazdice.modelData.znak; font.pixelSize: 22; color: Tema.zlata }
+                        Text { textFormat: Text.PlainText; text: dlazdice.modelData.znak; font.pixelSize: 22; color: Tema.zlata }
                         DrukText { Layout.fillWidth: true; text: qsTr("h_zpusob_" + dlazdice.modelData.klic); velikost: 14; elide: Text.ElideRight }
                         StitekHrat { visible: dlazdice.vede; text: qsTr("h_vede"); aktivni: true; kompaktni: true }
                         StitekHrat { visible: dlazdice.moje; text: qsTr("h_tvuj_hlas"); barva: "#4ADE80"; kompaktni: true }
@@ -75,6 +76,7 @@ SkloPanel {
                     Label {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                         text: qsTr("h_zpusob_" + dlazdice.modelData.klic + "_pod")
                         color: Tema.textTlumeny
                         font.pixelSize: 12
@@ -88,11 +90,12 @@ SkloPanel {
         visible: p.l.kapitaniNejde === true
         Layout.fillWidth: true
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: qsTr("h_kapitani_nejde")
         color: Tema.zlataSvetla
         Accessible.name: text
     }
-    Text { text: qsTr("h_potom_draft"); color: Tema.textTlumeny; font.pixelSize: 12; font.weight: Font.Bold }
+    Text { textFormat: Text.PlainText; text: qsTr("h_potom_draft"); color: Tema.textTlumeny; font.pixelSize: 12; font.weight: Font.Bold }
     LobbyKarty {
         hraci: p.l.karty || []
         popisek: qsTr("h_hlasovalo").replace("{n}", p.l.hlasovalo || 0).replace("{z}", p.l.zHlasujicich || 0)
@@ -109,6 +112,7 @@ SkloPanel {
                 required property int index
                 width: p.siroke ? implicitWidth : parent.width
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: (index + 1) + ". " + modelData
                 color: Tema.textTlumeny
                 font.pixelSize: 12

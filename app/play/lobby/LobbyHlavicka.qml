@@ -23,6 +23,7 @@ ColumnLayout {
         }
         Text {
             visible: !hlavicka.zrusena
+            textFormat: Text.PlainText
             text: qsTr("h_krok_ze").replace("{n}", hlavicka.l.krokCislo || 1).replace("{z}", "7")
             color: Tema.textTlumeny
             font.pixelSize: 11

@@ -7,7 +7,8 @@ Loader {
     id: hlavni
     property LobbyPanelStav stav
     property bool siroke: false
-    readonly property string faze: stav ? (stav.l.stav || "") : ""
+    readonly property var l: stav ? stav.l : ({})
+    readonly property string faze: hlavni.l.stav || ""
     Layout.fillWidth: true
     sourceComponent: {
         switch (faze) {
@@ -24,6 +25,9 @@ Loader {
         default: return zrusena
         }
     }
+    // A Loader of Qt 6.4 cannot load components bound to their file: this file stays unbound, and the panels
+    // reach the loader's state directly.
+    // qmllint disable unqualified
     Component { id: pripraven; LobbyPripraven { stav: hlavni.stav; siroke: hlavni.siroke } }
     Component { id: hlasovani; LobbyHlasovani { stav: hlavni.stav; siroke: hlavni.siroke } }
     Component { id: draft; LobbyDraft { stav: hlavni.stav; siroke: hlavni.siroke } }
@@ -33,4 +37,5 @@ Loader {
     Component { id: zapas; LobbyZapas { stav: hlavni.stav; siroke: hlavni.siroke } }
     Component { id: vysledek; LobbyVysledek { stav: hlavni.stav; siroke: hlavni.siroke } }
     Component { id: zrusena; LobbyZrusena { stav: hlavni.stav } }
+    // qmllint enable unqualified
 }

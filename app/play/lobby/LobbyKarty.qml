@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Korvale
@@ -18,6 +19,7 @@ ColumnLayout {
     Text {
         objectName: "kartyPopisek"
         visible: karty.popisek !== ""
+        textFormat: Text.PlainText
         text: karty.popisek
         color: Tema.zlata
         font.pixelSize: 12
@@ -34,8 +36,8 @@ ColumnLayout {
                 required property var modelData
                 width: 94
                 hrac: modelData
-                stav: karty.stavHrace(modelData)
-                potvrzen: karty.potvrzen(modelData)
+                stav: { const f = karty.stavHrace; return f(modelData) }   // var properties are called through locals
+                potvrzen: { const f = karty.potvrzen; return f(modelData) }
                 vyskaPopisu: 38
                 pismoJmena: 11
                 pismoStavu: 10

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
@@ -14,13 +13,14 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: 6
 
-    Text { text: k.popisek; color: Tema.textTlumeny; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 1.5; Accessible.name: text }
+    Text { textFormat: Text.PlainText; text: k.popisek; color: Tema.textTlumeny; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 1.5; Accessible.name: text }
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
         Text {
             visible: !k.poZnacich
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: k.hodnota
             color: Tema.zlataSvetla
             font.family: Pisma.druk
@@ -37,11 +37,12 @@ ColumnLayout {
             Repeater {
                 model: k.poZnacich ? k.hodnota.split("") : []
                 Rectangle {
+                    id: policko
                     required property string modelData
                     width: 38; height: 46; radius: 10
                     color: "#0E0E14"
                     border.color: Tema.zlata
-                    Text { anchors.centerIn: parent; text: modelData; color: Tema.zlataSvetla; font.family: Pisma.druk; font.pixelSize: 22 }
+                    Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: policko.modelData; color: Tema.zlataSvetla; font.family: Pisma.druk; font.pixelSize: 22 }
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -27,7 +28,7 @@ Popup {
     contentItem: ColumnLayout {
         spacing: 12
         DrukText { Layout.fillWidth: true; text: qsTr("h_uzavrit_zapas"); velikost: 18; color: Tema.zlata; wrapMode: Text.Wrap }
-        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_uzavrit_list_pod"); color: Tema.text; Accessible.name: text }
+        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_uzavrit_list_pod"); color: Tema.text; Accessible.name: text }
         RowLayout {
             Layout.fillWidth: true
             spacing: 10
@@ -48,9 +49,8 @@ Popup {
                 }
             }
         }
-        Text { text: qsTr("h_opsat_kod"); color: Tema.textTlumeny; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 1.2 }
+        Text { textFormat: Text.PlainText; text: qsTr("h_opsat_kod"); color: Tema.textTlumeny; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 1.2 }
         TextField {
-            id: pole
             objectName: "kodVysledku"
             Layout.fillWidth: true
             text: stavListu.kod
@@ -65,6 +65,7 @@ Popup {
             visible: stavListu.chyba !== ""
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: stavListu.chyba
             color: Tema.chyba
             Accessible.name: text

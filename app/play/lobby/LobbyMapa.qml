@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,12 +14,13 @@ ColumnLayout {
 
     SkloPanel {
         titul: qsTr("h_hlasovani_o_mape")
-        vpravo: Component { Text { text: Hodiny.casOdpoctu(p.stav.odpocet); color: Tema.zlata; font.weight: Font.Bold } }
+        vpravo: Component { Text { textFormat: Text.PlainText; text: Hodiny.casOdpoctu(p.stav.odpocet); color: Tema.zlata; font.weight: Font.Bold } }
         mezera: 10
         Label {
             visible: (p.l.zpusob || "") !== ""
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: qsTr("h_tymy_hotove").replace("{z}", qsTr("h_zpusob_" + (p.l.zpusob || "nahodne")))
             color: Tema.text
             Accessible.name: text
@@ -78,19 +80,20 @@ ColumnLayout {
                 }
             }
         }
-        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_mapa_pravidlo"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
+        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_mapa_pravidlo"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
         LobbyPoVyprseni { faze: "mapa" }
     }
 
     SkloPanel {
         objectName: "stranaPanel"
         titul: qsTr("h_strana")
-        vpravo: Component { Text { text: (p.l.stranaA || "") !== "" ? qsTr("h_losovano") : qsTr("h_losuje_se"); color: Tema.textTlumeny; font.pixelSize: 11 } }
+        vpravo: Component { Text { textFormat: Text.PlainText; text: (p.l.stranaA || "") !== "" ? qsTr("h_losovano") : qsTr("h_losuje_se"); color: Tema.textTlumeny; font.pixelSize: 11 } }
         mezera: 10
         Label {
             visible: (p.l.stranaA || "") === ""
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: qsTr("h_strana_ceka")
             color: Tema.textTlumeny
             Accessible.name: text
@@ -125,7 +128,7 @@ ColumnLayout {
                             StitekHrat { visible: s.moje; text: qsTr("h_tady_jsi"); aktivni: true; kompaktni: true }
                         }
                         DrukText { text: s.utok ? qsTr("h_utok") : qsTr("h_obrana"); velikost: 18; color: s.utok ? "#FF6B6B" : "#7DD3FC" }
-                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: s.utok ? qsTr("h_utok_pod") : qsTr("h_obrana_pod"); color: Tema.textTlumeny; font.pixelSize: 12 }
+                        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: s.utok ? qsTr("h_utok_pod") : qsTr("h_obrana_pod"); color: Tema.textTlumeny; font.pixelSize: 12 }
                     }
                 }
             }
@@ -135,6 +138,7 @@ ColumnLayout {
             visible: (p.l.stranaA || "") !== ""
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: p.l.mojeStrana === "utok" ? qsTr("h_ty_utok") : p.l.mojeStrana === "obrana" ? qsTr("h_ty_obrana") : qsTr("h_strana_pravidlo")
             color: Tema.text
             Accessible.name: text

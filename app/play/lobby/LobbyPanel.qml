@@ -38,6 +38,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: stav.chyba !== "" ? stav.chyba : qsTr("nedovolano_co")
             color: Tema.text
             Accessible.name: text

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -13,10 +14,10 @@ SkloPanel {
     mezera: 12
 
     DrukText { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_vezmi_kod"); velikost: p.siroke ? 20 : 16; color: Tema.zlata }
-    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_vezmi_kod_pod"); color: Tema.text; Accessible.name: text }
+    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_vezmi_kod_pod"); color: Tema.text; Accessible.name: text }
     RowLayout {
-        Text { text: Hodiny.casOdpoctu(p.stav.odpocet); color: Tema.zlata; font.pixelSize: 24; font.weight: Font.Black }
-        Text { text: qsTr("h_zbyva"); color: Tema.textTlumeny; font.pixelSize: 11; font.weight: Font.Bold }
+        Text { textFormat: Text.PlainText; text: Hodiny.casOdpoctu(p.stav.odpocet); color: Tema.zlata; font.pixelSize: 24; font.weight: Font.Black }
+        Text { textFormat: Text.PlainText; text: qsTr("h_zbyva"); color: Tema.textTlumeny; font.pixelSize: 11; font.weight: Font.Bold }
     }
     LobbyKopirovat { stav: p.stav; popisek: qsTr("h_kod_mapy"); hodnota: p.l.kodOstrova || ""; jmenoTlacitka: "kopirovatKod" }
     LobbyKopirovat {
@@ -35,6 +36,7 @@ SkloPanel {
         Repeater {
             model: 3
             Rectangle {
+                id: navod
                 required property int index
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
@@ -53,13 +55,13 @@ SkloPanel {
                     Rectangle {
                         width: 26; height: 26; radius: 13
                         color: Tema.zlata
-                        Text { anchors.centerIn: parent; text: index + 1; color: Tema.pozadi; font.weight: Font.Black }
+                        Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: navod.index + 1; color: Tema.pozadi; font.weight: Font.Black }
                     }
                     Column {
                         width: krok.width - 36
                         spacing: 2
-                        Text { width: parent.width; wrapMode: Text.Wrap; text: qsTr("h_navod_" + (index + 1)); color: Tema.text; font.weight: Font.Bold }
-                        Text { width: parent.width; wrapMode: Text.Wrap; text: qsTr("h_navod_" + (index + 1) + "_pod"); color: Tema.textTlumeny; font.pixelSize: 12 }
+                        Text { width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_navod_" + (navod.index + 1)); color: Tema.text; font.weight: Font.Bold }
+                        Text { width: parent.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_navod_" + (navod.index + 1) + "_pod"); color: Tema.textTlumeny; font.pixelSize: 12 }
                     }
                 }
             }
@@ -91,6 +93,7 @@ SkloPanel {
         Layout.fillWidth: true
         Text {
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: qsTr("h_potvrdilo").replace("{n}", p.l.potvrzeno || 0).replace("{z}", p.l.zustalo || 0)
             color: Tema.text
             font.weight: Font.Bold

@@ -19,6 +19,7 @@ SkloPanel {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: qsTr("p_podtitul")
         color: Tema.text
         Accessible.name: text
@@ -39,6 +40,7 @@ SkloPanel {
     }
     Label {
         visible: (p.snimek.kolo || 1) > 1
+        textFormat: Text.PlainText
         text: qsTr("p_kolo").replace("{k}", p.snimek.kolo || 1)
         color: Tema.textTlumeny
         Accessible.name: text
@@ -56,6 +58,7 @@ SkloPanel {
             anchors.fill: parent
             anchors.margins: 12
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: qsTr("p_vyhozen_panel")
             color: Tema.chyba
             Accessible.name: text

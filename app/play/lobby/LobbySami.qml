@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -12,7 +13,7 @@ SkloPanel {
     titul: qsTr("h_zpusob_sami")
     mezera: 12
 
-    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_sami_pod"); color: Tema.text; Accessible.name: text }
+    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_sami_pod"); color: Tema.text; Accessible.name: text }
     KrouzekOdpoctu { Layout.alignment: Qt.AlignHCenter; zbyva: p.stav.odpocet; celkem: 45; popisek: qsTr("h_zbyva") }
     GridLayout {
         Layout.fillWidth: true
@@ -52,7 +53,7 @@ SkloPanel {
                         Item { Layout.fillWidth: true }
                         StitekHrat { visible: volba.moje; text: qsTr("h_tady_jsi"); aktivni: true; kompaktni: true }
                     }
-                    Text { text: (volba.tym.pocet || 0) + " / " + (p.l.mod || 5); color: Tema.text; font.pixelSize: 20; font.weight: Font.Black }
+                    Text { textFormat: Text.PlainText; text: (volba.tym.pocet || 0) + " / " + (p.l.mod || 5); color: Tema.text; font.pixelSize: 20; font.weight: Font.Black }
                     Flow {
                         Layout.fillWidth: true
                         spacing: 4
@@ -65,6 +66,6 @@ SkloPanel {
             }
         }
     }
-    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_sami_los"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
+    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_sami_los"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
     LobbyPoVyprseni { faze: "sami" }
 }

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
@@ -26,6 +26,7 @@ SkloPanel {
             }
             Text {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: (t.kompaktni ? "" : qsTr("h_tym") + " " + t.pismeno + "  ") + t.clenove.length + " / " + t.mod
                 color: Tema.text
                 font.weight: Font.Bold
@@ -34,6 +35,7 @@ SkloPanel {
             }
             Text {
                 visible: t.tym.prumer !== undefined && t.tym.prumer !== null
+                textFormat: Text.PlainText
                 text: t.kompaktni ? "⌀ " + t.tym.prumer : t.tym.prumer + " " + qsTr("h_prumer")
                 Accessible.name: t.tym.prumer + " " + qsTr("h_prumer")
                 color: Tema.textTlumeny
@@ -44,30 +46,34 @@ SkloPanel {
     Repeater {
         model: t.clenove
         RowLayout {
+            id: clen
             required property var modelData
             Layout.fillWidth: true
             spacing: 8
-            AvatarSkin { hrac: modelData; strana: 30; barvaKruhu: modelData.kapitan ? Tema.zlata : "transparent" }
+            AvatarSkin { hrac: clen.modelData; strana: 30; barvaKruhu: clen.modelData.kapitan ? Tema.zlata : "transparent" }
             Text {
                 Layout.fillWidth: true
-                text: modelData.jmeno || modelData.cislo
-                color: modelData.ja ? Tema.zlataSvetla : Tema.text
+                textFormat: Text.PlainText
+                text: clen.modelData.jmeno || clen.modelData.cislo
+                color: clen.modelData.ja ? Tema.zlataSvetla : Tema.text
                 elide: Text.ElideRight
                 Accessible.name: text
             }
-            StitekHrat { visible: modelData.kapitan && !t.kompaktni; text: qsTr("h_kapitan"); aktivni: true; kompaktni: true }
+            StitekHrat { visible: clen.modelData.kapitan && !t.kompaktni; text: qsTr("h_kapitan"); aktivni: true; kompaktni: true }
             Text {
-                visible: modelData.kapitan && t.kompaktni
+                visible: clen.modelData.kapitan && t.kompaktni
+                textFormat: Text.PlainText
                 text: "👑"
                 font.pixelSize: 12
                 Accessible.name: qsTr("h_kapitan")
             }
-            Text { visible: modelData.maRating; text: modelData.rating + ""; color: Tema.textTlumeny; font.pixelSize: 12 }
+            Text { visible: clen.modelData.maRating; textFormat: Text.PlainText; text: clen.modelData.rating + ""; color: Tema.textTlumeny; font.pixelSize: 12 }
         }
     }
     Repeater {
         model: Math.max(0, t.mod - t.clenove.length)
         RowLayout {
+            id: volneMisto
             required property int index
             Layout.fillWidth: true
             spacing: 8
@@ -75,9 +81,9 @@ SkloPanel {
                 width: 30; height: 30; radius: 15
                 color: "transparent"
                 border.color: Tema.okraj
-                Text { anchors.centerIn: parent; text: t.clenove.length + index + 1; color: Tema.textTlumeny; font.pixelSize: 11 }
+                Text { anchors.centerIn: parent; textFormat: Text.PlainText; text: t.clenove.length + volneMisto.index + 1; color: Tema.textTlumeny; font.pixelSize: 11 }
             }
-            Text { Layout.fillWidth: true; text: qsTr("h_volne_misto"); color: Tema.textTlumeny; font.italic: true }
+            Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: qsTr("h_volne_misto"); color: Tema.textTlumeny; font.italic: true }
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -53,8 +54,8 @@ ColumnLayout {
             AvatarKV { znacka: p.v.mvp && p.v.mvp.znacka ? p.v.mvp.znacka : ""; barvaKruhu: Tema.zlata; velikost: 44 }
             ColumnLayout {
                 spacing: 0
-                Text { text: qsTr("h_mvp"); color: Tema.zlata; font.pixelSize: 11; font.weight: Font.Black; font.letterSpacing: 2 }
-                Text { text: p.v.mvp && p.v.mvp.jmeno ? p.v.mvp.jmeno : ""; color: Tema.text; font.weight: Font.Bold }
+                Text { textFormat: Text.PlainText; text: qsTr("h_mvp"); color: Tema.zlata; font.pixelSize: 11; font.weight: Font.Black; font.letterSpacing: 2 }
+                Text { textFormat: Text.PlainText; text: p.v.mvp && p.v.mvp.jmeno ? p.v.mvp.jmeno : ""; color: Tema.text; font.weight: Font.Bold }
             }
         }
         Label {
@@ -62,6 +63,7 @@ ColumnLayout {
             visible: (p.v.vlajkaKlic || "") !== ""
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: (p.v.vlajkaKlic || "") !== "" ? qsTr(p.v.vlajkaKlic) : ""
             color: Tema.zlataSvetla
             font.pixelSize: 12
@@ -72,36 +74,39 @@ ColumnLayout {
     SkloPanel {
         titul: qsTr("h_tabulka_zapasu")
         mezera: 6
-        Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_co_hub_nema"); color: Tema.textTlumeny; font.pixelSize: 11 }
+        Text { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_co_hub_nema"); color: Tema.textTlumeny; font.pixelSize: 11 }
         Repeater {
             model: [{ pismeno: "A", tym: p.l.tymA }, { pismeno: "B", tym: p.l.tymB }]
             ColumnLayout {
+                id: tymSloupec
                 required property var modelData
                 Layout.fillWidth: true
                 spacing: 4
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.topMargin: 6
-                    DrukText { text: qsTr("h_tym") + " " + modelData.pismeno; velikost: 12; color: modelData.pismeno === "A" ? Tema.zlata : "#7DD3FC" }
-                    Text { visible: p.v.vitez === modelData.pismeno; text: qsTr("h_vitez"); color: "#4ADE80"; font.pixelSize: 11 }
+                    DrukText { text: qsTr("h_tym") + " " + tymSloupec.modelData.pismeno; velikost: 12; color: tymSloupec.modelData.pismeno === "A" ? Tema.zlata : "#7DD3FC" }
+                    Text { visible: p.v.vitez === tymSloupec.modelData.pismeno; textFormat: Text.PlainText; text: qsTr("h_vitez"); color: "#4ADE80"; font.pixelSize: 11 }
                     Item { Layout.fillWidth: true }
                     Text {
-                        visible: modelData.tym && modelData.tym.prumer !== undefined && modelData.tym.prumer !== null
-                        text: qsTr("h_prumer") + " " + (modelData.tym ? modelData.tym.prumer : "")
+                        visible: tymSloupec.modelData.tym && tymSloupec.modelData.tym.prumer !== undefined && tymSloupec.modelData.tym.prumer !== null
+                        textFormat: Text.PlainText
+                        text: qsTr("h_prumer") + " " + (tymSloupec.modelData.tym ? tymSloupec.modelData.tym.prumer : "")
                         color: Tema.textTlumeny
                         font.pixelSize: 11
                     }
                 }
                 Repeater {
-                    model: modelData.tym ? modelData.tym.clenove : []
+                    model: tymSloupec.modelData.tym ? tymSloupec.modelData.tym.clenove : []
                     RowLayout {
+                        id: clen
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: 8
-                        AvatarSkin { hrac: modelData; strana: 28 }
-                        Text { Layout.fillWidth: true; text: modelData.jmeno || modelData.cislo; color: modelData.ja ? Tema.zlataSvetla : Tema.text; elide: Text.ElideRight }
-                        Text { visible: p.v.mvp && p.v.mvp.cislo === modelData.cislo; text: "★ " + qsTr("h_mvp"); color: Tema.zlata; font.pixelSize: 11 }
-                        Text { visible: modelData.maRating; text: modelData.rating + ""; color: Tema.textTlumeny; font.pixelSize: 12 }
+                        AvatarSkin { hrac: clen.modelData; strana: 28 }
+                        Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: clen.modelData.jmeno || clen.modelData.cislo; color: clen.modelData.ja ? Tema.zlataSvetla : Tema.text; elide: Text.ElideRight }
+                        Text { visible: p.v.mvp && p.v.mvp.cislo === clen.modelData.cislo; textFormat: Text.PlainText; text: "★ " + qsTr("h_mvp"); color: Tema.zlata; font.pixelSize: 11 }
+                        Text { visible: clen.modelData.maRating; textFormat: Text.PlainText; text: clen.modelData.rating + ""; color: Tema.textTlumeny; font.pixelSize: 12 }
                     }
                 }
             }
@@ -113,7 +118,7 @@ ColumnLayout {
         visible: p.l.stav === "vysledek_navrh" && !p.v.jsemNavrhovatel
         titul: qsTr("h_potvrdit_vysledek")
         mezera: 10
-        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_potvrdit_vysledek_pod"); color: Tema.text; Accessible.name: text }
+        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_potvrdit_vysledek_pod"); color: Tema.text; Accessible.name: text }
         ProObcany {
             Layout.fillWidth: true
             Layout.preferredHeight: 52
@@ -149,7 +154,7 @@ ColumnLayout {
                 akce: function() { p.stav.zavri() }
             }
         }
-        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_rematch_zatim"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
+        Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_rematch_zatim"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
     }
 
     Dialog {
@@ -160,19 +165,22 @@ ColumnLayout {
         width: Math.min(420, (parent ? parent.width : 420) - 32)
         modal: true
         title: qsTr("h_spor_tl")
-        onAboutToShow: duvod.text = ""
+        // The reason field is reached through contentItem: an id inside it would make the dialog's content
+        // load eagerly.
+        readonly property TextArea duvod: contentItem as TextArea
+        onAboutToShow: spor.duvod.text = ""
         contentItem: TextArea {
-            id: duvod
             objectName: "sporDuvod"
+            textFormat: TextEdit.PlainText
             placeholderText: qsTr("h_spor_duvod")
             wrapMode: TextEdit.Wrap
             Accessible.name: qsTr("h_spor_duvod")
             onTextChanged: if (length > 200) remove(200, length)
         }
         footer: DialogButtonBox {
-            Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole; Accessible.name: text }
-            Button { objectName: "sporOdeslat"; text: qsTr("odeslat"); DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole; Accessible.name: text }
+            Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: Dialog.RejectRole; Accessible.name: text }
+            Button { objectName: "sporOdeslat"; text: qsTr("odeslat"); DialogButtonBox.buttonRole: Dialog.AcceptRole; Accessible.name: text }
         }
-        onAccepted: p.stav.spor(duvod.text)
+        onAccepted: p.stav.spor(spor.duvod.text)
     }
 }

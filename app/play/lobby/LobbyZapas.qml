@@ -17,7 +17,7 @@ SkloPanel {
     }
     mezera: 12
 
-    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_zapas_bezi_pod"); color: Tema.text; Accessible.name: text }
+    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_zapas_bezi_pod"); color: Tema.text; Accessible.name: text }
     LobbyKopirovat {
         visible: (p.l.pin || "") !== ""
         stav: p.stav
@@ -37,7 +37,7 @@ SkloPanel {
             akce: function() { list.open() }
         }
     }
-    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_uzavrit_pod"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
+    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_uzavrit_pod"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
 
     LobbyListUzavreni {
         id: list

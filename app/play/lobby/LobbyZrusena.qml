@@ -9,7 +9,7 @@ SkloPanel {
     property LobbyPanelStav stav
     titul: qsTr("h_lobby_zanikla")
     mezera: 12
-    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: qsTr("h_lobby_zanikla_pod"); color: Tema.text; Accessible.name: text }
+    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_lobby_zanikla_pod"); color: Tema.text; Accessible.name: text }
     ZlateTlacitko {
         objectName: "zpetNaHrat"
         Layout.fillWidth: true

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Korvale
 
 // A map picture (an illustration, tagged so); empty space without an address.
@@ -11,15 +10,16 @@ Item {
     Image {
         anchors.fill: parent
         visible: o.adresa !== ""
-        source: o.adresa
+        source: Prvky.jenWeb(o.adresa)
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
-        sourceSize.width: 480
+        sourceSize.width: Prvky.sirkaPasu(width * Screen.devicePixelRatio)
     }
     Text {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 6
+        textFormat: Text.PlainText
         text: qsTr("h_ilustracni")
         color: Tema.text
         font.pixelSize: 9
