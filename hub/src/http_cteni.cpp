@@ -110,7 +110,7 @@ HttpCteni::Stav HttpCteni::ctiHlavicky() {
     hledatOd_ = qMax(pozice_, buffer_.size() - 2);
     return buffer_.size() - pozice_ > meze_.hlavicky ? selhej(431, "The request headers are too long.") : Stav::Malo;
   }
-  if (konec - pozice_ > meze_.hlavicky)
+  if (konec + za - pozice_ > meze_.hlavicky) // the closing empty line counts too
     return selhej(431, "The request headers are too long.");
 
   const QList<QByteArray> radky = buffer_.mid(pozice_, konec - pozice_).split('\n');
@@ -227,7 +227,7 @@ HttpCteni::Stav HttpCteni::ctiTelo() {
       QByteArray r;
       if (!radek(r, 1024))
         return faze_ == Faze::Chyba ? Stav::Chyba : Stav::Malo;
-      const QByteArray hex = r.left(r.indexOf(';')).trimmed();
+      const QByteArray hex = r.first(r.contains(';') ? r.indexOf(';') : r.size()).trimmed(); // extensions are ignored
       bool ok = !hex.isEmpty() && hex.size() <= 15 &&
                 std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
       const qint64 velikost = ok ? hex.toLongLong(&ok, 16) : 0;

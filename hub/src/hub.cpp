@@ -108,8 +108,9 @@ void Hub::registrujDev() {
       return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("`druh` is missing."));
     QStringList komu;
     if (p.json.value(QStringLiteral("komu")).toString() == QLatin1String("vsem")) {
-      for (const Clen &c : ucty_->vsichni(true))
-        komu.append(c.cislo);
+      QSqlQuery q = sklad_->dotaz(QStringLiteral("SELECT cislo FROM clenove WHERE bot = 0 ORDER BY poradi"));
+      while (q.next())
+        komu.append(q.value(0).toString());
     } else {
       for (const QJsonValue &v : p.json.value(QStringLiteral("komu")).toArray())
         komu.append(v.toString());

@@ -3,6 +3,7 @@
 #include <QTcpSocket>
 #include <chrono>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 namespace hub {
 
@@ -131,8 +132,22 @@ void Spojeni::zapis(const Vystup &v, bool zavrit) {
   if (zavrit)
     h += "Connection: close\r\n";
   h += "\r\n";
-  socket_->write(h);
-  socket_->write(v.telo);
+  qsizetype poslano = 0;
+  if (socket_->bytesToWrite() == 0) {
+    // Straight to the system in one call while nothing waits before it: Qt's own write buffer would take a
+    // 16 KB block for every connection's first answer and send it only on the next turn of the event loop.
+    iovec casti[2] = {{h.data(), size_t(h.size())}, {const_cast<char *>(v.telo.constData()), size_t(v.telo.size())}};
+    msghdr zprava{};
+    zprava.msg_iov = casti;
+    zprava.msg_iovlen = 2;
+    poslano = qMax<qsizetype>(0, ::sendmsg(int(socket_->socketDescriptor()), &zprava, MSG_NOSIGNAL | MSG_DONTWAIT));
+  }
+  // What the system did not take (or everything after an error, which the socket then reports) goes through Qt.
+  if (poslano < h.size())
+    socket_->write(h.constData() + poslano, h.size() - poslano);
+  const qsizetype zTela = qMax<qsizetype>(0, poslano - h.size());
+  if (zTela < v.telo.size())
+    socket_->write(v.telo.constData() + zTela, v.telo.size() - zTela);
 }
 
 void Spojeni::odpovez(quint64 cislo, const Vystup &v) {
