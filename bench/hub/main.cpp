@@ -7,10 +7,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -107,10 +109,15 @@ int main(int argc, char **argv) {
   const QString posta = dir.filePath(QStringLiteral("posta")), klic = QStringLiteral("bench");
   QProcess hub;
   hub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  hub.start(p.value(QStringLiteral("hub")),
-            {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), QStringLiteral(":memory:"), QStringLiteral("--mail-dir"), posta,
-             QStringLiteral("--dev-key"), klic, QStringLiteral("--no-bots"), QStringLiteral("--hold-s"), QStringLiteral("30"),
-             QStringLiteral("--max-connections"), QString::number(qMax(16384, n + 1000))});
+  QStringList argumenty{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), QStringLiteral(":memory:"),
+                        QStringLiteral("--mail-dir"), posta, QStringLiteral("--dev-key"), klic, QStringLiteral("--no-bots"),
+                        QStringLiteral("--hold-s"), QStringLiteral("30")};
+  if (n + 1000 > 16384) // above the hub's default cap
+    argumenty << QStringLiteral("--max-connections") << QString::number(n + 1000);
+  QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+  prostredi.remove(QStringLiteral("QT_NO_GLIB")); // the hub picks its own event loop
+  hub.setProcessEnvironment(prostredi);
+  hub.start(p.value(QStringLiteral("hub")), argumenty);
   QByteArray vystup;
   pockej([&] { return (vystup += hub.readAllStandardOutput()).contains("listening on") || hub.state() == QProcess::NotRunning; }, 10000);
   const quint16 port = QRegularExpression(QStringLiteral("listening on http://[^:]+:(\\d+)")).match(QString::fromUtf8(vystup)).captured(1).toUShort();
@@ -154,12 +161,14 @@ int main(int argc, char **argv) {
   const QString stav = QStringLiteral("/hub/dev/stav?klic=") + klic;
   auto drzeno = [&] { return k.jeden(stav, {}, false).value(QStringLiteral("drzeno")).toInt(); };
   const double pametPred = rssMiB(pid);
-  QList<Spojeni *> spojeni;
   const qint64 zacatek = hodiny.elapsed();
-  for (int i = 0; i < n; ++i) {
-    spojeni.append(new Spojeni(port, tokeny[i], hodiny, &app));
-    spojeni.last()->cekej();
+  DrzenaSpojeni spojeni(port, tokeny);
+  if (!spojeni.pripojena()) {
+    krok(QStringLiteral("cannot open the connections: ") + spojeni.chyba());
+    return 1;
   }
+  for (int i = 0; i < n; ++i)
+    spojeni.cekej(i);
   if (!pockej([&] { return drzeno() == n; }, 60000)) {
     krok(QStringLiteral("the hub holds only %1 of %2 requests").arg(drzeno()).arg(n));
     return 1;
@@ -169,20 +178,21 @@ int main(int argc, char **argv) {
   krok(QStringLiteral("%1 long-polls held after %2 ms on %3 connections; hub memory %4 → %5 MiB")
            .arg(n).arg(hodiny.elapsed() - zacatek).arg(otevreno).arg(pametPred, 0, 'f', 1).arg(pametDrzi, 0, 'f', 1));
 
-  // One member woken while all the others stay held.
   auto posliVsem = [&](const QJsonValue &komu) {
     k.jeden(QStringLiteral("/hub/dev/udalost"),
             {{QStringLiteral("klic"), klic}, {QStringLiteral("druh"), QStringLiteral("na_tahu")}, {QStringLiteral("komu"), komu}}, true);
   };
+  auto ms = [&](int i, qint64 t0) { return (spojeni.prisloNs(i) - t0) / 1000000; };
+
+  // One member woken while all the others stay held.
   Statistika jeden;
   for (int r = 0; r < 30; ++r) {
     const int i = int(QRandomGenerator::global()->bounded(n));
-    Spojeni *c = spojeni[i];
-    const qint64 t0 = hodiny.elapsed();
+    const qint64 t0 = DrzenaSpojeni::tedNs();
     posliVsem(QJsonArray{cisla[i]});
-    pockej([&] { return !c->ceka(); }, 10000);
-    jeden.hodnoty.append(c->prisloMs() - t0);
-    c->cekej();
+    pockej([&] { return !spojeni.ceka(i); }, 10000);
+    jeden.hodnoty.append(ms(i, t0));
+    spojeni.cekej(i);
   }
   pockej([&] { return drzeno() == n; }, 10000);
 
@@ -190,29 +200,27 @@ int main(int argc, char **argv) {
   Statistika vsichni, posledni;
   qint64 cpu = 0;
   for (int r = 0; r < zahrati + kola; ++r) {
-    const qint64 cpu0 = cpuMs(pid), t0 = hodiny.elapsed();
+    const qint64 cpu0 = cpuMs(pid), t0 = DrzenaSpojeni::tedNs();
     posliVsem(QStringLiteral("vsem"));
-    const bool vse = pockej([&] { return std::none_of(spojeni.begin(), spojeni.end(), [](Spojeni *c) { return c->ceka(); }); }, 60000);
+    const bool vse = pockej([&] { return spojeni.cekajicich() == 0; }, 60000);
     const qint64 cpuKola = cpuMs(pid) - cpu0;
     qint64 nejpozdeji = 0;
-    for (Spojeni *c : spojeni)
-      nejpozdeji = qMax(nejpozdeji, c->prisloMs() - t0);
+    for (int i = 0; i < n; ++i)
+      nejpozdeji = qMax(nejpozdeji, ms(i, t0));
     krok(QStringLiteral("%1 round %2: last answer after %3 ms, hub CPU %4 ms%5")
              .arg(r < zahrati ? QStringLiteral("warm-up") : QStringLiteral("measured")).arg(r + 1).arg(nejpozdeji).arg(cpuKola)
              .arg(vse ? QString() : QStringLiteral(" (not all answered)")));
     if (r >= zahrati) {
-      for (Spojeni *c : spojeni)
-        vsichni.hodnoty.append(c->prisloMs() - t0);
+      for (int i = 0; i < n; ++i)
+        vsichni.hodnoty.append(ms(i, t0));
       posledni.hodnoty.append(nejpozdeji);
       cpu += cpuKola;
     }
-    for (Spojeni *c : spojeni)
-      c->cekej();
+    for (int i = 0; i < n; ++i)
+      spojeni.cekej(i);
     pockej([&] { return drzeno() == n; }, 60000);
   }
-  int udalosti = 0;
-  for (Spojeni *c : spojeni)
-    udalosti += c->udalosti();
+  const int udalosti = spojeni.udalosti();
   const int cekano = 30 + n * (zahrati + kola);
 
   if (!p.isSet(QStringLiteral("bez-hlavicky")))

@@ -11,7 +11,7 @@ namespace {
 constexpr qint64 DOJEZD_MS = 2000;  // how long a refused client may still send before the cut-off
 constexpr qsizetype KUS = 16 * 1024;
 
-QByteArray nazevStavu(int status) {
+const char *nazevStavu(int status) {
   switch (status) {
   case 200: return "OK";
   case 302: return "Found";
@@ -33,9 +33,11 @@ QByteArray nazevStavu(int status) {
 }
 
 // A header value of ours never carries a line break into the answer.
-QByteArray bezZlomu(QByteArray s) {
-  s.replace('\r', "").replace('\n', "");
-  return s;
+QByteArray bezZlomu(const QByteArray &s) {
+  if (!s.contains('\r') && !s.contains('\n'))
+    return s;
+  QByteArray c = s;
+  return c.replace('\r', "").replace('\n', "");
 }
 } // namespace
 
@@ -121,17 +123,18 @@ void Spojeni::ctiDal() {
 void Spojeni::zapis(const Vystup &v, bool zavrit) {
   QByteArray h;
   h.reserve(160 + v.typ.size() + v.presmeruj.size() + v.cookie.size());
-  h += "HTTP/1.1 " + QByteArray::number(v.status) + ' ' + nazevStavu(v.status) + "\r\nContent-Type: " + bezZlomu(v.typ) +
-       "\r\nContent-Length: " + QByteArray::number(v.telo.size()) + "\r\n";
+  h.append("HTTP/1.1 ").append(QByteArray::number(v.status)).append(' ').append(nazevStavu(v.status));
+  h.append("\r\nContent-Type: ").append(bezZlomu(v.typ));
+  h.append("\r\nContent-Length: ").append(QByteArray::number(v.telo.size())).append("\r\n");
   if (!v.presmeruj.isEmpty())
-    h += "Location: " + bezZlomu(v.presmeruj) + "\r\n";
+    h.append("Location: ").append(bezZlomu(v.presmeruj)).append("\r\n");
   else
-    h += "Cache-Control: no-store\r\n";
+    h.append("Cache-Control: no-store\r\n");
   if (!v.cookie.isEmpty())
-    h += "Set-Cookie: " + bezZlomu(v.cookie) + "\r\n";
+    h.append("Set-Cookie: ").append(bezZlomu(v.cookie)).append("\r\n");
   if (zavrit)
-    h += "Connection: close\r\n";
-  h += "\r\n";
+    h.append("Connection: close\r\n");
+  h.append("\r\n");
   qsizetype poslano = 0;
   if (socket_->bytesToWrite() == 0) {
     // Straight to the system in one call while nothing waits before it: Qt's own write buffer would take a

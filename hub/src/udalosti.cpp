@@ -7,6 +7,11 @@ namespace hub {
 
 namespace {
 QString klic(const QString &cislo) { return QStringLiteral("ud:") + cislo; }
+
+QByteArray jsonText(const QString &s) { // a JSON string literal
+  const QByteArray pole = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+  return pole.mid(1, pole.size() - 2);
+}
 } // namespace
 
 Udalosti::Udalosti(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, int drzetS)
@@ -23,10 +28,10 @@ qint64 Udalosti::pridej(const QString &cislo, const QString &druh, const QJsonOb
   const QByteArray dataJson = QJsonDocument(data).toJson(QJsonDocument::Compact);
   const qint64 id = vloz_.spust({cislo, druh, cas, dataJson}).lastInsertId().toLongLong();
   posledniId_ = qMax(posledniId_, id);
-  // The event as it goes out, written once for every reply that will carry it.
-  const QByteArray json = QJsonDocument(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("druh"), druh},
-                                                    {QStringLiteral("cas"), cas}, {QStringLiteral("data"), data}})
-                              .toJson(QJsonDocument::Compact);
+  // The event as it goes out (keys in the order QJsonObject writes them), written once for every reply that
+  // will carry it.
+  const QByteArray json = "{\"cas\":" + QByteArray::number(cas) + ",\"data\":" + dataJson + ",\"druh\":" + jsonText(druh) +
+                          ",\"id\":" + QByteArray::number(id) + '}';
   pamet_.pridej(cislo, id, cas, json, predtim);
   cekarna_.probud(klic(cislo));
   return id;
@@ -38,9 +43,10 @@ Udalosti::Odpoved Udalosti::odpoved(const QString &cislo, qint64 od) {
     pamet_.vymaz();
   }
   if (const auto zPameti = od > 0 && od <= posledniId_ ? pamet_.po(cislo, od, DAVKA) : std::nullopt) {
-    Vystup v = Vystup::json({}); // the same reply as from the store, put together from the ready texts
-    v.telo = "{\"dalsi_od\":" + QByteArray::number(zPameti->posledni) + ",\"ok\":true,\"udalosti\":[" +
-             zPameti->udalosti.join(',') + "]}";
+    // the same reply as from the store, put together from the ready texts
+    const Vystup v = Vystup::data("{\"dalsi_od\":" + QByteArray::number(zPameti->posledni) + ",\"ok\":true,\"udalosti\":[" +
+                                      zPameti->udalosti.join(',') + "]}",
+                                  Vystup::JSON);
     return {v, zPameti->udalosti.isEmpty()};
   }
   const QJsonObject o = zeSkladu(cislo, od);
