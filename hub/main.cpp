@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,9 +16,21 @@ void priSignalu(int) {
   const char c = 1;
   [[maybe_unused]] const auto n = ::write(signalyPar[0], &c, 1);
 }
+
+// Every held long-poll is an open connection: allow as many descriptors as the system lets us.
+void zvedniLimitSouboru() {
+  rlimit r{};
+  if (::getrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur < r.rlim_max) {
+    r.rlim_cur = r.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &r);
+  }
+}
 } // namespace
 
 int main(int argc, char **argv) {
+  zvedniLimitSouboru();
+  // The plain Unix event loop: GLib's keeps socket notifiers in lists, which gets slow with thousands of them.
+  qputenv("QT_NO_GLIB", "1");
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("korvale-hub"));
   const hub::CteniVoleb cteni = hub::prectiVolby(QCoreApplication::arguments());

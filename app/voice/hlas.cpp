@@ -194,7 +194,7 @@ QCoro::Task<> Hlas::nastavMikrofon(bool zapnuto)
     emit zmena();
 }
 
-void Hlas::prijmiData(const QString &tema, const QByteArray &obsah)
+void Hlas::prijmiData(const MediaUcastnik &od, const QString &tema, const QByteArray &obsah)
 {
     if (tema != QLatin1String(kTema))
         return;
@@ -205,7 +205,12 @@ void Hlas::prijmiData(const QString &tema, const QByteArray &obsah)
     const QJsonDocument d = QJsonDocument::fromJson(text.toUtf8());
     if (!d.isObject())
         return;
-    prijmiTitulek(d.object());
+    QJsonObject o = d.object();
+    if (!od.identita.isEmpty()) {
+        o.insert(QStringLiteral("od"), od.identita);
+        o.insert(QStringLiteral("jmeno"), od.jmeno);
+    }
+    prijmiTitulek(o);
 }
 
 void Hlas::prijmiTitulek(const QJsonObject &o)

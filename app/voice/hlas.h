@@ -48,8 +48,9 @@ public:
     Q_INVOKABLE void odejdi();
     Q_INVOKABLE void prepniMikrofon();
     Q_INVOKABLE void prijmiTitulek(const QJsonObject &o);
-    // A data message of the media room.
-    void prijmiData(const QString &tema, const QByteArray &obsah);
+    // A data message of the media room from `od` (as the media server reports him; empty for the hub's
+    // announcements). A subtitle from a participant is shown under him, whatever name its payload gives.
+    void prijmiData(const MediaUcastnik &od, const QString &tema, const QByteArray &obsah);
 
     qint64 id() const { return m_id; }
     int idQml() const { return int(m_id); }

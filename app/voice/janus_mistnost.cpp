@@ -186,8 +186,9 @@ QCoro::Task<QString> JanusMistnost::pripojZvuk()
     const std::function<bool()> maPopis = [this] { return m_popis.has_value(); };
     if (!co_await cekejNa(maPopis))
         co_return self ? QStringLiteral("no audio offer") : QStringLiteral("left");
+    // The room lets in only the tokens the hub allowed for it; the same token opens the session.
     const QJsonObject body{{"request", "join"}, {"room", m_mistnost}, {"id", m_ja.identita},
-                           {"display", m_ja.jmeno}, {"muted", false}};
+                           {"display", m_ja.jmeno}, {"muted", false}, {"token", m_token}};
     const QJsonObject jsep{{"type", m_popis->first}, {"sdp", m_popis->second}};
     const QJsonObject z{{"janus", "message"}, {"handle_id", m_zvukHandle}, {"body", body}, {"jsep", jsep}};
     const QJsonObject o = co_await posli(z, true);
@@ -235,12 +236,14 @@ QCoro::Task<QString> JanusMistnost::pripojData()
     if (!co_await cekejNa(kanal))
         co_return self ? QStringLiteral("the data channel did not open") : QStringLiteral("left");
     const QJsonObject zVstup{{"textroom", "join"}, {"room", m_mistnost}, {"username", m_ja.identita},
-                             {"display", m_ja.jmeno}};
+                             {"display", m_ja.jmeno}, {"token", m_token}};
     const QJsonObject vstup = co_await posliDatum(zVstup);
     if (!self)
         co_return QStringLiteral("left");
     if (vstup.value(QLatin1String("textroom")) != QLatin1String("success"))
         co_return vstup.isEmpty() ? QStringLiteral("no answer from the text room") : vstup.value(QLatin1String("error")).toString();
+    for (const QJsonValue &v : vstup.value(QLatin1String("participants")).toArray())
+        zapisOdesilatele(v.toObject());
     co_return QString();
 }
 
@@ -337,15 +340,47 @@ void JanusMistnost::udalostDat(const QString &zprava)
         return;
     }
     const QString druh = o.value(QLatin1String("textroom")).toString();
+    if (druh == QLatin1String("join")) {
+        zapisOdesilatele(o);
+        return;
+    }
+    if (druh == QLatin1String("leave") || druh == QLatin1String("kicked")) {
+        m_odesilatele.remove(text(o.value(QLatin1String("username"))));
+        return;
+    }
     if (druh != QLatin1String("message") && druh != QLatin1String("announcement"))
         return;
-    if (druh == QLatin1String("message") && o.value(QLatin1String("from")).toString() == m_ja.identita)
-        return;   // the server's echo of what we sent
+    // A participant's message is his under the username the server knows him by; only the room's owner (who
+    // holds its secret) makes announcements, and those speak for themselves.
+    MediaUcastnik od;
+    if (druh == QLatin1String("message")) {
+        od.identita = text(o.value(QLatin1String("from")));
+        if (od.identita.isEmpty() || od.identita == m_ja.identita)
+            return;   // the server's echo of what we sent
+        od.jmeno = jmenoOdesilatele(od.identita);
+    }
     const QJsonObject obal = QJsonDocument::fromJson(o.value(QLatin1String("text")).toString().toUtf8()).object();
     const QString tema = obal.value(QLatin1String("tema")).toString();
     if (tema.isEmpty())
         return;
-    emit dataPrijata(tema, obal.value(QLatin1String("obsah")).toString().toUtf8());
+    emit dataPrijata(od, tema, obal.value(QLatin1String("obsah")).toString().toUtf8());
+}
+
+void JanusMistnost::zapisOdesilatele(const QJsonObject &u)
+{
+    const QString jmeno = text(u.value(QLatin1String("username")));
+    if (!jmeno.isEmpty())
+        m_odesilatele.insert(jmeno, u.value(QLatin1String("display")).toString());
+}
+
+QString JanusMistnost::jmenoOdesilatele(const QString &identita) const
+{
+    QString jmeno = m_odesilatele.value(identita);
+    if (jmeno.isEmpty())
+        for (const MediaUcastnik &u : m_ostatni)
+            if (u.identita == identita)
+                jmeno = u.jmeno;
+    return jmeno.isEmpty() ? identita : jmeno;
 }
 
 bool JanusMistnost::posliData(const QString &tema, const QByteArray &obsah)
@@ -414,6 +449,7 @@ void JanusMistnost::odpoj()
     m_zvuk.reset();
     m_data.reset();
     m_ostatni.clear();
+    m_odesilatele.clear();
     m_mluvi.clear();
     emit _zmena();
 }

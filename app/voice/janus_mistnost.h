@@ -2,7 +2,8 @@
 // The media room on a Janus server: JSON signalling over a WebSocket ("janus-protocol"), one session with two
 // plugin handles: AudioBridge for the mixed call (participants, mute, "talking" events) and TextRoom for data
 // messages. A data message travels as the TextRoom text {"tema": topic, "obsah": payload}; the server's echo of
-// our own message is dropped.
+// our own message is dropped. Both rooms admit only the tokens the hub allowed for them, so the join carries the
+// token too.
 //
 // The address the hub gives is the WebSocket address with the room and who we are in its query:
 // ws://HOST:PORT/?mistnost=ROOM&ja=IDENTITY&jmeno=NAME[&ice=ADDRESS] (ice: the only local address for media).
@@ -64,6 +65,8 @@ private:
     void prijmi(const QString &text);
     void udalostZvuku(const QJsonObject &data, const QJsonObject &jsep);
     void udalostDat(const QString &text);
+    void zapisOdesilatele(const QJsonObject &u);   // a text-room participant {username, display}
+    QString jmenoOdesilatele(const QString &identita) const;
     void nastavMluvi(const QString &id, bool mluvi);
     void konec();
 
@@ -76,6 +79,7 @@ private:
     qint64 m_relace = 0, m_zvukHandle = 0, m_dataHandle = 0;
     std::unique_ptr<WebRtcSpojeni> m_zvuk, m_data;
     QList<MediaUcastnik> m_ostatni;   // in the order they joined
+    QHash<QString, QString> m_odesilatele;   // text-room username -> display name, as the server reports them
     QSet<QString> m_mluvi;
     bool m_pripojeno = false;
     bool m_odpojeno = false;

@@ -37,7 +37,9 @@ public:
     virtual void odpoj() = 0;
 
 signals:
-    void dataPrijata(const QString &tema, const QByteArray &obsah);
+    // A data message. `od` is the sender as the media server reports him (identity and the display name he joined
+    // with), never what the payload claims; empty for an announcement of the room's owner (the hub).
+    void dataPrijata(const MediaUcastnik &od, const QString &tema, const QByteArray &obsah);
     void mluviciZmena(const QList<MediaUcastnik> &mluvici);
     void ucastnikPripojen(const MediaUcastnik &u);
     void ucastnikOdpojen(const MediaUcastnik &u);
@@ -54,7 +56,7 @@ public:
     explicit MediaPosluchac(MediaMistnost *mistnost);
 
 signals:
-    void dataPrijata(const QString &tema, const QByteArray &obsah);
+    void dataPrijata(const MediaUcastnik &od, const QString &tema, const QByteArray &obsah);
     void mluviciZmena(const QList<MediaUcastnik> &mluvici);
     void ucastnikPripojen(const MediaUcastnik &u);
     void ucastnikOdpojen(const MediaUcastnik &u);

@@ -1,14 +1,18 @@
-// Holds N event long-polls on a local hub and measures how fast held requests wake up
-// and how much memory the hub needs. Run by hand; prints a small report.
+// Holds N event long-polls on a local korvale-hub and measures how fast held requests wake up and what a held
+// request costs the hub in memory. Run by hand; the steps go to standard error, the figures to standard output as
+// one table row under a header line.
+#include "proces.h"
 #include "spojeni.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -21,16 +25,6 @@
 
 namespace {
 
-QString rss(qint64 pid) { // resident and peak memory of a process
-  QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!f.open(QIODevice::ReadOnly))
-    return QStringLiteral("?");
-  const QString s = QString::fromLatin1(f.readAll());
-  const auto r = QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+)")).match(s);
-  const auto h = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+)")).match(s);
-  return QStringLiteral("%1 MiB (peak %2 MiB)").arg(r.captured(1).toDouble() / 1024, 0, 'f', 1).arg(h.captured(1).toDouble() / 1024, 0, 'f', 1);
-}
-
 bool pockej(const std::function<bool()> &podminka, int ms) {
   QElapsedTimer t;
   t.start();
@@ -38,7 +32,7 @@ bool pockej(const std::function<bool()> &podminka, int ms) {
     if (t.elapsed() > ms)
       return false;
     QEventLoop smycka;
-    QTimer::singleShot(5, &smycka, &QEventLoop::quit);
+    QTimer::singleShot(2, &smycka, &QEventLoop::quit);
     smycka.exec();
   }
   return true;
@@ -47,7 +41,7 @@ bool pockej(const std::function<bool()> &podminka, int ms) {
 class Klient {
 public:
   explicit Klient(QString zaklad) : zaklad_(std::move(zaklad)) {}
-  // Sends all requests at once (the manager pipelines them over a few connections) and waits for all.
+  // Sends all requests at once (the manager spreads them over a few connections) and waits for all.
   QList<QJsonObject> vse(const QList<QPair<QString, QJsonObject>> &pozadavky, bool post) {
     QList<QJsonObject> vysledky(pozadavky.size());
     int hotovo = 0;
@@ -61,7 +55,7 @@ public:
         odp->deleteLater();
       });
     }
-    pockej([&] { return hotovo == pozadavky.size(); }, 120000);
+    pockej([&] { return hotovo == pozadavky.size(); }, 300000);
     return vysledky;
   }
   QJsonObject jeden(const QString &cesta, const QJsonObject &telo, bool post) { return vse({{cesta, telo}}, post).value(0); }
@@ -73,55 +67,71 @@ private:
 
 struct Statistika {
   QList<qint64> hodnoty;
-  QString text() const {
+  qint64 p(double q) const {
     if (hodnoty.isEmpty())
-      return QStringLiteral("-");
+      return -1;
     QList<qint64> h = hodnoty;
     std::sort(h.begin(), h.end());
-    auto p = [&](double q) { return h[qMin(qsizetype(q * h.size()), h.size() - 1)]; };
-    return QStringLiteral("min %1  p50 %2  p95 %3  p99 %4  max %5 ms (n=%6)")
-        .arg(h.first()).arg(p(0.5)).arg(p(0.95)).arg(p(0.99)).arg(h.last()).arg(h.size());
+    return h[qMin(qsizetype(q * h.size()), h.size() - 1)];
   }
 };
 
-void vypis(const QString &radek) {
-  std::printf("%s\n", radek.toUtf8().constData());
-  std::fflush(stdout);
+void krok(const QString &radek) {
+  std::fprintf(stderr, "%s\n", radek.toUtf8().constData());
+  std::fflush(stderr);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
+  zvedniLimitSouboru();
+  qputenv("QT_NO_GLIB", "1"); // GLib's event loop slows down with thousands of sockets (the hub does the same)
   QCoreApplication app(argc, argv);
   QCommandLineParser p;
-  p.setApplicationDescription(QStringLiteral("Holds N event long-polls on a local korvale-hub and measures wake-up latency and memory."));
+  p.setApplicationDescription(QStringLiteral(
+      "Holds N event long-polls on a local korvale-hub, wakes one and then all of them, and prints one table row:\n"
+      "held polls, the hub's memory idle and holding, memory per held poll, wake-up times of one and of all\n"
+      "(p50/p99/max over the measured rounds, from sending the event to each complete answer), the hub's CPU time\n"
+      "per round of waking all, and the events received. Steps go to standard error."));
   p.addHelpOption();
   p.addOption({QStringLiteral("n"), QStringLiteral("Held long-polls (default 2000)."), QStringLiteral("N"), QStringLiteral("2000")});
-  p.addOption({QStringLiteral("kola"), QStringLiteral("Rounds of waking everybody (default 5)."), QStringLiteral("K"), QStringLiteral("5")});
+  p.addOption({QStringLiteral("kola"), QStringLiteral("Measured rounds of waking all (default 5)."), QStringLiteral("K"), QStringLiteral("5")});
+  p.addOption({QStringLiteral("zahrati"),
+               QStringLiteral("Rounds of waking all before the measured ones: each connection's first answer (default 1)."),
+               QStringLiteral("K"), QStringLiteral("1")});
+  p.addOption({QStringLiteral("bez-hlavicky"), QStringLiteral("Print only the row (to add it under earlier ones).")});
   p.addOption({QStringLiteral("hub"), QStringLiteral("The hub program."), QStringLiteral("PATH"), QStringLiteral(KORVALE_HUB_BIN)});
   p.process(app);
   const int n = qMax(1, p.value(QStringLiteral("n")).toInt()), kola = qMax(1, p.value(QStringLiteral("kola")).toInt());
+  const int zahrati = qMax(0, p.value(QStringLiteral("zahrati")).toInt());
 
   QTemporaryDir dir;
   const QString posta = dir.filePath(QStringLiteral("posta")), klic = QStringLiteral("bench");
   QProcess hub;
-  hub.start(p.value(QStringLiteral("hub")), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), QStringLiteral(":memory:"),
-                                             QStringLiteral("--mail-dir"), posta, QStringLiteral("--dev-key"), klic,
-                                             QStringLiteral("--no-bots"), QStringLiteral("--hold-s"), QStringLiteral("25")});
+  hub.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QStringList argumenty{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), QStringLiteral(":memory:"),
+                        QStringLiteral("--mail-dir"), posta, QStringLiteral("--dev-key"), klic, QStringLiteral("--no-bots"),
+                        QStringLiteral("--hold-s"), QStringLiteral("30")};
+  if (n + 1000 > 16384) // above the hub's default cap
+    argumenty << QStringLiteral("--max-connections") << QString::number(n + 1000);
+  QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+  prostredi.remove(QStringLiteral("QT_NO_GLIB")); // the hub picks its own event loop
+  hub.setProcessEnvironment(prostredi);
+  hub.start(p.value(QStringLiteral("hub")), argumenty);
   QByteArray vystup;
   pockej([&] { return (vystup += hub.readAllStandardOutput()).contains("listening on") || hub.state() == QProcess::NotRunning; }, 10000);
   const quint16 port = QRegularExpression(QStringLiteral("listening on http://[^:]+:(\\d+)")).match(QString::fromUtf8(vystup)).captured(1).toUShort();
   if (port == 0) {
-    vypis(QStringLiteral("the hub did not start: ") + QString::fromUtf8(vystup + hub.readAllStandardError()));
+    krok(QStringLiteral("the hub did not start: ") + QString::fromUtf8(vystup));
     return 1;
   }
+  QObject::connect(&hub, &QProcess::readyReadStandardOutput, [&] { hub.readAllStandardOutput(); });
   const qint64 pid = hub.processId();
   Klient k(QStringLiteral("http://127.0.0.1:%1").arg(port));
-  vypis(QStringLiteral("hub pid %1 on port %2; memory at start: %3").arg(pid).arg(port).arg(rss(pid)));
 
   QElapsedTimer hodiny;
   hodiny.start();
-  QList<QPair<QString, QJsonObject>> starty, overeni, profily;
+  QList<QPair<QString, QJsonObject>> starty, overeni;
   for (int i = 0; i < n; ++i)
     starty.append({QStringLiteral("/member/email_start.php"), {{QStringLiteral("email"), QStringLiteral("b%1@bench.local").arg(i)}}});
   k.vse(starty, true);
@@ -137,70 +147,90 @@ int main(int argc, char **argv) {
     const QString email = QStringLiteral("b%1@bench.local").arg(i);
     overeni.append({QStringLiteral("/member/email_verify.php"), {{QStringLiteral("email"), email}, {QStringLiteral("kod"), kody.value(email)}}});
   }
-  QStringList tokeny, cisla;
+  QStringList tokeny;
   for (const QJsonObject &o : k.vse(overeni, true))
     tokeny.append(o.value(QStringLiteral("token")).toString());
+  QList<QPair<QString, QJsonObject>> profily;
   for (const QString &t : tokeny)
     profily.append({QStringLiteral("/api/me_app.php?t=") + t, {}});
+  QStringList cisla;
   for (const QJsonObject &o : k.vse(profily, false))
     cisla.append(o.value(QStringLiteral("cislo")).toString());
-  vypis(QStringLiteral("%1 members signed in by e-mail in %2 ms; memory: %3").arg(n).arg(hodiny.elapsed()).arg(rss(pid)));
+  krok(QStringLiteral("%1 members signed in by e-mail in %2 ms").arg(n).arg(hodiny.elapsed()));
 
   const QString stav = QStringLiteral("/hub/dev/stav?klic=") + klic;
   auto drzeno = [&] { return k.jeden(stav, {}, false).value(QStringLiteral("drzeno")).toInt(); };
-  QList<Spojeni *> spojeni;
+  const double pametPred = rssMiB(pid);
   const qint64 zacatek = hodiny.elapsed();
-  for (int i = 0; i < n; ++i) {
-    spojeni.append(new Spojeni(port, tokeny[i], hodiny, &app));
-    spojeni.last()->cekej();
-  }
-  if (!pockej([&] { return drzeno() == n; }, 30000)) {
-    vypis(QStringLiteral("the hub holds only %1 of %2 requests").arg(drzeno()).arg(n));
+  DrzenaSpojeni spojeni(port, tokeny);
+  if (!spojeni.pripojena()) {
+    krok(QStringLiteral("cannot open the connections: ") + spojeni.chyba());
     return 1;
   }
-  const QJsonObject s = k.jeden(stav, {}, false);
-  vypis(QStringLiteral("%1 long-polls held after %2 ms (%3 open connections); memory: %4")
-            .arg(n).arg(hodiny.elapsed() - zacatek).arg(s.value(QStringLiteral("spojeni")).toInt()).arg(rss(pid)));
+  for (int i = 0; i < n; ++i)
+    spojeni.cekej(i);
+  if (!pockej([&] { return drzeno() == n; }, 60000)) {
+    krok(QStringLiteral("the hub holds only %1 of %2 requests").arg(drzeno()).arg(n));
+    return 1;
+  }
+  const double pametDrzi = rssMiB(pid);
+  const int otevreno = k.jeden(stav, {}, false).value(QStringLiteral("spojeni")).toInt();
+  krok(QStringLiteral("%1 long-polls held after %2 ms on %3 connections; hub memory %4 → %5 MiB")
+           .arg(n).arg(hodiny.elapsed() - zacatek).arg(otevreno).arg(pametPred, 0, 'f', 1).arg(pametDrzi, 0, 'f', 1));
 
-  // one member woken while all the others stay held
-  Statistika jednotlive;
+  auto posliVsem = [&](const QJsonValue &komu) {
+    k.jeden(QStringLiteral("/hub/dev/udalost"),
+            {{QStringLiteral("klic"), klic}, {QStringLiteral("druh"), QStringLiteral("na_tahu")}, {QStringLiteral("komu"), komu}}, true);
+  };
+  auto ms = [&](int i, qint64 t0) { return (spojeni.prisloNs(i) - t0) / 1000000; };
+
+  // One member woken while all the others stay held.
+  Statistika jeden;
   for (int r = 0; r < 30; ++r) {
     const int i = int(QRandomGenerator::global()->bounded(n));
-    Spojeni *c = spojeni[i];
-    const qint64 t0 = hodiny.elapsed();
-    k.jeden(QStringLiteral("/hub/dev/udalost"), {{QStringLiteral("klic"), klic}, {QStringLiteral("druh"), QStringLiteral("na_tahu")},
-                                                 {QStringLiteral("komu"), QJsonArray{cisla[i]}}}, true);
-    pockej([&] { return !c->ceka(); }, 10000);
-    jednotlive.hodnoty.append(c->prisloMs() - t0);
-    c->cekej();
+    const qint64 t0 = DrzenaSpojeni::tedNs();
+    posliVsem(QJsonArray{cisla[i]});
+    pockej([&] { return !spojeni.ceka(i); }, 10000);
+    jeden.hodnoty.append(ms(i, t0));
+    spojeni.cekej(i);
   }
   pockej([&] { return drzeno() == n; }, 10000);
-  vypis(QStringLiteral("waking one of %1 held: %2").arg(n).arg(jednotlive.text()));
 
-  // everybody woken by one event each
+  // Everybody woken by one event each.
   Statistika vsichni, posledni;
-  for (int r = 0; r < kola; ++r) {
-    const qint64 t0 = hodiny.elapsed();
-    k.jeden(QStringLiteral("/hub/dev/udalost"), {{QStringLiteral("klic"), klic}, {QStringLiteral("druh"), QStringLiteral("na_tahu")},
-                                                 {QStringLiteral("komu"), QStringLiteral("vsem")}}, true);
-    pockej([&] { return std::none_of(spojeni.begin(), spojeni.end(), [](Spojeni *c) { return c->ceka(); }); }, 30000);
+  qint64 cpu = 0;
+  for (int r = 0; r < zahrati + kola; ++r) {
+    const qint64 cpu0 = cpuMs(pid), t0 = DrzenaSpojeni::tedNs();
+    posliVsem(QStringLiteral("vsem"));
+    const bool vse = pockej([&] { return spojeni.cekajicich() == 0; }, 60000);
+    const qint64 cpuKola = cpuMs(pid) - cpu0;
     qint64 nejpozdeji = 0;
-    for (Spojeni *c : spojeni) {
-      vsichni.hodnoty.append(c->prisloMs() - t0);
-      nejpozdeji = qMax(nejpozdeji, c->prisloMs() - t0);
+    for (int i = 0; i < n; ++i)
+      nejpozdeji = qMax(nejpozdeji, ms(i, t0));
+    krok(QStringLiteral("%1 round %2: last answer after %3 ms, hub CPU %4 ms%5")
+             .arg(r < zahrati ? QStringLiteral("warm-up") : QStringLiteral("measured")).arg(r + 1).arg(nejpozdeji).arg(cpuKola)
+             .arg(vse ? QString() : QStringLiteral(" (not all answered)")));
+    if (r >= zahrati) {
+      for (int i = 0; i < n; ++i)
+        vsichni.hodnoty.append(ms(i, t0));
+      posledni.hodnoty.append(nejpozdeji);
+      cpu += cpuKola;
     }
-    posledni.hodnoty.append(nejpozdeji);
-    for (Spojeni *c : spojeni)
-      c->cekej();
-    pockej([&] { return drzeno() == n; }, 30000);
+    for (int i = 0; i < n; ++i)
+      spojeni.cekej(i);
+    pockej([&] { return drzeno() == n; }, 60000);
   }
-  int udalosti = 0;
-  for (Spojeni *c : spojeni)
-    udalosti += c->udalosti();
-  vypis(QStringLiteral("waking all %1 at once, %2 rounds: %3").arg(n).arg(kola).arg(vsichni.text()));
-  vypis(QStringLiteral("  last client answered after: %1").arg(posledni.text()));
-  vypis(QStringLiteral("events received %1 of %2; memory at the end: %3").arg(udalosti).arg(30 + n * kola).arg(rss(pid)));
+  const int udalosti = spojeni.udalosti();
+  const int cekano = 30 + n * (zahrati + kola);
+
+  if (!p.isSet(QStringLiteral("bez-hlavicky")))
+    std::printf("| held polls | connections | hub MiB idle → holding | KiB per held poll | wake one p50 / p99 ms | wake all p50 / p99 / max ms"
+                " | last answer of a round p50 ms | hub CPU per round ms | events |\n");
+  std::printf("| %d | %d | %.1f → %.1f | %.1f | %lld / %lld | %lld / %lld / %lld | %lld | %lld | %d/%d%s |\n", n, otevreno, pametPred,
+              pametDrzi, (pametDrzi - pametPred) * 1024 / n, jeden.p(0.5), jeden.p(0.99), vsichni.p(0.5), vsichni.p(0.99), vsichni.p(1),
+              posledni.p(0.5), cpu / kola, udalosti, cekano, udalosti == cekano ? " ok" : " MISSING");
+  std::fflush(stdout);
   hub.terminate();
   hub.waitForFinished(5000);
-  return 0;
+  return udalosti == cekano ? 0 : 1;
 }

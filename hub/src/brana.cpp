@@ -1,13 +1,8 @@
 #include "brana.h"
 #include "log.h"
+#include "prijimac.h"
 
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QJsonDocument>
-#include <QMetaEnum>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 namespace hub {
 
@@ -38,40 +33,17 @@ QByteArray Pozadavek::hlavicka(const QByteArray &jmeno) const {
   return {};
 }
 
-Odpovidac::Odpovidac(std::unique_ptr<QHttpServerResponder> r) : r_(std::move(r)), s_(r_->socket()) {}
-Odpovidac::Odpovidac(Odpovidac &&) noexcept = default;
-Odpovidac &Odpovidac::operator=(Odpovidac &&) noexcept = default;
-Odpovidac::~Odpovidac() = default;
+Odpovidac::Odpovidac(Spojeni *spojeni, quint64 cislo) : s_(spojeni), cislo_(cislo) {}
 
-bool Odpovidac::zivy() const { return r_ && s_ && s_->state() == QAbstractSocket::ConnectedState; }
+bool Odpovidac::zivy() const { return s_ && s_->ceka(cislo_); }
 
 void Odpovidac::posli(const Vystup &v) {
-  if (!zivy()) {
-    r_.reset();
-    return;
-  }
-  const auto status = QHttpServerResponder::StatusCode(v.status);
-  if (!v.presmeruj.isEmpty() && !v.cookie.isEmpty())
-    r_->write(v.telo, {{"Content-Type", v.typ}, {"Location", v.presmeruj}, {"Set-Cookie", v.cookie}}, status);
-  else if (!v.presmeruj.isEmpty())
-    r_->write(v.telo, {{"Content-Type", v.typ}, {"Location", v.presmeruj}}, status);
-  else
-    r_->write(v.telo, {{"Content-Type", v.typ}, {"Cache-Control", "no-store"}}, status);
-  r_.reset();
+  if (s_)
+    s_->odpovez(cislo_, v);
+  s_ = nullptr;
 }
 
-Brana::Brana(QObject *rodic) : QObject(rodic), server_(std::make_unique<QHttpServer>()) {
-  server_->setMissingHandler([this](const QHttpServerRequest &r, QHttpServerResponder &&resp) {
-    Pozadavek p;
-    p.metoda = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(r.method()));
-    p.metoda = p.metoda.toUpper();
-    p.cesta = r.url().path(QUrl::FullyDecoded);
-    p.dotaz = r.query();
-    p.telo = r.body();
-    p.hlavicky = r.headers();
-    vyrid(std::move(p), Odpovidac(std::make_unique<QHttpServerResponder>(std::move(resp))));
-  });
-}
+Brana::Brana(MezeSpojeni meze, QObject *rodic) : QObject(rodic), meze_(meze) {}
 
 Brana::~Brana() = default;
 
@@ -89,6 +61,52 @@ void Brana::post(const QString &vzor, Obsluha o) {
 
 void Brana::getDrz(const QString &vzor, Drzici d) { pridej("GET", vzor, std::move(d)); }
 void Brana::postDrz(const QString &vzor, Drzici d) { pridej("POST", vzor, std::move(d)); }
+
+void Brana::prijmi(HttpPozadavek &&h, Spojeni *s, quint64 cislo) {
+  Odpovidac o(s, cislo);
+  // The target is a path (or, from a proxy, a whole address); "//x/y" stays a path and names no other host.
+  const QUrl url = h.cil.startsWith('/') ? QUrl(QStringLiteral("http://h") + QString::fromUtf8(h.cil)) : QUrl(QString::fromUtf8(h.cil));
+  if (!url.isValid() || url.scheme() != QLatin1String("http"))
+    return o.posli(odmitni(QStringLiteral("akce_neznama"), QStringLiteral("The request target is malformed."), 400));
+  if (!svujHost(h.hlavicka("Host"), s->mistniAdresa()))
+    return o.posli(odmitni(QStringLiteral("akce_neznama"), QStringLiteral("This hub answers only to its own address."), 400));
+  if (h.metoda == "POST" &&
+      h.hlavicka("Content-Type").split(';').first().trimmed().compare("application/json", Qt::CaseInsensitive) != 0)
+    return o.posli(odmitni(QStringLiteral("akce_neznama"), QStringLiteral("POST bodies are JSON (Content-Type: application/json)."), 415));
+  Pozadavek p;
+  p.metoda = std::move(h.metoda);
+  p.cesta = url.path(QUrl::FullyDecoded);
+  p.dotaz = QUrlQuery(url);
+  p.telo = std::move(h.telo);
+  p.hlavicky = std::move(h.hlavicky);
+  p.mistniAdresa = s->mistniAdresa();
+  vyrid(std::move(p), std::move(o));
+}
+
+bool Brana::svujHost(const QByteArray &hostPort, const QHostAddress &mistni) const {
+  // host:port, [v6]:port; without a port only when the hub is on port 80
+  QByteArray host = hostPort.trimmed().toLower();
+  QByteArray port = "80";
+  const qsizetype dvojtecka = host.lastIndexOf(':');
+  if (dvojtecka >= 0 && dvojtecka > host.lastIndexOf(']')) {
+    port = host.mid(dvojtecka + 1);
+    host.truncate(dvojtecka);
+  }
+  bool ok = false;
+  if (host.isEmpty() || port.toUInt(&ok) != port_ || !ok)
+    return false;
+  if (host == "localhost")
+    return true;
+  if (host.startsWith('[') != host.endsWith(']'))
+    return false;
+  const QHostAddress a(QString::fromLatin1(host.startsWith('[') ? host.mid(1, host.size() - 2) : host));
+  if (a.isNull() || (a.protocol() == QAbstractSocket::IPv6Protocol) != host.startsWith('['))
+    return false;
+  for (const QHostAddress &svoje : {QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHostIPv6), adresa_, mistni})
+    if (!svoje.isNull() && a.isEqual(svoje, QHostAddress::TolerantConversion))
+      return true;
+  return false;
+}
 
 void Brana::vyrid(Pozadavek &&p, Odpovidac &&o) {
   bool jinaMetoda = false;
@@ -125,21 +143,18 @@ void Brana::vyrid(Pozadavek &&p, Odpovidac &&o) {
 }
 
 quint16 Brana::poslouchej(const QHostAddress &adresa, quint16 port) {
-  auto *tcp = new QTcpServer(server_.get());
-  tcp->setListenBacklogSize(4096);
-  if (!tcp->listen(adresa, port)) {
-    delete tcp;
+  auto prijimac = std::make_unique<Prijimac>(meze_, [this](HttpPozadavek &&h, Spojeni *s, quint64 cislo) {
+    prijmi(std::move(h), s, cislo);
+  });
+  prijimac->setListenBacklogSize(4096);
+  if (!prijimac->listen(adresa, port))
     return 0;
-  }
-  server_->bind(tcp);
-  return tcp->serverPort();
+  prijimac_ = std::move(prijimac);
+  adresa_ = adresa;
+  port_ = prijimac_->serverPort();
+  return port_;
 }
 
-int Brana::pocetSpojeni() const {
-  int n = 0;
-  for (QTcpServer *s : server_->servers())
-    n += s->findChildren<QTcpSocket *>().size();
-  return n;
-}
+int Brana::pocetSpojeni() const { return prijimac_ ? prijimac_->pocet() : 0; }
 
 } // namespace hub

@@ -1,5 +1,6 @@
 #pragma once
 #include "odpoved.h"
+#include "spojeni.h"
 
 #include <QHostAddress>
 #include <QJsonObject>
@@ -11,11 +12,9 @@
 #include <memory>
 #include <vector>
 
-class QHttpServer;
-class QHttpServerResponder;
-class QTcpSocket;
-
 namespace hub {
+
+class Prijimac;
 
 // One request as the handlers see it.
 struct Pozadavek {
@@ -24,6 +23,7 @@ struct Pozadavek {
   QUrlQuery dotaz;
   QByteArray telo;
   QJsonObject json;    // the POST body when it is a JSON object, else empty
+  QHostAddress mistniAdresa; // the hub's own address the request came in on
   QStringList casti;   // captured parts of the route pattern
   QList<QPair<QByteArray, QByteArray>> hlavicky;
 
@@ -36,26 +36,25 @@ struct Pozadavek {
 // The channel to answer one request, now or later. A held channel notices a closed connection.
 class Odpovidac {
 public:
-  explicit Odpovidac(std::unique_ptr<QHttpServerResponder> r);
-  Odpovidac(Odpovidac &&) noexcept;
-  Odpovidac &operator=(Odpovidac &&) noexcept;
-  ~Odpovidac();
+  Odpovidac(Spojeni *spojeni, quint64 cislo);
   bool zivy() const;            // the connection is still open and nothing was sent yet
   void posli(const Vystup &v);  // at most once; ignored when the client has gone
 
 private:
-  std::unique_ptr<QHttpServerResponder> r_;
-  QPointer<QTcpSocket> s_;
+  QPointer<Spojeni> s_;
+  quint64 cislo_ = 0;
 };
 
-// HTTP front door: routes by method and path pattern on one event loop.
+// HTTP front door: routes by method and path pattern on one event loop. It answers only requests that name the
+// hub itself as their Host (a page elsewhere cannot reach it through DNS rebinding), and POSTs only with a JSON
+// body type (which a page in a browser cannot send to another site without asking first).
 // Unknown paths get a JSON refusal; a body that is not a JSON object gets `ok` false.
 class Brana : public QObject {
 public:
   using Obsluha = std::function<Vystup(const Pozadavek &)>;
   using Drzici = std::function<void(const Pozadavek &, Odpovidac &&)>;
 
-  explicit Brana(QObject *rodic = nullptr);
+  explicit Brana(MezeSpojeni meze = {}, QObject *rodic = nullptr);
   ~Brana() override;
 
   void get(const QString &vzor, Obsluha o);
@@ -73,9 +72,14 @@ private:
     Drzici obsluha;
   };
   void pridej(const QByteArray &metoda, const QString &vzor, Drzici d);
+  void prijmi(HttpPozadavek &&h, Spojeni *s, quint64 cislo);
   void vyrid(Pozadavek &&p, Odpovidac &&o);
+  bool svujHost(const QByteArray &host, const QHostAddress &mistni) const;
 
-  std::unique_ptr<QHttpServer> server_;
+  MezeSpojeni meze_;
+  std::unique_ptr<Prijimac> prijimac_;
+  QHostAddress adresa_; // the address given to listen on
+  quint16 port_ = 0;
   std::vector<Cesta> cesty_;
 };
 

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QUrl>
+#include <cmath>
 
 namespace hub {
 
@@ -11,6 +13,21 @@ namespace {
 const QString SLOUPCE = QStringLiteral("SELECT z.id, z.autor, COALESCE(c.jmeno, ''), z.text, z.jazyk, z.cas, z.odpoved_na, z.typ,"
                                        " z.extra, z.pripnuta, z.smazana FROM zpravy z LEFT JOIN clenove c ON c.cislo = z.autor");
 QString klic(qint64 mistnost) { return QStringLiteral("room:%1").arg(mistnost); }
+
+// The media fields of a message and what each may hold: addresses only on http(s), sizes only whole pixels.
+// Checked when a message comes in and again when it goes out (older stores may hold anything).
+const char *const MEDIA[] = {"media_url", "nahled_url", "sirka", "vyska"};
+
+bool jeRozmer(QLatin1String klic) { return klic == QLatin1String("sirka") || klic == QLatin1String("vyska"); }
+
+bool platneMedium(QLatin1String klic, const QJsonValue &v) {
+  if (jeRozmer(klic))
+    return v.isDouble() && v.toDouble() >= 0 && v.toDouble() <= 65535 && v.toDouble() == std::floor(v.toDouble());
+  if (!v.isString() || v.toString().size() > 2048)
+    return false;
+  const QUrl u(v.toString(), QUrl::StrictMode);
+  return u.isValid() && (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http")) && !u.host().isEmpty();
+}
 
 // Counts per value of one column for a message, and the values the member chose.
 std::pair<QJsonObject, QJsonArray> pocty(Sklad &sklad, const QString &tabulka, const QString &sloupec, qint64 zprava,
@@ -54,9 +71,11 @@ QJsonObject Chat::zpravaJson(const QSqlQuery &q, const QString &cislo) {
                 {QStringLiteral("skryta"), false},
                 {QStringLiteral("preklady"), smazana ? QJsonObject() : extra.value(QStringLiteral("preklady")).toObject()},
                 {QStringLiteral("emoji_kv"), emojiKv}};
-  for (const char *k : {"media_url", "nahled_url", "sirka", "vyska", "nalepka_id"})
-    if (extra.contains(QLatin1String(k)))
+  for (const char *k : MEDIA)
+    if (extra.contains(QLatin1String(k)) && platneMedium(QLatin1String(k), extra.value(QLatin1String(k))))
       o.insert(QLatin1String(k), extra.value(QLatin1String(k)));
+  if (extra.value(QLatin1String("nalepka_id")).isString())
+    o.insert(QStringLiteral("nalepka_id"), extra.value(QLatin1String("nalepka_id")));
   if (typ == QLatin1String("anketa")) {
     QJsonObject anketa{{QStringLiteral("otazka"), extra.value(QStringLiteral("otazka"))},
                        {QStringLiteral("moznosti"), extra.value(QStringLiteral("moznosti"))}};
@@ -133,9 +152,15 @@ Vystup Chat::posli(const Pozadavek &p) {
   } else if (typ == QLatin1String("gif") || typ == QLatin1String("obrazek") || typ == QLatin1String("klip")) {
     if (p.pole(QStringLiteral("media_url")).isEmpty())
       return chybi("media_url");
-    for (const char *k : {"media_url", "nahled_url", "sirka", "vyska"})
-      if (p.json.contains(QLatin1String(k)))
-        extra.insert(QLatin1String(k), p.json.value(QLatin1String(k)));
+    for (const char *k : MEDIA) {
+      if (!p.json.contains(QLatin1String(k)))
+        continue;
+      if (!platneMedium(QLatin1String(k), p.json.value(QLatin1String(k))))
+        return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("`%1` must be %2.")
+                           .arg(QLatin1String(k), jeRozmer(QLatin1String(k)) ? QStringLiteral("a whole number of pixels")
+                                                                             : QStringLiteral("an http(s) address")));
+      extra.insert(QLatin1String(k), p.json.value(QLatin1String(k)));
+    }
   } else if (typ == QLatin1String("nalepka")) {
     if (p.pole(QStringLiteral("nalepka_id")).isEmpty())
       return chybi("nalepka_id");

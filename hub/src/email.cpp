@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -16,6 +17,8 @@ Vystup EmailPrihlaseni::start(const QString &emailVstup, const QString &nickVstu
   static const QRegularExpression tvar(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
   if (!tvar.match(email).hasMatch() || email.size() > 200)
     return odmitni(QStringLiteral("email_spatny"), QStringLiteral("That e-mail does not look right."));
+  if (!jazyk.isEmpty() && !JAZYKY.contains(jazyk)) // it goes into the mail's headers
+    return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("`lang` is one of: ") + JAZYKY.join(QLatin1Char(' ')));
   const QString nick = nickVstup.trimmed();
   if (nick.size() > 20)
     return odmitni(QStringLiteral("nick_delka"), QStringLiteral("The nickname is longer than 20 characters."));
@@ -73,14 +76,21 @@ bool EmailPrihlaseni::posli(const QString &email, const QString &kod, const QStr
     zaloguj(QStringLiteral("sign-in code for %1: %2").arg(email, kod));
     return true;
   }
-  if (!QDir().mkpath(slozka_))
-    return false;
+  // Sign-in codes are for the member alone: a folder of our own is made private, each mail readable by us only.
+  // A folder that exists already keeps its mode (it may be somebody's shared folder).
+  if (!QDir(slozka_).exists()) {
+    const QString slozka = QDir::cleanPath(QDir(slozka_).absolutePath());
+    QDir().mkpath(QFileInfo(slozka).absolutePath());
+    if (!QDir().mkdir(slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+      return false;
+  }
   QString bezpecne = email;
   bezpecne.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9@._-]")), QStringLiteral("_"));
   const QString cesta = QDir(slozka_).filePath(QStringLiteral("%1-%2.eml").arg(hodiny_.ms()).arg(bezpecne));
   QFile f(cesta);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner))
     return false;
+  f.setPermissions(QFile::ReadOwner | QFile::WriteOwner); // also when the name was there before
   const QString text = QStringLiteral("To: %1\nSubject: Korvale sign-in code\nContent-Language: %2\n\n"
                                       "Your Korvale sign-in code: %3\nIt is valid for 15 minutes and works once.\n")
                            .arg(email, jazyk.isEmpty() ? QStringLiteral("en") : jazyk, kod);

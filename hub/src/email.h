@@ -14,6 +14,7 @@ public:
   static constexpr int PLATNOST_S = 15 * 60;
   static constexpr int POKUSU = 5;
   static constexpr int KODU_ZA_HODINU = 5;
+  static inline const QStringList JAZYKY = {"cs", "pl", "de", "es", "fr", "uk", "en"};
 
   EmailPrihlaseni(Sklad &sklad, Hodiny &hodiny, Ucty &ucty, const QString &slozka);
 

@@ -8,13 +8,12 @@
 namespace hub {
 
 namespace {
-// An AudioBridge or TextRoom answer that made the room or found it already there.
-bool mistnostJe(const std::optional<QJsonObject> &o) {
-  if (!o)
-    return false;
-  if (!o->contains(QLatin1String("error")))
-    return true;
-  return o->value(QLatin1String("error")).toString().contains(QLatin1String("already exists"));
+// The request that changes who may join one room of a plugin ("enable" turns the check on).
+QJsonObject pristupDoMistnosti(const QString &mistnost, const QString &tajemstvi, const char *akce, const QString &token = {}) {
+  QJsonObject r{{"request", "allowed"}, {"room", mistnost}, {"secret", tajemstvi}, {"action", akce}};
+  if (!token.isEmpty())
+    r.insert(QStringLiteral("allowed"), QJsonArray{token});
+  return r;
 }
 } // namespace
 
@@ -58,16 +57,19 @@ Hlas::Pristup Hlas::pristup(const Pozadavek &p, const QString &mistnostId) {
 void Hlas::zalozMistnosti(qint64 mistnost, const QString &nazev, std::function<void(bool)> hotovo) {
   const QString s = janus_->tajemstvi();
   const QString id = janusMistnost(mistnost);
-  // Talking events: a participant talks once the average level of 25 packets (half a second) is below 55.
+  // Both rooms carry the secret (nobody else may edit, destroy or open them) and let in only the tokens the hub
+  // allows for this room: a token of one room opens no other. Talking events: a participant talks once the
+  // average level of 25 packets (half a second) is below 55.
   const QJsonObject audio{{"request", "create"}, {"room", id},         {"admin_key", s},
-                          {"description", nazev}, {"is_private", true}, {"sampling_rate", 48000},
-                          {"audiolevel_event", true}, {"audio_active_packets", 25}, {"audio_level_average", 55}};
-  janus_->plugin(JanusAdmin::AUDIO, audio, [this, id, s, hotovo](std::optional<QJsonObject> o) {
-    if (!mistnostJe(o))
-      return hotovo(false);
-    const QJsonObject text{{"request", "create"}, {"room", id}, {"admin_key", s}, {"secret", s}, {"is_private", true}};
-    janus_->plugin(JanusAdmin::TEXT, text, [hotovo](std::optional<QJsonObject> t) { hotovo(mistnostJe(t)); });
-  });
+                          {"secret", s},          {"description", nazev}, {"is_private", true},
+                          {"sampling_rate", 48000}, {"audiolevel_event", true}, {"audio_active_packets", 25},
+                          {"audio_level_average", 55}, {"allowed", QJsonArray{}}};
+  const QJsonObject text{{"request", "create"}, {"room", id}, {"admin_key", s}, {"secret", s}, {"is_private", true}};
+  janus_->postupne({{JanusAdmin::AUDIO, audio},
+                    {JanusAdmin::AUDIO, pristupDoMistnosti(id, s, "enable")}, // a room made before the check
+                    {JanusAdmin::TEXT, text},
+                    {JanusAdmin::TEXT, pristupDoMistnosti(id, s, "enable")}},
+                   std::move(hotovo));
 }
 
 void Hlas::token(const Pozadavek &p, Odpovidac &&o) {
@@ -88,21 +90,39 @@ void Hlas::token(const Pozadavek &p, Odpovidac &&o) {
     janus_->pridejToken(token, [this, a, kanal, token, nedostupny](std::optional<QJsonObject> r) {
       if (!r)
         return nedostupny();
-      const QString stary = tokeny_[a.mistnost].value(a.cislo);
-      if (!stary.isEmpty())
-        janus_->odeberToken(stary);
-      tokeny_[a.mistnost].insert(a.cislo, token);
-      QUrl url(ws_);
-      QUrlQuery q;
-      q.addQueryItem(QStringLiteral("mistnost"), janusMistnost(a.mistnost));
-      q.addQueryItem(QStringLiteral("ja"), a.cislo);
-      q.addQueryItem(QStringLiteral("jmeno"), QString::fromUtf8(QUrl::toPercentEncoding(ucty_.jmeno(a.cislo))));
-      if (!ice_.isEmpty())
-        q.addQueryItem(QStringLiteral("ice"), ice_);
-      url.setQuery(q);
-      kanal->posli(kladne({{"url", url.toString(QUrl::FullyEncoded)}, {"token", token}, {"titulky", true}}));
+      const QString id = janusMistnost(a.mistnost), s = janus_->tajemstvi();
+      janus_->postupne({{JanusAdmin::AUDIO, pristupDoMistnosti(id, s, "add", token)},
+                        {JanusAdmin::TEXT, pristupDoMistnosti(id, s, "add", token)}},
+                       [this, a, kanal, token, nedostupny](bool ok) {
+                         if (!ok) {
+                           janus_->odeberToken(token);
+                           return nedostupny();
+                         }
+                         vydejToken(a, token, *kanal);
+                       });
     });
   });
+}
+
+void Hlas::vydejToken(const Pristup &a, const QString &token, Odpovidac &kanal) {
+  const QString stary = tokeny_[a.mistnost].value(a.cislo);
+  if (!stary.isEmpty()) { // the member's earlier token of this room stops working
+    const QString id = janusMistnost(a.mistnost), s = janus_->tajemstvi();
+    janus_->odeberToken(stary);
+    janus_->postupne({{JanusAdmin::AUDIO, pristupDoMistnosti(id, s, "remove", stary)},
+                      {JanusAdmin::TEXT, pristupDoMistnosti(id, s, "remove", stary)}},
+                     [](bool) {});
+  }
+  tokeny_[a.mistnost].insert(a.cislo, token);
+  QUrl url(ws_);
+  QUrlQuery q;
+  q.addQueryItem(QStringLiteral("mistnost"), janusMistnost(a.mistnost));
+  q.addQueryItem(QStringLiteral("ja"), a.cislo);
+  q.addQueryItem(QStringLiteral("jmeno"), QString::fromUtf8(QUrl::toPercentEncoding(ucty_.jmeno(a.cislo))));
+  if (!ice_.isEmpty())
+    q.addQueryItem(QStringLiteral("ice"), ice_);
+  url.setQuery(q);
+  kanal.posli(kladne({{"url", url.toString(QUrl::FullyEncoded)}, {"token", token}, {"titulky", true}}));
 }
 
 void Hlas::stav(const Pozadavek &p, Odpovidac &&o) {

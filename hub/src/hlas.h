@@ -41,6 +41,7 @@ private:
   Vystup titulky(const Pozadavek &p);
   Vystup posliTitulek(const Pozadavek &p);
   void zalozMistnosti(qint64 mistnost, const QString &nazev, std::function<void(bool)> hotovo);
+  void vydejToken(const Pristup &a, const QString &token, Odpovidac &kanal); // the token works: hand it out
 
   Ucty &ucty_;
   Mistnosti &mistnosti_;

@@ -47,4 +47,17 @@ void JanusAdmin::plugin(const QString &plugin, QJsonObject pozadavek, Hotovo hot
         });
 }
 
+void JanusAdmin::postupne(QList<Krok> kroky, std::function<void(bool)> hotovo) {
+  if (kroky.isEmpty())
+    return hotovo(true);
+  const Krok k = kroky.takeFirst();
+  plugin(k.plugin, k.pozadavek, [this, kroky = std::move(kroky), hotovo = std::move(hotovo)](std::optional<QJsonObject> o) {
+    const bool ok = o && (!o->contains(QLatin1String("error")) ||
+                          o->value(QLatin1String("error")).toString().contains(QLatin1String("already exists")));
+    if (!ok)
+      return hotovo(false);
+    postupne(kroky, hotovo);
+  });
+}
+
 } // namespace hub

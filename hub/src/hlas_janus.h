@@ -22,6 +22,13 @@ public:
   void odeberToken(const QString &token);
   // A request to a plugin; the callback gets the plugin's response object.
   void plugin(const QString &plugin, QJsonObject pozadavek, Hotovo hotovo);
+  // Plugin requests one after another while each succeeds (a "create" may find its room there already);
+  // `hotovo(true)` when all did.
+  struct Krok {
+    QString plugin;
+    QJsonObject pozadavek;
+  };
+  void postupne(QList<Krok> kroky, std::function<void(bool)> hotovo);
   const QString &tajemstvi() const { return tajemstvi_; }
 
 private:

@@ -32,10 +32,20 @@ QString Hub::vychoziDb() {
   return QDir(slozka).filePath(QStringLiteral("korvale-hub/hub.sqlite"));
 }
 
+namespace {
+MezeSpojeni mezeSpojeni(const Volby &v) {
+  MezeSpojeni m;
+  m.nejvic = v.nejviceSpojeni;
+  m.necinnostMs = v.necinnostMs;
+  m.http.telo = v.teloMax;
+  return m;
+}
+} // namespace
+
 Hub::Hub(const Volby &volby, QObject *rodic)
     : QObject(rodic), volby_(volby), hodiny_(std::make_unique<Hodiny>()),
       sklad_(std::make_unique<Sklad>(volby.db.isEmpty() ? vychoziDb() : volby.db)),
-      brana_(std::make_unique<Brana>()), cekarna_(std::make_unique<Cekarna>(*hodiny_)),
+      brana_(std::make_unique<Brana>(mezeSpojeni(volby))), cekarna_(std::make_unique<Cekarna>(*hodiny_)),
       ucty_(std::make_unique<Ucty>(*sklad_, *hodiny_)),
       email_(std::make_unique<EmailPrihlaseni>(*sklad_, *hodiny_, *ucty_, volby.mailDir)),
       web_(std::make_unique<Web>(*brana_, *sklad_, *hodiny_, *ucty_, *email_)),
@@ -98,8 +108,9 @@ void Hub::registrujDev() {
       return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("`druh` is missing."));
     QStringList komu;
     if (p.json.value(QStringLiteral("komu")).toString() == QLatin1String("vsem")) {
-      for (const Clen &c : ucty_->vsichni(true))
-        komu.append(c.cislo);
+      QSqlQuery q = sklad_->dotaz(QStringLiteral("SELECT cislo FROM clenove WHERE bot = 0 ORDER BY poradi"));
+      while (q.next())
+        komu.append(q.value(0).toString());
     } else {
       for (const QJsonValue &v : p.json.value(QStringLiteral("komu")).toArray())
         komu.append(v.toString());

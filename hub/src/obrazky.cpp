@@ -35,4 +35,22 @@ QByteArray vykresliObrazek(const QString &jmeno, const QByteArray &format) {
   return vysledek;
 }
 
+namespace {
+QString klicObrazku(const QString &jmeno, const QByteArray &format) { return QString::fromLatin1(format) + QLatin1Char(':') + jmeno; }
+} // namespace
+
+PametObrazku::PametObrazku(qsizetype bajtu) : pamet_(bajtu) {}
+
+QByteArray PametObrazku::obrazek(const QString &jmeno, const QByteArray &format) {
+  const QString klic = klicObrazku(jmeno, format);
+  if (const QByteArray *b = pamet_.object(klic))
+    return *b;
+  const QByteArray b = vykresliObrazek(jmeno, format);
+  if (!b.isEmpty() && b.size() <= pamet_.maxCost())
+    pamet_.insert(klic, new QByteArray(b), b.size());
+  return b;
+}
+
+bool PametObrazku::drzi(const QString &jmeno, const QByteArray &format) const { return pamet_.contains(klicObrazku(jmeno, format)); }
+
 } // namespace hub

@@ -7,7 +7,7 @@ namespace hub {
 Vystup Vystup::json(const QJsonObject &o, int status) {
   Vystup v;
   v.status = status;
-  v.typ = "application/json; charset=utf-8";
+  v.typ = JSON;
   v.telo = QJsonDocument(o).toJson(QJsonDocument::Compact);
   return v;
 }

@@ -13,6 +13,7 @@ struct Vystup {
   QByteArray presmeruj; // Location header
   QByteArray cookie;    // Set-Cookie header
 
+  static inline const QByteArray JSON = "application/json; charset=utf-8";
   static Vystup json(const QJsonObject &o, int status = 200);
   static Vystup html(const QString &stranka, int status = 200);
   static Vystup data(const QByteArray &telo, const QByteArray &typ);

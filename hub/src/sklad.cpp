@@ -13,6 +13,15 @@ QAtomicInt pocitadlo;
 [[noreturn]] void selhani(const QString &co, const QSqlError &e) {
   throw ChybaSkladu((co + QStringLiteral(": ") + e.text()).toStdString());
 }
+
+void navazASpust(QSqlQuery &q, const QString &sql, const QVariantList &hodnoty) {
+  for (int i = 0; i < hodnoty.size(); ++i) { // an empty text is stored as '', only an invalid value as NULL
+    const QVariant &v = hodnoty[i];
+    q.bindValue(i, v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QStringLiteral("")) : v);
+  }
+  if (!q.exec())
+    selhani(QStringLiteral("exec ") + sql, q.lastError());
+}
 } // namespace
 
 Sklad::Sklad(const QString &cesta) : jmeno_(QStringLiteral("hub-%1").arg(pocitadlo.fetchAndAddRelaxed(1))) {
@@ -41,11 +50,23 @@ QSqlQuery Sklad::dotaz(const QString &sql, const QVariantList &hodnoty) {
   q.setForwardOnly(true);
   if (!q.prepare(sql))
     selhani(QStringLiteral("prepare ") + sql, q.lastError());
-  for (const QVariant &v : hodnoty) // an empty text is stored as '', only an invalid value as NULL
-    q.addBindValue(v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QStringLiteral("")) : v);
-  if (!q.exec())
-    selhani(QStringLiteral("exec ") + sql, q.lastError());
+  navazASpust(q, sql, hodnoty);
   return q;
+}
+
+QSqlQuery &Pripraveny::spust(const QVariantList &hodnoty) {
+  if (!q_) {
+    q_.emplace(sklad_.db_);
+    q_->setForwardOnly(true);
+    if (!q_->prepare(sql_)) {
+      const QSqlError e = q_->lastError();
+      q_.reset();
+      selhani(QStringLiteral("prepare ") + sql_, e);
+    }
+  }
+  q_->finish();
+  navazASpust(*q_, sql_, hodnoty);
+  return *q_;
 }
 
 QVariant Sklad::hodnota(const QString &sql, const QVariantList &hodnoty) {
@@ -70,6 +91,7 @@ void Sklad::transakce(const std::function<void()> &prace) {
   } catch (...) {
     --hloubkaTransakce_;
     db_.rollback();
+    ++zruseni_;
     throw;
   }
   --hloubkaTransakce_;

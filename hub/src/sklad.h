@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace hub {
@@ -26,12 +27,28 @@ public:
   qint64 vloz(const QString &sql, const QVariantList &hodnoty = {});      // last inserted row id
   void transakce(const std::function<void()> &prace);
   int verze();
+  quint64 zruseni() const { return zruseni_; } // transactions rolled back so far (memory caches drop what they took in)
 
 private:
+  friend class Pripraveny;
   void migruj();
   QString jmeno_;
   QSqlDatabase db_;
   int hloubkaTransakce_ = 0;
+  quint64 zruseni_ = 0;
+};
+
+// A statement of a hot path, prepared once and run again and again with new values. Each run ends the
+// previous one, so its rows are read before the next run.
+class Pripraveny {
+public:
+  Pripraveny(Sklad &sklad, QString sql) : sklad_(sklad), sql_(std::move(sql)) {}
+  QSqlQuery &spust(const QVariantList &hodnoty = {});
+
+private:
+  Sklad &sklad_;
+  QString sql_;
+  std::optional<QSqlQuery> q_;
 };
 
 // Schema steps: step i brings the store from version i to i + 1.

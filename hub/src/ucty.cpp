@@ -28,7 +28,8 @@ Clen clenZDotazu(const QSqlQuery &q) {
   return c;
 }
 
-Ucty::Ucty(Sklad &sklad, Hodiny &hodiny) : sklad_(sklad), hodiny_(hodiny) {}
+Ucty::Ucty(Sklad &sklad, Hodiny &hodiny)
+    : sklad_(sklad), hodiny_(hodiny), tokenDotaz_(sklad, QStringLiteral("SELECT cislo FROM relace WHERE hash = ?")) {}
 
 QString Ucty::zalozClena(const QString &jmeno, const QString &email, bool bot, bool demo, const QString &rank,
                          int sakura, int rating) {
@@ -90,7 +91,9 @@ QString Ucty::vydejToken(const QString &cislo) {
 std::optional<QString> Ucty::over(const QString &token) {
   if (token.size() != 64)
     return std::nullopt;
-  const QVariant v = sklad_.hodnota(QStringLiteral("SELECT cislo FROM relace WHERE hash = ?"), {hash(token)});
+  QSqlQuery &q = tokenDotaz_.spust({hash(token)});
+  const QVariant v = q.next() ? q.value(0) : QVariant();
+  q.finish();
   if (!v.isValid())
     return std::nullopt;
   aktivita(v.toString());

@@ -47,6 +47,7 @@ public:
 private:
   Sklad &sklad_;
   Hodiny &hodiny_;
+  Pripraveny tokenDotaz_; // every signed-in request asks it
   QHash<QString, qint64> aktivita_;
 };
 

@@ -3,6 +3,7 @@
 #include "cekarna.h"
 #include "sklad.h"
 #include "ucty.h"
+#include "udalosti_pamet.h"
 
 namespace hub {
 
@@ -18,11 +19,18 @@ public:
   Udalosti(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, int drzetS);
 
   qint64 pridej(const QString &cislo, const QString &druh, const QJsonObject &data);
-  QJsonObject davka(const QString &cislo, qint64 od); // the reply for one request
+  // The reply for one request; `prazdna` when it holds no events.
+  struct Odpoved {
+    Vystup vystup;
+    bool prazdna = true;
+  };
+  Odpoved odpoved(const QString &cislo, qint64 od);
   void uklid();
+  const PametUdalosti &pamet() const { return pamet_; }
 
 private:
   void dotaz(const Pozadavek &p, Odpovidac &&o);
+  QJsonObject zeSkladu(const QString &cislo, qint64 od);
 
   Sklad &sklad_;
   Hodiny &hodiny_;
@@ -30,6 +38,10 @@ private:
   Ucty &ucty_;
   int drzetS_;
   qint64 posledniId_ = 0; // newest event id in the store
+  // the long-poll's hot path: prepared statements, and the newest events in memory
+  Pripraveny vloz_, poKurzoru_, cerstve_;
+  PametUdalosti pamet_;
+  quint64 zruseniVidel_ = 0; // rolled-back transactions the memory has already forgotten
 };
 
 } // namespace hub

@@ -46,7 +46,14 @@ CteniVoleb prectiVolby(const QStringList &argumenty) {
   const QCommandLineOption hlasIce(QStringLiteral("voice-ice"),
                                    QStringLiteral("Voice: the only local address the app may use for media."),
                                    QStringLiteral("ADDR"));
-  p.addOptions({napoveda, port, listen, db, seed, mail, tempo, drzet, dev, bezBotu, janusWs, janusAdmin, janusTajemstvi, hlasIce});
+  const QCommandLineOption spojeni(QStringLiteral("max-connections"),
+                                   QStringLiteral("Open connections at most, held long-polls included (default 16384)."),
+                                   QStringLiteral("N"), QStringLiteral("16384"));
+  const QCommandLineOption necinnost(QStringLiteral("idle-s"),
+                                     QStringLiteral("Close a connection that sends no complete request for S seconds (default 30)."),
+                                     QStringLiteral("S"), QStringLiteral("30"));
+  p.addOptions({napoveda, port, listen, db, seed, mail, tempo, drzet, dev, bezBotu, janusWs, janusAdmin, janusTajemstvi, hlasIce,
+                spojeni, necinnost});
 
   if (!p.parse(argumenty))
     return {std::nullopt, p.errorText() + QLatin1Char('\n'), 2};
@@ -75,6 +82,13 @@ CteniVoleb prectiVolby(const QStringList &argumenty) {
   v.drzetS = p.value(drzet).toInt(&ok);
   if (!ok || v.drzetS < 1 || v.drzetS > 30)
     return {std::nullopt, QStringLiteral("--hold-s wants 1..30\n"), 2};
+  v.nejviceSpojeni = p.value(spojeni).toInt(&ok);
+  if (!ok || v.nejviceSpojeni < 1)
+    return {std::nullopt, QStringLiteral("--max-connections wants a positive number\n"), 2};
+  const double s = p.value(necinnost).toDouble(&ok);
+  if (!ok || s < 0.05 || s > 3600)
+    return {std::nullopt, QStringLiteral("--idle-s wants 0.05..3600\n"), 2};
+  v.necinnostMs = int(s * 1000);
   v.devKlic = p.value(dev);
   v.boti = !p.isSet(bezBotu);
   v.janusWs = p.value(janusWs);

@@ -21,6 +21,9 @@ struct Volby {
   QString janusAdmin;     // voice: Janus's admin API address
   QString janusTajemstvi; // voice: Janus's admin secret (read from a file, never from the command line)
   QString hlasIce;        // voice: the only local address media may use, handed to the app
+  int nejviceSpojeni = 16384;  // open connections at most (held long-polls included)
+  int necinnostMs = 30000;     // a connection that sends no complete request for this long is closed
+  int teloMax = 64 * 1024;     // largest request body
 };
 
 struct CteniVoleb {

@@ -1,5 +1,4 @@
 #include "web.h"
-#include "obrazky.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,12 +121,11 @@ Vystup Web::obrazek(const Pozadavek &p) {
   QByteArray format = p.casti.value(1).toLatin1();
   if (format == "jpg")
     format = "jpeg";
-  auto it = obrazky_.find(p.cesta);
-  if (it == obrazky_.end())
-    it = obrazky_.insert(p.cesta, vykresliObrazek(p.casti.value(0), format));
-  if (it->isEmpty())
-    return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Picture format not available."), 404);
-  return Vystup::data(*it, "image/" + format);
+  const QString jmeno = p.casti.value(0);
+  const QByteArray b = jmeno.size() <= 200 ? obrazky_.obrazek(jmeno, format) : QByteArray();
+  if (b.isEmpty())
+    return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("No such picture."), 404);
+  return Vystup::data(b, "image/" + format);
 }
 
 Vystup Web::nyra(const Pozadavek &p) {

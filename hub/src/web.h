@@ -2,6 +2,7 @@
 #include "brana.h"
 #include "email.h"
 #include "hodiny.h"
+#include "obrazky.h"
 #include "sklad.h"
 #include "ucty.h"
 
@@ -30,7 +31,7 @@ private:
   Hodiny &hodiny_;
   Ucty &ucty_;
   EmailPrihlaseni &email_;
-  QHash<QString, QByteArray> obrazky_;
+  PametObrazku obrazky_;
 };
 
 } // namespace hub

@@ -290,7 +290,7 @@ TEST(Hlas, UdalostiMistnosti)
     EXPECT_FALSE(h->mikrofon());   // the clean-up leaves the microphone flag alone
     EXPECT_TRUE(m->zaznam.contains("odpoj"));
     emit m->mluviciZmena({{"KV-2", "Bea"}});
-    emit m->dataPrijata("titulky", QJsonDocument(titulek("kv-2", "pozde", true)).toJson());
+    emit m->dataPrijata({"kv-2", "KV-2"}, "titulky", QJsonDocument(titulek("kv-2", "pozde", true)).toJson());
     EXPECT_TRUE(h->mluvici().isEmpty());
     EXPECT_FALSE(h->maCoUkazat());
 }
@@ -325,27 +325,42 @@ TEST(Hlas, PrepnutiMikrofonu)
 TEST(Hlas, DataKanalTitulku)
 {
     const QByteArray platny = QJsonDocument(titulek("kv-2", "ahoj", true)).toJson();
+    const MediaUcastnik bea{"kv-2", "Bea"}, hub;
     struct Pripad
     {
         const char *nazev;
+        MediaUcastnik od;
         QString tema;
         QByteArray obsah;
         bool prijat;
+        MediaUcastnik ukazanPod;   // whom the subtitle is shown under
     };
     const QList<Pripad> pripady = {
-        {"platny", "titulky", platny, true},
-        {"jine tema", "chat", platny, false},
-        {"rozbite utf-8", "titulky", QByteArray("{\"od\":\"a\",\"text_puvodni\":\"\xC3\x28\",\"konec\":true}"), false},
-        {"pole misto objektu", "titulky", "[1,2]", false},
-        {"neni json", "titulky", "ahoj", false},
-        {"prazdny text", "titulky", QJsonDocument(titulek("kv-2", "   ", true)).toJson(), false},
+        {"platny", bea, "titulky", platny, true, bea},
+        // The payload names somebody else: the subtitle stays with the participant who sent it.
+        {"cizi jmeno v obsahu", bea, "titulky", QJsonDocument(titulek("kv-1", "ja jsem Anna", true)).toJson(), true, bea},
+        {"bez jmena v obsahu", bea, "titulky", QJsonDocument(QJsonObject{{"text_puvodni", "ahoj"}, {"konec", true}}).toJson(),
+         true, bea},
+        // An announcement of the room's owner (the hub) carries the speaker the hub vouches for.
+        {"oznameni huba", hub, "titulky", platny, true, {"kv-2", "KV-2"}},
+        {"jine tema", bea, "chat", platny, false, {}},
+        {"rozbite utf-8", bea, "titulky", QByteArray("{\"od\":\"a\",\"text_puvodni\":\"\xC3\x28\",\"konec\":true}"), false, {}},
+        {"pole misto objektu", bea, "titulky", "[1,2]", false, {}},
+        {"neni json", bea, "titulky", "ahoj", false, {}},
+        {"prazdny text", bea, "titulky", QJsonDocument(titulek("kv-2", "   ", true)).toJson(), false, {}},
     };
     for (const Pripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
         Prostredi s;
-        Hlas::ja()->prijmiData(c.tema, c.obsah);
+        Hlas::ja()->prijmiData(c.od, c.tema, c.obsah);
         EXPECT_EQ(Hlas::ja()->maCoUkazat(), c.prijat);
         EXPECT_EQ(Hlas::ja()->posledniTitulek().has_value(), c.prijat);
+        if (!c.prijat)
+            continue;
+        ASSERT_EQ(Hlas::ja()->seznam().historie().size(), 1);
+        const Titulek &t = Hlas::ja()->seznam().historie().first();
+        EXPECT_EQ(t.od, c.ukazanPod.identita);
+        EXPECT_EQ(t.jmeno, c.ukazanPod.jmeno);
     }
 }
 

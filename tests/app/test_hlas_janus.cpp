@@ -1,7 +1,8 @@
 // Voice for real: Janus, the local hub and two app-side media clients in a private network namespace that the
 // test makes itself (Janus gathers no candidates on loopback, so media runs over a veth pair there; signalling
 // stays on 127.0.0.1). One member speaks a generated sentence, the other hears it and sees him speaking; muting
-// stops it; a data message on "titulky" becomes a subtitle; a wrong token is refused; leaving cleans up.
+// stops it; a data message on "titulky" becomes a subtitle under its real sender; a wrong token is refused, and so
+// is a token of one room in another; leaving cleans up.
 // Without namespaces, Janus or espeak-ng the test says so and is skipped.
 #include "hlas.h"
 #include "hub.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpSocket>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,19 +191,38 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     EXPECT_TRUE(pockejNa([&] { return annina && annina->hlasitostPrijmu() < -70; }, 10000))
         << "loudness at Anna's: " << (annina ? annina->hlasitostPrijmu() : 0);
 
-    // A data message on "titulky" becomes a subtitle; the sender does not get his own back.
+    // A data message on "titulky" becomes a subtitle under the sender Janus reports, whoever its payload names;
+    // the sender does not get his own back.
     QList<QString> bobovaData;
-    QObject::connect(&bobova, &MediaMistnost::dataPrijata, [&](const QString &tema, const QByteArray &) { bobovaData << tema; });
-    const QJsonObject titulek{{"od", bob}, {"jmeno", "Bob"}, {"jazyk_puvodni", "en"}, {"text_puvodni", "hello there"}, {"konec", true}};
+    QObject::connect(&bobova, &MediaMistnost::dataPrijata,
+                     [&](const MediaUcastnik &, const QString &tema, const QByteArray &) { bobovaData << tema; });
+    const QJsonObject titulek{{"od", anna}, {"jmeno", "Anna"}, {"jazyk_puvodni", "en"}, {"text_puvodni", "hello there"}, {"konec", true}};
     ASSERT_TRUE(bobova.posliData("titulky", QJsonDocument(titulek).toJson(QJsonDocument::Compact)));
     ASSERT_TRUE(pockejNa([] { return Hlas::ja()->seznam().historie().size() == 1; }, 10000));
     EXPECT_EQ(Hlas::ja()->seznam().historie().first().textPuvodni, "hello there");
+    EXPECT_EQ(Hlas::ja()->seznam().historie().first().od, bob);
+    EXPECT_EQ(Hlas::ja()->seznam().historie().first().jmeno, "Bob");
     EXPECT_TRUE(bobovaData.isEmpty());
 
     // Janus refuses a wrong token and says why.
     JanusMistnost cizi(ticho());
     const QString odmitnuti = pockej(cizi.pripoj(url, QStringLiteral("wrong-token")));
     EXPECT_TRUE(odmitnuti.contains(QLatin1String("Unauthorized"))) << odmitnuti.toStdString();
+
+    // Bob's token is for this room only: the voice of another room (made on Janus for Anna) does not let him in.
+    const qint64 jina = h.mistnosti().zaloz({0, QStringLiteral("Jinde"), QStringLiteral("soukroma"), QStringLiteral("en"),
+                                             QStringLiteral("🎯"), anna, {}, 0});
+    h.mistnosti().pridejClena(jina, anna, QStringLiteral("majitel"));
+    ASSERT_TRUE(pockej(Chat::hlasToken(jina, Ja::token)).ok());
+    QUrl doJine(url);
+    QUrlQuery q(doJine);
+    q.removeQueryItem(QStringLiteral("mistnost"));
+    q.addQueryItem(QStringLiteral("mistnost"), hub::Hlas::janusMistnost(jina));
+    doJine.setQuery(q);
+    JanusMistnost vetrelec(ticho());
+    const QString ciziMistnost = pockej(vetrelec.pripoj(doJine.toString(), t.mapa.value("token").toString()));
+    EXPECT_TRUE(ciziMistnost.contains(QLatin1String("Unauthorized"))) << ciziMistnost.toStdString();
+    vetrelec.odpoj();
 
     // Anna leaves: Bob sees her go, and the hub counts one.
     Hlas::ja()->odejdi();

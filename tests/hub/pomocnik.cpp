@@ -86,6 +86,56 @@ std::unique_ptr<Rozbehnuty> Klient::zacniGet(const QString &cesta) {
   return std::make_unique<Rozbehnuty>(posli(cesta, nullptr));
 }
 
+Syrove::Syrove(quint16 port) {
+  QObject::connect(&s_, &QTcpSocket::readyRead, [this] { prijato_ += s_.readAll(); });
+  QObject::connect(&s_, &QTcpSocket::disconnected, [this] { zavreno_ = true; });
+  QObject::connect(&s_, &QTcpSocket::errorOccurred, [this] { zavreno_ = zavreno_ || s_.state() != QAbstractSocket::ConnectedState; });
+  s_.connectToHost(QHostAddress::LocalHost, port);
+  pockejNa([this] { return s_.state() == QAbstractSocket::ConnectedState || zavreno_; });
+}
+
+void Syrove::posli(const QByteArray &b) {
+  s_.write(b);
+  s_.flush();
+}
+
+std::optional<Odp> Syrove::celaOdpoved() {
+  const qsizetype konec = prijato_.indexOf("\r\n\r\n");
+  if (konec < 0)
+    return std::nullopt;
+  Odp o;
+  const QList<QByteArray> radky = prijato_.left(konec).split('\n');
+  o.status = radky.value(0).split(' ').value(1).toInt();
+  qsizetype delka = 0;
+  for (qsizetype i = 1; i < radky.size(); ++i) {
+    const QByteArray r = radky[i].trimmed();
+    const qsizetype d = r.indexOf(':');
+    o.hlavicky.append({r.left(d), r.mid(d + 1).trimmed()});
+    if (r.left(d).compare("content-length", Qt::CaseInsensitive) == 0)
+      delka = r.mid(d + 1).trimmed().toLongLong();
+  }
+  if (prijato_.size() < konec + 4 + delka)
+    return std::nullopt;
+  o.telo = prijato_.mid(konec + 4, delka);
+  o.json = QJsonDocument::fromJson(o.telo).object();
+  prijato_.remove(0, konec + 4 + delka);
+  return o;
+}
+
+Odp Syrove::odpoved(int ms) {
+  std::optional<Odp> o;
+  pockejNa([&] { return (o = celaOdpoved()).has_value() || (zavreno_ && s_.bytesAvailable() == 0); }, ms);
+  if (!o)
+    o = celaOdpoved();
+  return o.value_or(Odp{});
+}
+
+bool Syrove::pockejNaZavreni(int ms) { return pockejNa([this] { return zavreno_; }, ms); }
+
+QByteArray hlava(const QByteArray &radek, quint16 port, const QByteArray &hlavicky) {
+  return radek + "\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n" + hlavicky + "\r\n";
+}
+
 void HubTest::SetUp() {
   ASSERT_TRUE(posta_.isValid());
   hub::Volby v;

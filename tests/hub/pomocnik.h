@@ -5,9 +5,11 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // A reply as the tests see it.
 struct Odp {
@@ -50,6 +52,27 @@ private:
   QString zaklad_;
   QNetworkAccessManager nam_;
 };
+
+// A raw TCP connection to the hub: the test writes exact bytes and reads the answers as they come.
+class Syrove {
+public:
+  explicit Syrove(quint16 port);
+  void posli(const QByteArray &b);
+  // Waits for the next whole answer (interim "100 Continue" ones included) and takes it; status 0 when none came.
+  Odp odpoved(int ms = 5000);
+  bool pockejNaZavreni(int ms = 5000); // true once the hub has closed the connection
+  bool zavreno() const { return zavreno_; }
+  QByteArray zbytek() const { return prijato_; } // what came and was not taken as an answer
+
+private:
+  std::optional<Odp> celaOdpoved();
+  QTcpSocket s_;
+  QByteArray prijato_;
+  bool zavreno_ = false;
+};
+
+// A request head for a raw connection: request line, Host of the hub, the given headers.
+QByteArray hlava(const QByteArray &radek, quint16 port, const QByteArray &hlavicky = {});
 
 // Runs the event loop for a while (lets timers and held requests move).
 void tocSmycku(int ms);

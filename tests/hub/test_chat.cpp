@@ -1,6 +1,7 @@
 #include "chat.h"
 #include "mistnosti.h"
 #include "pomocnik.h"
+#include "sklad.h"
 
 #include <QJsonArray>
 
@@ -194,6 +195,52 @@ TEST_F(ChatTest, SendingRules) {
   EXPECT_EQ(text(a_, soukroma_, QStringLiteral("too much")).kod(), QStringLiteral("mistnost_pomalu"));
   hub_->hodiny().posun(11000);
   EXPECT_TRUE(text(a_, soukroma_, QStringLiteral("calm again")).ok());
+}
+
+TEST_F(ChatTest, MediaJenHttpACelaCisla) {
+  const QJsonObject gif{{"typ", "gif"}, {"media_url", "https://gif.example/a.gif"}};
+  auto s = [&](QJsonObject navic) {
+    QJsonObject o = gif;
+    for (auto i = navic.begin(); i != navic.end(); ++i)
+      o.insert(i.key(), i.value());
+    return o;
+  };
+  struct Pripad {
+    const char *nazev;
+    QJsonObject telo;
+    bool ok;
+  };
+  const QList<Pripad> pripady = {
+      {"vse v poradku", s({{"nahled_url", "http://gif.example/a.png"}, {"sirka", 220}, {"vyska", 124}}), true},
+      {"javascript", s({{"media_url", "javascript:alert(1)"}}), false},
+      {"soubor", s({{"media_url", "file:///etc/passwd"}}), false},
+      {"bez hostitele", s({{"media_url", "https:///a.gif"}}), false},
+      {"relativni", s({{"media_url", "/a.gif"}}), false},
+      {"nahled data", s({{"nahled_url", "data:image/png;base64,AAAA"}}), false},
+      {"nahled cislem", s({{"nahled_url", 5}}), false},
+      {"sirka textem", s({{"sirka", "220"}}), false},
+      {"vyska zlomkem", s({{"vyska", 12.5}}), false},
+      {"zaporna sirka", s({{"sirka", -1}}), false},
+      {"obri vyska", s({{"vyska", 1e12}}), false},
+      {"sirka objektem", s({{"sirka", QJsonObject{}}}), false},
+  };
+  for (const Pripad &c : pripady) {
+    SCOPED_TRACE(c.nazev);
+    hub_->hodiny().posun(11000); // no flood limit between the cases
+    const Odp o = posli(a_, soukroma_, c.telo);
+    EXPECT_EQ(o.ok(), c.ok) << o.telo.constData();
+    if (!c.ok)
+      EXPECT_EQ(o.kod(), QStringLiteral("akce_neznama"));
+  }
+  // A message stored with such values earlier goes out without them.
+  const qint64 id = posli(a_, soukroma_, gif).json.value(QStringLiteral("id")).toInteger();
+  hub_->sklad().dotaz(QStringLiteral("UPDATE zpravy SET extra = ? WHERE id = ?"),
+                      {R"({"media_url":"https://gif.example/a.gif","nahled_url":"javascript:x","sirka":"wide","vyska":90})", id});
+  const QJsonObject z = zprava(b_, soukroma_, id);
+  EXPECT_EQ(z.value(QStringLiteral("media_url")).toString(), QStringLiteral("https://gif.example/a.gif"));
+  EXPECT_FALSE(z.contains(QStringLiteral("nahled_url")));
+  EXPECT_FALSE(z.contains(QStringLiteral("sirka")));
+  EXPECT_EQ(z.value(QStringLiteral("vyska")).toInt(), 90);
 }
 
 TEST_F(ChatTest, StrangersUnknownRoomsAndTranslation) {

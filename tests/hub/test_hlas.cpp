@@ -1,6 +1,7 @@
 // Voice on the local hub: who may ask for a voice token, the rooms and tokens it makes on Janus through the
 // admin API (a fake Janus here), who is in a call, and subtitles with their history.
 #include "hlas.h"
+#include "hlas_janus.h"
 #include "mistnosti.h"
 #include "pomocnik.h"
 
@@ -9,7 +10,9 @@
 #include <QHttpServerResponse>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QUrlQuery>
+#include <optional>
 
 namespace {
 
@@ -34,6 +37,33 @@ struct FalesnyJanus {
       return QHttpServerResponse(odpoved(z));
     });
     port = server.listen(QHostAddress::LocalHost, 0);
+  }
+  // Who may join a room of a plugin after everything asked so far (replayed like Janus keeps it);
+  // empty optional when the room lets in anybody with a token of the plugin.
+  std::optional<QSet<QString>> pristup(const QString &plugin, const QString &mistnost) const {
+    bool kontrola = false, existuje = false;
+    QSet<QString> seznam;
+    for (const QJsonObject &z : pozadavky) {
+      const QJsonObject r = z.value(QStringLiteral("request")).toObject();
+      if (z.value(QStringLiteral("plugin")) != plugin || r.value(QStringLiteral("room")) != mistnost)
+        continue;
+      const QString druh = r.value(QStringLiteral("request")).toString(), akce = r.value(QStringLiteral("action")).toString();
+      QSet<QString> tokeny;
+      for (const QJsonValue &t : r.value(QStringLiteral("allowed")).toArray())
+        tokeny.insert(t.toString());
+      if (druh == QStringLiteral("create") && !existuje) { // Janus makes a room once ("already exists" after)
+        existuje = true;
+        kontrola = r.contains(QStringLiteral("allowed"));
+        seznam = tokeny;
+      } else if (druh == QStringLiteral("allowed")) {
+        kontrola = akce == QStringLiteral("enable") || (kontrola && akce != QStringLiteral("disable"));
+        if (akce == QStringLiteral("add"))
+          seznam += tokeny;
+        else if (akce == QStringLiteral("remove"))
+          seznam -= tokeny;
+      }
+    }
+    return kontrola ? std::optional<QSet<QString>>(seznam) : std::nullopt;
   }
   QList<QJsonObject> druhu(const QString &janus, const QString &request = {}) const {
     QList<QJsonObject> v;
@@ -189,6 +219,50 @@ TEST_F(HlasSJanusemTest, TokenAMistnostiNaJanusu) {
   const auto odebrane = janus_->druhu("remove_token");
   ASSERT_EQ(odebrane.size(), 1);
   EXPECT_EQ(odebrane[0].value("token").toString(), t);
+}
+
+TEST_F(HlasSJanusemTest, TokenJenProSvouMistnost) {
+  // A second room with voice in which Bob is not.
+  const qint64 jina = hub_->mistnosti().zaloz({0, QStringLiteral("Jinde"), QStringLiteral("klan"), QStringLiteral("cs"),
+                                               QStringLiteral("🎯"), ca_, {}, 0});
+  hub_->mistnosti().pridejClena(jina, ca_, QStringLiteral("majitel"));
+  const QString annaParta = token(a_, parta_).json.value("token").toString();
+  const QString bobParta = token(b_, parta_).json.value("token").toString();
+  const QString annaJinde = token(a_, jina).json.value("token").toString();
+  ASSERT_FALSE(annaParta.isEmpty() || bobParta.isEmpty() || annaJinde.isEmpty());
+  const QString m1 = QStringLiteral("m%1").arg(parta_), m2 = QStringLiteral("m%1").arg(jina);
+  for (const QString &plugin : {QStringLiteral("janus.plugin.audiobridge"), QStringLiteral("janus.plugin.textroom")}) {
+    SCOPED_TRACE(plugin.toStdString());
+    EXPECT_EQ(janus_->pristup(plugin, m1), (QSet<QString>{annaParta, bobParta}));
+    EXPECT_EQ(janus_->pristup(plugin, m2), (QSet<QString>{annaJinde}));
+  }
+  // Anna's new token of the first room takes her old one's place there and nowhere else.
+  const QString znovu = token(a_, parta_).json.value("token").toString();
+  ASSERT_TRUE(pockejNa([&] { return !janus_->pristup(hub::JanusAdmin::TEXT, m1)->contains(annaParta); }));
+  for (const QString &plugin : {QStringLiteral("janus.plugin.audiobridge"), QStringLiteral("janus.plugin.textroom")}) {
+    EXPECT_EQ(janus_->pristup(plugin, m1), (QSet<QString>{znovu, bobParta}));
+    EXPECT_EQ(janus_->pristup(plugin, m2), (QSet<QString>{annaJinde}));
+  }
+  // Nobody but the hub may change the rooms: both carry the secret.
+  for (const QJsonObject &z : janus_->druhu("message_plugin", "create"))
+    EXPECT_EQ(z.value("request").toObject().value("secret").toString(), "tajne-heslo");
+  for (const QJsonObject &z : janus_->druhu("message_plugin", "allowed"))
+    EXPECT_EQ(z.value("request").toObject().value("secret").toString(), "tajne-heslo");
+}
+
+TEST_F(HlasSJanusemTest, TokenBezPristupuSeNevyda) {
+  // Janus takes the token but refuses to let it into the room: the member gets no token, Janus forgets it.
+  janus_->odpoved = [](const QJsonObject &z) {
+    const QJsonObject r = z.value(QStringLiteral("request")).toObject();
+    if (r.value(QStringLiteral("action")) == QStringLiteral("add"))
+      return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"error_code", 490}, {"error", "Unauthorized"}}}};
+    return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"audiobridge", "success"}}}};
+  };
+  const Odp o = token(a_, parta_);
+  EXPECT_EQ(o.kod(), "hlas_nedostupny");
+  ASSERT_EQ(janus_->druhu("add_token").size(), 1);
+  ASSERT_TRUE(pockejNa([&] { return janus_->druhu("remove_token").size() == 1; }));
+  EXPECT_EQ(janus_->druhu("remove_token")[0].value("token"), janus_->druhu("add_token")[0].value("token"));
 }
 
 TEST_F(HlasSJanusemTest, JanusOdpovidaRuzne) {

@@ -64,9 +64,11 @@ QString prihlasPres(Klient &k, const QString &slozka, const QString &email) {
 TEST(Program, HelpAndBadOptions) {
   QByteArray v;
   EXPECT_EQ(spust({QStringLiteral("--help")}, &v), 0);
-  for (const char *volba : {"--port", "--listen", "--db", "--seed", "--mail-dir", "--bot-pace"})
+  for (const char *volba : {"--port", "--listen", "--db", "--seed", "--mail-dir", "--bot-pace", "--max-connections", "--idle-s"})
     EXPECT_TRUE(v.contains(volba)) << volba;
   EXPECT_EQ(spust({QStringLiteral("--bot-pace"), QStringLiteral("nula")}, &v), 2);
+  EXPECT_EQ(spust({QStringLiteral("--max-connections"), QStringLiteral("0")}, &v), 2);
+  EXPECT_EQ(spust({QStringLiteral("--idle-s"), QStringLiteral("nikdy")}, &v), 2);
   EXPECT_EQ(spust({QStringLiteral("--seed"), QStringLiteral("jine")}, &v), 2);
   EXPECT_EQ(spust({QStringLiteral("--port"), QStringLiteral("70000")}, &v), 2);
   EXPECT_EQ(spust({QStringLiteral("--nevim")}, &v), 2);

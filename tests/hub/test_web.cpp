@@ -1,10 +1,12 @@
 #include "pomocnik.h"
 #include "email.h"
+#include "obrazky.h"
 #include "sklad.h"
 #include "ucty.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace {
 
@@ -181,6 +183,78 @@ TEST_F(WebTest, PicturesHaveTheirFormats) {
     EXPECT_EQ(o.hlavicka("Content-Type"), p.typ);
   }
   EXPECT_EQ(k_->get(QStringLiteral("/assets/img/x.gif")).status, 404);
+  EXPECT_EQ(k_->get(QStringLiteral("/assets/img/%1.png").arg(QString(300, QLatin1Char('n')))).status, 404);
+}
+
+TEST(PametObrazku, DrziNejvyseSvouMez) {
+  const qsizetype mez = 120 * 1024;
+  hub::PametObrazku p(mez);
+  const QByteArray prvni = p.obrazek(QStringLiteral("stala"), "png");
+  ASSERT_FALSE(prvni.isEmpty());
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_FALSE(p.obrazek(QStringLiteral("obrazek-%1").arg(i), "png").isEmpty());
+    EXPECT_EQ(p.obrazek(QStringLiteral("stala"), "png"), prvni); // used again and again: kept
+    EXPECT_LE(p.bajtu(), mez);
+  }
+  EXPECT_TRUE(p.drzi(QStringLiteral("stala"), "png"));
+  EXPECT_TRUE(p.drzi(QStringLiteral("obrazek-39"), "png"));
+  EXPECT_FALSE(p.drzi(QStringLiteral("obrazek-0"), "png")); // the least recently used went first
+  EXPECT_TRUE(p.obrazek(QStringLiteral("x"), "gif").isEmpty());
+  EXPECT_FALSE(p.drzi(QStringLiteral("x"), "gif"));
+}
+
+int pravo(const QString &cesta) { // the file's mode bits
+  struct stat st {};
+  return ::stat(QFile::encodeName(cesta).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+// The mail folder does not exist yet: the hub makes it.
+class PostaTest : public WebTest {
+protected:
+  QString slozka() const { return posta_.filePath(QStringLiteral("schranka/nova")); }
+  void uprav(hub::Volby &v) override { v.mailDir = slozka(); }
+};
+
+TEST_F(PostaTest, SoukromaPostaAOverenyJazyk) {
+  struct Pripad {
+    const char *nazev;
+    QJsonValue lang;
+    QString hlavicka; // the mail's Content-Language; empty = refused, no mail
+  };
+  const QList<Pripad> pripady = {
+      {"cs", "cs", "cs"},
+      {"uk", "uk", "uk"},
+      {"bez jazyka", QJsonValue(), "en"},
+      {"prazdny", "", "en"},
+      {"neznamy", "xx", {}},
+      {"velkymi", "EN", {}},
+      {"s hlavickou navic", "en\r\nBcc: evil@example.org", {}},
+      {"jen konec radku", "en\n", {}},
+      {"cislem", 5, {}},
+  };
+  int i = 0;
+  for (const Pripad &c : pripady) {
+    SCOPED_TRACE(c.nazev);
+    const QString email = QStringLiteral("p%1@example.org").arg(i++);
+    QJsonObject telo{{"email", email}};
+    if (!c.lang.isNull())
+      telo.insert(QStringLiteral("lang"), c.lang);
+    const Odp o = k_->post(QStringLiteral("/member/email_start.php"), telo);
+    EXPECT_EQ(o.ok(), !c.hlavicka.isEmpty()) << o.telo.constData();
+    const QStringList soubory = QDir(slozka()).entryList({QStringLiteral("*%1*").arg(email)}, QDir::Files);
+    if (c.hlavicka.isEmpty()) {
+      EXPECT_TRUE(soubory.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(soubory.size(), 1);
+    QFile f(QDir(slozka()).filePath(soubory.first()));
+    EXPECT_EQ(pravo(f.fileName()), 0600);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\nContent-Language: %1\n\n").arg(c.hlavicka))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Bcc")));
+  }
+  EXPECT_EQ(pravo(slozka()), 0700);
 }
 
 TEST_F(WebTest, GuideAnswers) {
