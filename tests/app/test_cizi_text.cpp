@@ -36,7 +36,7 @@ struct Prostredi : CisteProstredi
     Prostredi()
     {
         zly = QStringLiteral("<img src=\"%1/x.png\"><font size=7>X</font>").arg(server.adresa());
-        Ja::token = "tok";
+        Relace::ja()->nastavToken("tok");
         Ja::cislo = "KV-1001";
         Ja::oznamZmenu();
     }

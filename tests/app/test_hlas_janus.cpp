@@ -213,7 +213,7 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     const qint64 jina = h.mistnosti().zaloz({0, QStringLiteral("Jinde"), QStringLiteral("soukroma"), QStringLiteral("en"),
                                              QStringLiteral("🎯"), anna, {}, 0});
     h.mistnosti().pridejClena(jina, anna, QStringLiteral("majitel"));
-    ASSERT_TRUE(pockej(Chat::hlasToken(jina, Ja::token)).ok());
+    ASSERT_TRUE(pockej(Chat::hlasToken(jina)).ok());
     QUrl doJine(url);
     QUrlQuery q(doJine);
     q.removeQueryItem(QStringLiteral("mistnost"));
