@@ -1,7 +1,7 @@
 // The korvale program: one instance per profile (a later start hands over its sign-in links and ends), the
 // window, the platform services, and the app inside.
 #include "core/adresy.h"
-#include "core/start.h"
+#include "shell/start.h"
 #include "jedina_instance.h"
 #include "okno.h"
 #include "zasuvky.h"

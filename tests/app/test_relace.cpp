@@ -1,7 +1,7 @@
 // The session: restoring, filling and dropping the profile; sign-in by token and by link; the welcome
 // decision; the profile refresh after start.
 #include "core/aplikace.h"
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "core/navigace.h"
 #include "core/relace.h"
 #include "pomocnici.h"

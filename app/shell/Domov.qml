@@ -52,11 +52,11 @@ Page {
                 property bool postaven: false
                 onLoaded: postaven = true
                 // Built tabs have their own screen; the others say they are on the way.
-                sourceComponent: index === 2 ? tabHrat : index === 7 && domov.siroke ? tabChat : tabZatim
+                sourceComponent: index === Tab.Hrat ? tabHrat : index === Tab.Chat && domov.siroke ? tabChat : tabZatim
                 // The chat room list lives in the wide layout only.
                 property Component tabChat: Component { TabChat {} }
                 property Component tabZatim: Component {
-                    TabZatim { klic: domov.tabyKlice[misto.index]; prazdny: misto.index === 7 && !domov.siroke }
+                    TabZatim { klic: domov.tabyKlice[misto.index]; prazdny: misto.index === Tab.Chat && !domov.siroke }
                 }
             }
         }

@@ -1,12 +1,12 @@
 #include "kvapp_stav.h"
-#include "api.h"
-#include "aplikace.h"
-#include "ja.h"
-#include "navigace.h"
-#include "odkazy.h"
-#include "predvolby.h"
-#include "relace.h"
-#include "slova.h"
+#include "../core/api.h"
+#include "../core/aplikace.h"
+#include "../core/ja.h"
+#include "../core/navigace.h"
+#include "../core/odkazy.h"
+#include "../core/predvolby.h"
+#include "../core/relace.h"
+#include "../core/slova.h"
 
 #include <QUrlQuery>
 
