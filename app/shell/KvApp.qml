@@ -60,6 +60,16 @@ Item {
         z: 10
     }
 
+    ZmenaUctu { id: zmenaUctu }
+    Connections {
+        target: KvAppStav
+        function onZmenaUctu(soucasny, novy) {
+            zmenaUctu.soucasny = soucasny
+            zmenaUctu.novy = novy
+            zmenaUctu.open()
+        }
+    }
+
     ZpravaPruh {
         id: zprava
         z: 11

@@ -17,4 +17,5 @@ list(APPEND APP_QML
   shell/HorniPas.qml
   shell/KodOstrovaBlok.qml
   shell/KodMapyPruh.qml
+  shell/ZmenaUctu.qml
 )
