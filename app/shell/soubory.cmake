@@ -18,4 +18,5 @@ list(APPEND APP_QML
   shell/KodOstrovaBlok.qml
   shell/KodMapyPruh.qml
   shell/ZmenaUctu.qml
+  shell/TabChatMisto.qml
 )
