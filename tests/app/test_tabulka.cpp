@@ -48,7 +48,7 @@ QStringList kody()
 TEST(Tabulka, KazdyKlicVeVsechJazycichSeStejnymiZastupnymi)
 {
     const QStringList seznam = klice();
-    ASSERT_EQ(seznam.size(), 1279);
+    ASSERT_EQ(seznam.size(), 1284);
     const QJsonObject en = nactiJson(QStringLiteral(":/slova/en.json"));
     for (const QString &kod : kody()) {
         const QJsonObject t = nactiJson(QStringLiteral(":/slova/%1.json").arg(kod));
