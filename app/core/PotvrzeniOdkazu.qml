@@ -16,6 +16,8 @@ Popup {
     padding: 24
     Overlay.modal: Rectangle { color: "#99000000" }
     onClosed: Prohlizec.zrus()
+    // A link may already wait when the sheet is made (the root view was rebuilt meanwhile).
+    Component.onCompleted: if (Prohlizec.cekajiciHost !== "") open()
 
     Connections {
         target: Prohlizec

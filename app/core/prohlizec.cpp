@@ -42,7 +42,9 @@ bool Prohlizec::otevriOdClena(const QString &adresa)
         nastavCekajici({});
         return odmitni("odkaz_nepovoleny");
     }
-    nastavCekajici(url);
+    // Asked again for the same link (its sheet may have gone with a rebuilt screen): the sheet shows anew.
+    m_cekajici = url;
+    emit cekajiciChanged();
     return true;
 }
 

@@ -145,6 +145,13 @@ TEST(Prohlizec, OdkazClenaCekaNaPotvrzeni)
     EXPECT_FALSE(pr.potvrd());
     EXPECT_EQ(opener.otevrene.size(), 1);
 
+    // The same link asked for again shows its sheet again.
+    ASSERT_TRUE(pr.otevriOdClena("https://jinde.example.org/"));
+    const int predtim = zmeny.count();
+    ASSERT_TRUE(pr.otevriOdClena("https://jinde.example.org/"));
+    EXPECT_EQ(zmeny.count(), predtim + 1);
+    pr.zrus();
+
     // The host shown is the one the address really leads to, whatever stands before an "@".
     ASSERT_TRUE(pr.otevriOdClena("https://clips.example.net@zly.example.com/v"));
     EXPECT_EQ(pr.cekajiciHost(), "zly.example.com");
