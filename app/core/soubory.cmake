@@ -40,6 +40,8 @@ list(APPEND APP_QML
   core/ProObcanyKarta.qml
   core/ObcanskyZamek.qml
 )
+# The sheet that asks before a member's link leaves the app.
+list(APPEND APP_QML core/PotvrzeniOdkazu.qml)
 list(APPEND APP_QML_SINGLETONS core/Tema.qml)
 file(GLOB KV_IKONY RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS core/ikony/*.svg)
 list(APPEND APP_RESOURCES ${KV_IKONY})

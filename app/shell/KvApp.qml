@@ -79,6 +79,7 @@ Item {
         width: Math.min(parent.width - 32, 440)
     }
 
+    PotvrzeniOdkazu {}   // a member's link asks before it opens, over any screen
     Component { id: volbaJazyka; VolbaJazyka {} }
     Component { id: prihlaseni; Prihlaseni {} }
     Component { id: domov; Domov {} }
