@@ -51,9 +51,10 @@ QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &pr
 
 MistnostStav::MistnostStav(QObject *parent)
     : QObject(parent),
-      m_smycka({.tempoMs = kTempoMs, .odklad = [](int) { return kOdkladMs; }, .vymenKlientaOd = 2, .vnejsiLimitMs = 0},
-               [this](QNetworkAccessManager *k, bool) { return dotaz(k); },
-               [this](const Odpoved &o) { return zeSmycky(o); }, this)
+      m_smycka(
+          {.tempoMs = kTempoMs, .odklad = [](int) { return kOdkladMs; }, .vymenKlientaOd = 2, .vnejsiLimitMs = 0},
+          [this](QNetworkAccessManager *k, bool) { return dotaz(k); }, [this](const Odpoved &o) { return zeSmycky(o); },
+          this)
 {
     connect(ChatData::ja(), &ChatData::zmena, this, [this] {
         m_model.nastavMistnost(zaznam());
@@ -61,10 +62,7 @@ MistnostStav::MistnostStav(QObject *parent)
     });
 }
 
-MistnostStav::~MistnostStav()
-{
-    zastav();
-}
+MistnostStav::~MistnostStav() { zastav(); }
 
 void MistnostStav::zastav()
 {
@@ -129,10 +127,7 @@ Mistnost MistnostStav::zaznam() const
     return m;
 }
 
-int MistnostStav::clenu() const
-{
-    return m_clenoveNacteni ? int(m_clenove.size()) : int(zaznam().clenu);
-}
+int MistnostStav::clenu() const { return m_clenoveNacteni ? int(m_clenove.size()) : int(zaznam().clenu); }
 
 QString MistnostStav::ciziJazyk() const
 {
@@ -163,7 +158,7 @@ void MistnostStav::nahradZpravy(QList<Zprava> nove)
 
 void MistnostStav::prevezmi(const QJsonObject &o, bool celek)
 {
-    Q_UNUSED(celek)   // a whole list merges the same way: nothing the app holds is dropped
+    Q_UNUSED(celek) // a whole list merges the same way: nothing the app holds is dropped
     QList<Zprava> prijate;
     for (const QJsonValue &v : o.value(QLatin1String("zpravy")).toArray())
         if (v.isObject())

@@ -6,16 +6,14 @@
 #include <algorithm>
 
 namespace {
-QString jmenoAutora(const Zprava &z)
-{
-    return z.jmeno.isEmpty() ? z.cislo : z.jmeno;
-}
+QString jmenoAutora(const Zprava &z) { return z.jmeno.isEmpty() ? z.cislo : z.jmeno; }
 
 QVariantList reakce(const Zprava &z)
 {
     QVariantList l;
     for (auto i = z.reakce.constBegin(); i != z.reakce.constEnd(); ++i)
-        l << QVariantMap{{QStringLiteral("emoji"), i.key()}, {QStringLiteral("pocet"), i.value()},
+        l << QVariantMap{{QStringLiteral("emoji"), i.key()},
+                         {QStringLiteral("pocet"), i.value()},
                          {QStringLiteral("moje"), z.mojeReakce.contains(i.key())}};
     return l;
 }
@@ -38,9 +36,10 @@ QVariant vyzva(const Zprava &z)
         return {};
     return QVariantMap{{QStringLiteral("rezim"), z.vyzva->rezim},
                        {QStringLiteral("kdy"), hodina(z.vyzva->kdy)},
-                       {QStringLiteral("prihlaseni"), S::t(QStringLiteral("chat_prihlasenych"))
-                                                          .replace(QLatin1String("{n}"), QString::number(z.vyzva->prihlaseni.size()))
-                                                          .replace(QLatin1String("{k}"), QString::number(z.vyzva->kapacita))},
+                       {QStringLiteral("prihlaseni"),
+                        S::t(QStringLiteral("chat_prihlasenych"))
+                            .replace(QLatin1String("{n}"), QString::number(z.vyzva->prihlaseni.size()))
+                            .replace(QLatin1String("{k}"), QString::number(z.vyzva->kapacita))},
                        {QStringLiteral("plna"), z.vyzva->stav == QLatin1String("plna")}};
 }
 
@@ -57,14 +56,9 @@ QString efektPopis(const Zprava &z)
 }
 } // namespace
 
-ZpravyModel::ZpravyModel(QObject *parent) : QAbstractListModel(parent)
-{
-}
+ZpravyModel::ZpravyModel(QObject *parent) : QAbstractListModel(parent) { }
 
-int ZpravyModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_zpravy.size());
-}
+int ZpravyModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_zpravy.size()); }
 
 int ZpravyModel::radekId(qint64 id) const
 {
@@ -121,12 +115,30 @@ QVariant ZpravyModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ZpravyModel::roleNames() const
 {
-    return {{Id, "id"}, {Jmeno, "jmeno"}, {Cas, "cas"}, {Moje, "moje"}, {Smazana, "smazana"}, {Skryta, "skryta"},
-            {Pripnuta, "pripnuta"}, {Typ, "typ"}, {Text, "text"}, {CitaceAutor, "citaceAutor"},
-            {CitaceText, "citaceText"}, {Preklad, "preklad"}, {PrekladaSe, "prekladaSe"},
-            {LzePrelozit, "lzePrelozit"}, {Reakce, "reakce"}, {MediaUrl, "mediaUrl"}, {NalepkaId, "nalepkaId"},
-            {Anketa, "anketa"}, {Vyzva, "vyzva"}, {EfektPopis, "efektPopis"}, {LzeOdpovedet, "lzeOdpovedet"},
-            {LzePripnout, "lzePripnout"}, {LzeSmazat, "lzeSmazat"}, {LzeNahlasit, "lzeNahlasit"}};
+    return {{Id, "id"},
+            {Jmeno, "jmeno"},
+            {Cas, "cas"},
+            {Moje, "moje"},
+            {Smazana, "smazana"},
+            {Skryta, "skryta"},
+            {Pripnuta, "pripnuta"},
+            {Typ, "typ"},
+            {Text, "text"},
+            {CitaceAutor, "citaceAutor"},
+            {CitaceText, "citaceText"},
+            {Preklad, "preklad"},
+            {PrekladaSe, "prekladaSe"},
+            {LzePrelozit, "lzePrelozit"},
+            {Reakce, "reakce"},
+            {MediaUrl, "mediaUrl"},
+            {NalepkaId, "nalepkaId"},
+            {Anketa, "anketa"},
+            {Vyzva, "vyzva"},
+            {EfektPopis, "efektPopis"},
+            {LzeOdpovedet, "lzeOdpovedet"},
+            {LzePripnout, "lzePripnout"},
+            {LzeSmazat, "lzeSmazat"},
+            {LzeNahlasit, "lzeNahlasit"}};
 }
 
 QVariantMap ZpravyModel::zprava(int id) const
@@ -141,10 +153,7 @@ QVariantMap ZpravyModel::zprava(int id) const
     return m;
 }
 
-void ZpravyModel::zmenenRadek(int radek)
-{
-    emit dataChanged(index(radek), index(radek));
-}
+void ZpravyModel::zmenenRadek(int radek) { emit dataChanged(index(radek), index(radek)); }
 
 void ZpravyModel::nastav(const QList<Zprava> &nove)
 {

@@ -16,9 +16,30 @@ class ZpravyModel : public QAbstractListModel
 
 public:
     enum Role {
-        Id = Qt::UserRole + 1, Jmeno, Cas, Moje, Smazana, Skryta, Pripnuta, Typ, Text, CitaceAutor, CitaceText,
-        Preklad, PrekladaSe, LzePrelozit, Reakce, MediaUrl, NalepkaId, Anketa, Vyzva, EfektPopis,
-        LzeOdpovedet, LzePripnout, LzeSmazat, LzeNahlasit
+        Id = Qt::UserRole + 1,
+        Jmeno,
+        Cas,
+        Moje,
+        Smazana,
+        Skryta,
+        Pripnuta,
+        Typ,
+        Text,
+        CitaceAutor,
+        CitaceText,
+        Preklad,
+        PrekladaSe,
+        LzePrelozit,
+        Reakce,
+        MediaUrl,
+        NalepkaId,
+        Anketa,
+        Vyzva,
+        EfektPopis,
+        LzeOdpovedet,
+        LzePripnout,
+        LzeSmazat,
+        LzeNahlasit
     };
 
     explicit ZpravyModel(QObject *parent = nullptr);
@@ -36,7 +57,7 @@ public:
     void nastavPrekladaSe(const QSet<qint64> &ids);
     // Every row again (the interface language or the member changed).
     void obnovVse();
-    int radekId(qint64 id) const;   // -1 when not loaded
+    int radekId(qint64 id) const; // -1 when not loaded
     Q_INVOKABLE QVariantMap zprava(int id) const;
 
 private:

@@ -57,15 +57,16 @@ int main(int argc, char **argv)
         p.setProcessEnvironment(e);
         QElapsedTimer t;
         t.start();
-        p.start(QStringLiteral(KORVALE_BIN), {QStringLiteral("--profile"), profil.path(), QStringLiteral("--hub"),
-                                              server.adresa() + QStringLiteral("/hub"), QStringLiteral("--site"), server.adresa()});
+        p.start(QStringLiteral(KORVALE_BIN),
+                {QStringLiteral("--profile"), profil.path(), QStringLiteral("--hub"),
+                 server.adresa() + QStringLiteral("/hub"), QStringLiteral("--site"), server.adresa()});
         bool snimek = false;
         while (!snimek && t.elapsed() < 30000) {
             QTest::qWait(2);
             snimek = !server.pozadavkyNa(QStringLiteral("/api/me_app.php")).isEmpty();
         }
         const double ms = t.nsecsElapsed() / 1e6;
-        QTest::qWait(300);   // let the first screen settle before reading the peak
+        QTest::qWait(300); // let the first screen settle before reading the peak
         const long kb = vrcholPametiKb(p.processId());
         p.kill();
         p.waitForFinished();

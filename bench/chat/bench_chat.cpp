@@ -40,7 +40,9 @@ long pametKb(const char *pole)
 QJsonObject zprava(qint64 id, int verze = 0)
 {
     QJsonObject o{{"id", id},
-                  {"autor", QJsonObject{{"cislo", QStringLiteral("KV-%1").arg(id % 7)}, {"jmeno", QStringLiteral("Member %1").arg(id % 7)}}},
+                  {"autor",
+                   QJsonObject{{"cislo", QStringLiteral("KV-%1").arg(id % 7)},
+                               {"jmeno", QStringLiteral("Member %1").arg(id % 7)}}},
                   {"text", QStringLiteral("Message number %1, a line of ordinary chat about the next match.").arg(id)},
                   {"jazyk", "en"},
                   {"cas", 1765000000 + id}};
@@ -74,11 +76,12 @@ int main(int argc, char **argv)
 
     CisteProstredi p;
     Ja::zPameti(Predvolby::store(), "bench");
-    Predvolby::store().setValue("chat_auto_5", false);   // no translation traffic in the measurement
+    Predvolby::store().setValue("chat_auto_5", false); // no translation traffic in the measurement
     QJsonArray historie;
     for (int i = 1; i <= pocet; ++i)
         historie.append(zprava(i));
-    const QByteArray prvni = QJsonDocument(QJsonObject{{"ok", true}, {"zpravy", historie}, {"dalsi_od", pocet}}).toJson(QJsonDocument::Compact);
+    const QByteArray prvni = QJsonDocument(QJsonObject{{"ok", true}, {"zpravy", historie}, {"dalsi_od", pocet}})
+                                 .toJson(QJsonDocument::Compact);
     p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
         if (r.cesta == "/hub/mistnosti/5/zpravy" && r.dotaz.queryItemValue("od") == "0") {
             Odezva o;
@@ -151,10 +154,11 @@ int main(int argc, char **argv)
     printf("open (first load of %d to a drawn frame): %.1f ms\n", pocet, otevreni);
     printf("merge of a 50-message reply (%d runs): median %.3f ms, p95 %.3f ms, max %.3f ms\n",
            int(casySlouceni.size()), sl.median, sl.p95, sl.max);
-    printf("frame while scrolling (%d frames): median %.2f ms, p95 %.2f ms, max %.2f ms\n",
-           int(snimky.size()), sn.median, sn.p95, sn.max);
+    printf("frame while scrolling (%d frames): median %.2f ms, p95 %.2f ms, max %.2f ms\n", int(snimky.size()),
+           sn.median, sn.p95, sn.max);
     printf("resident memory: %ld kB before the window, %ld kB with the empty room, %ld kB with the room open "
-           "(+%ld kB), peak %ld kB\n", rssPred, rssOkno, rssOtevreno, rssOtevreno - rssOkno, pametKb("VmHWM:"));
+           "(+%ld kB), peak %ld kB\n",
+           rssPred, rssOkno, rssOtevreno, rssOtevreno - rssOkno, pametKb("VmHWM:"));
     stav->zastav();
     return 0;
 }
