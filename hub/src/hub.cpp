@@ -14,10 +14,12 @@
 #include "qr.h"
 #include "seed.h"
 #include "sklad.h"
+#include "stranky.h"
 #include "ucty.h"
 #include "udalosti.h"
 #include "web.h"
 #include "zapasy.h"
+#include "zebricky.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -61,8 +63,12 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
       hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby))
 {
-    if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
+    zebricky_ = std::make_unique<Zebricky>(*brana_, *sklad_, *hodiny_, *ucty_);
+    stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
+    if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
+        zasejZebricky(*sklad_, *hodiny_, *ucty_);
         zaloguj(QStringLiteral("demo community seeded"));
+    }
     zajistiVerejneMistnosti(*mistnosti_, *sklad_);
     pridejQr(*brana_);
     if (volby_.boti) {

@@ -19,10 +19,12 @@ class Mistnosti;
 class Hodiny;
 class Prehledy;
 class Sklad;
+class Stranky;
 class Ucty;
 class Udalosti;
 class Web;
 class Zapasy;
+class Zebricky;
 
 // One running hub: the store, the HTTP front door and every service on one event loop.
 class Hub : public QObject
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<Prehledy> prehledy_;
     std::unique_ptr<Hlas> hlas_;
     std::unique_ptr<Boti> boti_;
+    std::unique_ptr<Zebricky> zebricky_;
+    std::unique_ptr<Stranky> stranky_;
     QTimer udrzba_;
     quint16 port_ = 0;
 };

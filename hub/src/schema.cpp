@@ -66,6 +66,10 @@ const QList<QStringList> &krokySchematu()
                         " PRIMARY KEY(zprava, cislo))"),
          QStringLiteral("CREATE TABLE nahlaseni(zprava INTEGER NOT NULL, cislo TEXT NOT NULL, duvod TEXT NOT NULL,"
                         " kdy INTEGER NOT NULL)")},
+        {// 4: clips on the season's clip board
+         QStringLiteral("CREATE TABLE klipy(id INTEGER PRIMARY KEY AUTOINCREMENT, autor TEXT NOT NULL,"
+                        " nazev TEXT NOT NULL, odkaz TEXT NOT NULL, elo INTEGER NOT NULL DEFAULT 1000,"
+                        " vyher INTEGER NOT NULL DEFAULT 0, vytvoreno INTEGER NOT NULL)")},
     };
     return kroky;
 }
