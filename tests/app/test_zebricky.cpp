@@ -171,11 +171,14 @@ TEST(ZebrickyStav, StrankyATestovaciRadky)
     EXPECT_EQ(z.metoda(), "Points.");
     ASSERT_EQ(z.ceny().size(), 1);
     EXPECT_EQ(z.ceny()[0].value<CenaZebricku>().penize, "2 000");
-    // The fund leaves out "sakura"; clips show their own muted text.
+    // The fund keeps the reply's order and leaves out "sakura"; clips show their own muted text.
     ASSERT_EQ(z.fond().size(), 2);
-    EXPECT_EQ(z.fond()[0].value<PolozkaZebricku>().klic, "scrim");
-    EXPECT_EQ(z.fond()[0].value<PolozkaZebricku>().hodnota, "40");
-    EXPECT_TRUE(z.fond()[1].value<PolozkaZebricku>().tlumene);
+    EXPECT_EQ(z.fond()[0].value<PolozkaZebricku>().klic, "klipy");
+    EXPECT_TRUE(z.fond()[0].value<PolozkaZebricku>().tlumene);
+    EXPECT_EQ(z.fond()[0].value<PolozkaZebricku>().hodnota, S::t("fond_klipy"));
+    EXPECT_EQ(z.fond()[1].value<PolozkaZebricku>().klic, "scrim");
+    EXPECT_EQ(z.fond()[1].value<PolozkaZebricku>().hodnota, "40");
+    EXPECT_FALSE(z.fond()[1].value<PolozkaZebricku>().tlumene);
 
     pockej(z.dalsiStrankaUloha("scrim"));
     const auto druha = h.server.pozadavkyNa("/hub/zebricky");
