@@ -148,6 +148,7 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
         vysledek.selhani = QStringLiteral("time-out");
     } else if (!status.isValid()) {
         vysledek.selhani = reply->errorString().isEmpty() ? QStringLiteral("no reply") : reply->errorString();
+        vysledek.nedovolano = true;
     } else {
         vysledek.status = status.toInt();
         vysledek.data = reply->readAll();
@@ -175,6 +176,7 @@ QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
     const Surova s = co_await posliSurove(std::move(p), klient);
     Odpoved o;
     o.status = s.status;
+    o.nedovolano = s.nedovolano;
     if (s.selhalo()) {
         o.selhani = s.selhani;
         co_return o;
