@@ -3,49 +3,45 @@
 #include "chat_data.h"
 #include "../core/api.h"
 #include "../core/ja.h"
+#include "../core/na_pozadi.h"
 #include "../core/predvolby.h"
 #include "../core/slova.h"
 
 #include <QJsonArray>
 #include <QPointer>
 #include <algorithm>
+#include <qcorofuture.h>
 
 namespace {
 constexpr int kOdkladMs = 5000;
 constexpr int kTichoMs = 1000;
 constexpr int kTempoMs = 500;
+// From this many messages in a reply on, they are read and compared with the list on a worker thread.
+constexpr int kVelkaDavka = 400;
 
 bool konecMistnosti(const QJsonObject &o)
 {
     const QString kod = o.value(QLatin1String("kod")).toString();
     return kod == QLatin1String("mistnost_neni") || kod == QLatin1String("mistnost_nejsi_clen");
 }
+
+// The messages of a reply: objects only, an unreadable one skipped.
+QList<Zprava> ctiZpravy(const QJsonArray &pole)
+{
+    QList<Zprava> l;
+    l.reserve(pole.size());
+    for (const QJsonValue &v : pole)
+        if (v.isObject())
+            if (auto z = Zprava::z(v.toObject()))
+                l << std::move(*z);
+    return l;
+}
 } // namespace
 
 QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &prijate)
 {
-    QHash<qint64, int> indexy;
     QList<Zprava> vysledek = stavajici;
-    for (int i = 0; i < vysledek.size(); ++i)
-        indexy.insert(vysledek.at(i).id, i);
-    for (const Zprava &z : prijate) {
-        const auto it = indexy.constFind(z.id);
-        if (it == indexy.constEnd()) {
-            indexy.insert(z.id, int(vysledek.size()));
-            vysledek << z;
-            continue;
-        }
-        Zprava nova = z;
-        const Zprava &stara = vysledek.at(*it);
-        if (!stara.preklady.isEmpty()) {
-            const auto prvni = stara.preklady.constBegin();
-            nova = nova.sPrekladem(prvni.key(), prvni.value());
-        }
-        vysledek[*it] = nova;
-    }
-    const auto podleId = [](const Zprava &a, const Zprava &b) { return a.id < b.id; };
-    if (!std::is_sorted(vysledek.cbegin(), vysledek.cend(), podleId))
-        std::stable_sort(vysledek.begin(), vysledek.end(), podleId);
+    ZpravyModel::proved(vysledek, ZpravyModel::naplanuj(stavajici, 0, prijate));
     return vysledek;
 }
 
@@ -78,8 +74,8 @@ void MistnostStav::setMistnost(qint64 id)
         return;
     zastav();
     m_mistnost = id;
-    m_zpravy.clear();
     m_model.vymaz();
+    m_planSmycky.reset();
     m_clenove.clear();
     m_clenoveNacteni = false;
     m_prekladaSe.clear();
@@ -142,7 +138,8 @@ QString MistnostStav::ciziJazyk() const
 
 QString MistnostStav::pripnutaText() const
 {
-    for (auto i = m_zpravy.crbegin(); i != m_zpravy.crend(); ++i)
+    const QList<Zprava> &zpravy = m_model.zpravy();
+    for (auto i = zpravy.crbegin(); i != zpravy.crend(); ++i)
         if (i->pripnuta && !i->smazana)
             return i->text.isEmpty() ? i->typ : i->text;
     return {};
@@ -155,21 +152,11 @@ QString MistnostStav::odpovedNaText() const
     return m_odpovedNa->text.isEmpty() ? m_odpovedNa->typ : m_odpovedNa->text;
 }
 
-void MistnostStav::nahradZpravy(QList<Zprava> nove)
+void MistnostStav::pouzijPlan(ZpravyModel::Plan plan, const QJsonObject &o)
 {
-    m_zpravy = std::move(nove);
-    m_model.nastav(m_zpravy);
-}
-
-void MistnostStav::prevezmi(const QJsonObject &o, bool celek)
-{
-    Q_UNUSED(celek)   // a whole list merges the same way: nothing the app holds is dropped
-    QList<Zprava> prijate;
-    for (const QJsonValue &v : o.value(QLatin1String("zpravy")).toArray())
-        if (v.isObject())
-            if (auto z = Zprava::z(v.toObject()))
-                prijate << *z;
-    nahradZpravy(spojZpravy(m_zpravy, prijate));
+    // A plan made for an older list (a send or an action took messages over meanwhile) is made again here.
+    if (!m_model.pouzij(plan))
+        m_model.prevezmi(std::move(plan.prijate));
     const QJsonValue dalsi = o.value(QLatin1String("dalsi_od"));
     if (dalsi.isDouble())
         m_dalsiOd = std::max(m_dalsiOd, qint64(dalsi.toDouble()));
@@ -177,11 +164,37 @@ void MistnostStav::prevezmi(const QJsonObject &o, bool celek)
     doplnPreklady();
 }
 
+void MistnostStav::prevezmi(const QJsonObject &o, bool celek)
+{
+    Q_UNUSED(celek)   // a whole list merges the same way: nothing the app holds is dropped
+    const QList<Zprava> &zpravy = m_model.zpravy();
+    pouzijPlan(ZpravyModel::naplanuj(zpravy, m_model.verze(), ctiZpravy(o.value(QLatin1String("zpravy")).toArray())), o);
+}
+
+QCoro::Task<std::optional<ZpravyModel::Plan>> MistnostStav::naplanuj(QJsonObject o)
+{
+    const QJsonArray pole = o.value(QLatin1String("zpravy")).toArray();
+    if (pole.size() < kVelkaDavka)
+        co_return ZpravyModel::naplanuj(m_model.zpravy(), m_model.verze(), ctiZpravy(pole));
+    QPointer<MistnostStav> self(this);
+    const int beh = m_beh;
+    // The worker gets the reply and a copy of the list (shared, never written) and lets the copy go before it
+    // ends, so the UI thread's next change of the list does not copy it.
+    const QFuture<ZpravyModel::Plan> planovani = naPozadi([pole, snimek = m_model.zpravy(), verze = m_model.verze()]() mutable {
+        const QList<Zprava> stavajici = std::move(snimek);
+        return ZpravyModel::naplanuj(stavajici, verze, ctiZpravy(pole));
+    });
+    ZpravyModel::Plan plan = co_await planovani;
+    if (!self || beh != m_beh)
+        co_return std::nullopt;
+    co_return plan;
+}
+
 void MistnostStav::oznacPrectene()
 {
-    if (m_zpravy.isEmpty())
+    if (m_model.zpravy().isEmpty())
         return;
-    Chat::precteno(m_zpravy.constLast().id, m_mistnost);
+    Chat::precteno(m_model.zpravy().constLast().id, m_mistnost);
     ChatData::ja()->oznacPrectenou(m_mistnost);
 }
 
@@ -193,18 +206,23 @@ QCoro::Task<> MistnostStav::prvniNacteni()
     const Odpoved o = co_await Chat::zpravy(mistnost);
     if (!self || beh != m_beh)
         co_return;
-    m_nacteno = true;
     if (o.selhalo()) {
+        m_nacteno = true;
         m_chyba = S::t(QStringLiteral("nedovolano_co"));
         emit zmena();
         co_return;
     }
     if (!o.ok()) {
+        m_nacteno = true;
         m_chyba = prelozChybu(o.mapa);
         emit zmena();
         co_return;
     }
-    prevezmi(o.mapa, true);
+    auto plan = co_await naplanuj(o.mapa);
+    if (!self || beh != m_beh || !plan)
+        co_return;
+    m_nacteno = true;
+    pouzijPlan(std::move(*plan), o.mapa);
     oznacPrectene();
     m_smycka.start();
 }
@@ -227,9 +245,21 @@ QCoro::Task<> MistnostStav::nactiCleny()
 
 QCoro::Task<Odpoved> MistnostStav::dotaz(QNetworkAccessManager *klient)
 {
+    QPointer<MistnostStav> self(this);
+    const int beh = m_beh;
+    m_planSmycky.reset();
+    Odpoved o;
     if (m_obnovit)
-        return Chat::zpravy(m_mistnost, false, klient, 0);
-    return Chat::zpravy(m_mistnost, true, klient, m_dalsiOd);
+        o = co_await Chat::zpravy(m_mistnost, false, klient, 0);
+    else
+        o = co_await Chat::zpravy(m_mistnost, true, klient, m_dalsiOd);
+    if (!self || beh != m_beh || !o.ok())
+        co_return o;
+    // The messages are read (a whole room on a worker thread) before the loop hands the answer over.
+    auto plan = co_await naplanuj(o.mapa);
+    if (self && beh == m_beh)
+        m_planSmycky = std::move(plan);
+    co_return o;
 }
 
 DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
@@ -243,12 +273,21 @@ DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
         return DlouhyDotaz::Krok::odklad();
     }
     if (std::exchange(m_obnovit, false)) {
+        std::optional<ZpravyModel::Plan> plan = std::exchange(m_planSmycky, std::nullopt);
         if (std::exchange(m_hubZnovu, false)) {
             // The hub started afresh: its messages replace ours, and its cursor is the one to follow.
             m_dalsiOd = 0;
-            nahradZpravy({});
+            if (plan) {
+                m_model.nahradVse(std::move(plan->prijate));
+                plan = ZpravyModel::Plan{.verze = m_model.verze()};   // nothing more to merge
+            } else {
+                m_model.nahradVse({});
+            }
         }
-        prevezmi(o.mapa, true);
+        if (plan)
+            pouzijPlan(std::move(*plan), o.mapa);
+        else
+            prevezmi(o.mapa, true);
         oznacPrectene();
         return DlouhyDotaz::Krok::dal();
     }
@@ -259,7 +298,10 @@ DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
         return DlouhyDotaz::Krok::dal(0);
     }
     if (!o.mapa.value(QLatin1String("zpravy")).toArray().isEmpty()) {
-        prevezmi(o.mapa, false);
+        if (auto plan = std::exchange(m_planSmycky, std::nullopt))
+            pouzijPlan(std::move(*plan), o.mapa);
+        else
+            prevezmi(o.mapa, false);
         oznacPrectene();
         return DlouhyDotaz::Krok::dal();
     }
@@ -271,12 +313,14 @@ DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
 QCoro::Task<> MistnostStav::dotahni()
 {
     QPointer<MistnostStav> self(this);
-    const qint64 mistnost = m_mistnost;
-    const qint64 od = m_dalsiOd;
-    const Odpoved o = co_await Chat::zpravy(mistnost, false, {}, od);
-    if (!self || mistnost != m_mistnost || !o.ok())
+    const int beh = m_beh;
+    const Odpoved o = co_await Chat::zpravy(m_mistnost, false, {}, m_dalsiOd);
+    if (!self || beh != m_beh || !o.ok())
         co_return;
-    prevezmi(o.mapa, false);
+    auto plan = co_await naplanuj(o.mapa);
+    if (!self || beh != m_beh || !plan)
+        co_return;
+    pouzijPlan(std::move(*plan), o.mapa);
     oznacPrectene();
     ChatData::ja()->nacti(true);
 }
@@ -284,9 +328,12 @@ QCoro::Task<> MistnostStav::dotahni()
 QCoro::Task<> MistnostStav::obnov()
 {
     QPointer<MistnostStav> self(this);
-    const qint64 mistnost = m_mistnost;
-    const Odpoved o = co_await Chat::zpravy(mistnost);
-    if (!self || mistnost != m_mistnost || !o.ok())
+    const int beh = m_beh;
+    const Odpoved o = co_await Chat::zpravy(m_mistnost);
+    if (!self || beh != m_beh || !o.ok())
         co_return;
-    prevezmi(o.mapa, true);
+    auto plan = co_await naplanuj(o.mapa);
+    if (!self || beh != m_beh || !plan)
+        co_return;
+    pouzijPlan(std::move(*plan), o.mapa);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// One open chat room: its own copy of the messages, kept live by a long-poll on the room and merged by id, the
-// first load, sending text and marking read. Screens show it; several may be open at once (dock, lobby).
+// One open chat room: its messages (held once, in the room's list model), kept live by a long-poll on the room
+// and merged by id, the first load, sending text and marking read. A reply bringing many messages (the first
+// load, the refresh after a quiet period) is read and compared with the list on a worker thread; the UI thread
+// only applies the changed rows. Screens show it; several may be open at once (dock, lobby).
 #include "../core/dlouhy_dotaz.h"
 #include "chat_api.h"
 #include "chat_model.h"
@@ -10,8 +12,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
-// Merges received messages into a list by id: a received message replaces the one with the same id (keeping the
-// first translation obtained earlier); the result is sorted by id.
+// Merges received messages into an id-sorted list by id: a received message replaces the one with the same id
+// (keeping the first translation obtained earlier); the result is sorted by id.
 QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &prijate);
 
 // The snackbar text for the effect outcome of a send ("" when the send carried no effect).
@@ -63,8 +65,8 @@ public:
     bool nacteno() const { return m_nacteno; }
     QString chyba() const { return m_chyba; }
     bool posilam() const { return m_posilam; }
-    int pocet() const { return int(m_zpravy.size()); }
-    const QList<Zprava> &zpravy() const { return m_zpravy; }
+    int pocet() const { return int(m_model.zpravy().size()); }
+    const QList<Zprava> &zpravy() const { return m_model.zpravy(); }
     const QList<Clen> &clenove() const { return m_clenove; }
     ZpravyModel *model() { return &m_model; }
     QString pripnutaText() const;
@@ -85,8 +87,11 @@ public:
     Q_INVOKABLE void akce(int id, const QString &akce, const QString &emoji = {}, const QString &duvod = {});
     Q_INVOKABLE void prelozZpravu(int id);
     Q_INVOKABLE void prepniAutoPreklad();
-    // Takes a reply's messages over: merged by id, the cursor moved forward only, the list updated by rows.
+    // Takes a reply's messages over on this thread: merged by id, the cursor moved forward only, the list
+    // updated by rows.
     void prevezmi(const QJsonObject &odpoved, bool celek);
+    // The whole room again (od 0), as after a message action; read off the UI thread when it is large.
+    QCoro::Task<> obnov();
     static QStringList fraze();
     Q_INVOKABLE static QVariantList frazeQml();
     void zastav();
@@ -103,11 +108,13 @@ private:
     QCoro::Task<Odpoved> dotaz(QNetworkAccessManager *klient);
     DlouhyDotaz::Krok zeSmycky(const Odpoved &o);
     QCoro::Task<> dotahni();
-    QCoro::Task<> obnov();
+    // The merge plan for a reply's messages: made here for a few, on a worker thread for many; none when the
+    // room was stopped or changed during the wait.
+    QCoro::Task<std::optional<ZpravyModel::Plan>> naplanuj(QJsonObject odpoved);
+    void pouzijPlan(ZpravyModel::Plan plan, const QJsonObject &odpoved);
     QCoro::Task<> nactiCleny();
     QCoro::Task<> odesli(ZpravaVen z, bool text);
     QCoro::Task<> prekladej(qint64 id, bool rucne);
-    void nahradZpravy(QList<Zprava> nove);
     void oznacPrectene();
     void nactiAutoPreklad();
     void doplnPreklady();
@@ -115,7 +122,6 @@ private:
 
     qint64 m_mistnost = 0;
     QString m_nazevZadany, m_typZadany;
-    QList<Zprava> m_zpravy;
     QList<Clen> m_clenove;
     bool m_clenoveNacteni = false;
     ZpravyModel m_model;
@@ -132,5 +138,7 @@ private:
     // back, i.e. the hub started afresh) a whole reload.
     bool m_obnovit = false;
     bool m_hubZnovu = false;
+    // The plan of the loop's last answer, made while the request's round ran; taken by the answer's handler.
+    std::optional<ZpravyModel::Plan> m_planSmycky;
     DlouhyDotaz m_smycka;
 };

@@ -1,4 +1,5 @@
 #include "prenos.h"
+#include "na_pozadi.h"
 #include "slova.h"
 
 #include <QJsonDocument>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <coroutine>
 #include <memory>
+#include <qcorofuture.h>
 
 Dotaz &Dotaz::par(const QString &klic, const QString &hodnota)
 {
@@ -179,6 +181,11 @@ QString dekoduj(const QByteArray &telo, QJsonObject &mapa)
     return {};
 }
 
+namespace {
+// From this size on a reply body is decoded on a worker thread (about a millisecond of decoding).
+constexpr qint64 kVelkeTelo = 128 * 1024;
+} // namespace
+
 QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
 {
     const Surova s = co_await posliSurove(std::move(p), klient);
@@ -188,7 +195,21 @@ QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
         o.selhani = s.selhani;
         co_return o;
     }
-    o.selhani = dekoduj(s.data, o.mapa);
+    if (s.data.size() < kVelkeTelo) {
+        o.selhani = dekoduj(s.data, o.mapa);
+    } else {
+        // A large body (a whole room, a long list) is decoded off the UI thread; the work holds only its bytes.
+        // (The future is made in a statement of its own: temporaries inside a co_await expression are not safe
+        // with every compiler.)
+        const QFuture<std::pair<QString, QJsonObject>> dekodovano = naPozadi([data = s.data] {
+            QJsonObject m;
+            QString chyba = dekoduj(data, m);
+            return std::pair{chyba, m};
+        });
+        const std::pair<QString, QJsonObject> vysledek = co_await dekodovano;
+        o.selhani = vysledek.first;
+        o.mapa = vysledek.second;
+    }
     if (o.selhalo())
         o.mapa = {};
     else
