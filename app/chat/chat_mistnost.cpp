@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <algorithm>
-#include <qcorofuture.h>
 
 namespace {
 constexpr int kOdkladMs = 5000;
@@ -75,7 +74,7 @@ void MistnostStav::setMistnost(qint64 id)
     zastav();
     m_mistnost = id;
     m_model.vymaz();
-    m_planSmycky.reset();
+    m_davkaSmycky.reset();
     m_clenove.clear();
     m_clenoveNacteni = false;
     m_prekladaSe.clear();
@@ -89,6 +88,7 @@ void MistnostStav::setMistnost(qint64 id)
     emit mistnostChanged();
     emit infoChanged();
     emit zmena();
+    emit zpravyZmeneny();
     if (id > 0) {
         nactiAutoPreklad();
         prvniNacteni();
@@ -152,42 +152,64 @@ QString MistnostStav::odpovedNaText() const
     return m_odpovedNa->text.isEmpty() ? m_odpovedNa->typ : m_odpovedNa->text;
 }
 
-void MistnostStav::pouzijPlan(ZpravyModel::Plan plan, const QJsonObject &o)
+void MistnostStav::prevezmiDavku(Davka davka)
 {
     // A plan made for an older list (a send or an action took messages over meanwhile) is made again here.
-    if (!m_model.pouzij(plan))
-        m_model.prevezmi(std::move(plan.prijate));
+    if (!m_model.pouzij(davka.plan))
+        m_model.prevezmi(std::move(davka.plan.prijate));
+    if (davka.dalsiOd)
+        m_dalsiOd = std::max(m_dalsiOd, *davka.dalsiOd);
+    emit zpravyZmeneny();
+    doplnPreklady();
+}
+
+namespace {
+// What a reply says besides its messages: the cursor and how many entries its list has (unreadable ones too).
+void ctiOkolo(const QJsonObject &o, MistnostStav::Davka &d)
+{
     const QJsonValue dalsi = o.value(QLatin1String("dalsi_od"));
     if (dalsi.isDouble())
-        m_dalsiOd = std::max(m_dalsiOd, qint64(dalsi.toDouble()));
-    emit zmena();
-    doplnPreklady();
+        d.dalsiOd = qint64(dalsi.toDouble());
+    d.prijato = o.value(QLatin1String("zpravy")).toArray().size();
+}
+} // namespace
+
+MistnostStav::Davka MistnostStav::prectiHned(const QJsonObject &o, bool doPrazdneho) const
+{
+    Davka d;
+    ctiOkolo(o, d);
+    d.plan = ZpravyModel::naplanuj(doPrazdneho ? QList<Zprava>() : m_model.zpravy(), m_model.verze(),
+                                   ctiZpravy(o.value(QLatin1String("zpravy")).toArray()));
+    return d;
 }
 
 void MistnostStav::prevezmi(const QJsonObject &o, bool celek)
 {
     Q_UNUSED(celek)   // a whole list merges the same way: nothing the app holds is dropped
-    const QList<Zprava> &zpravy = m_model.zpravy();
-    pouzijPlan(ZpravyModel::naplanuj(zpravy, m_model.verze(), ctiZpravy(o.value(QLatin1String("zpravy")).toArray())), o);
+    prevezmiDavku(prectiHned(o));
 }
 
-QCoro::Task<std::optional<ZpravyModel::Plan>> MistnostStav::naplanuj(QJsonObject o)
+QCoro::Task<std::optional<MistnostStav::Davka>> MistnostStav::precti(QJsonObject o, bool doPrazdneho)
 {
-    const QJsonArray pole = o.value(QLatin1String("zpravy")).toArray();
-    if (pole.size() < kVelkaDavka)
-        co_return ZpravyModel::naplanuj(m_model.zpravy(), m_model.verze(), ctiZpravy(pole));
+    if (o.value(QLatin1String("zpravy")).toArray().size() < kVelkaDavka)
+        co_return prectiHned(o, doPrazdneho);
     QPointer<MistnostStav> self(this);
     const int beh = m_beh;
-    // The worker gets the reply and a copy of the list (shared, never written) and lets the copy go before it
-    // ends, so the UI thread's next change of the list does not copy it.
-    const QFuture<ZpravyModel::Plan> planovani = naPozadi([pole, snimek = m_model.zpravy(), verze = m_model.verze()]() mutable {
+    // The worker gets the reply and a copy of the list (shared, never written); it lets both go before it ends,
+    // so the UI thread neither copies the list at its next change nor frees thousands of JSON values.
+    QList<Zprava> snimekSeznamu = doPrazdneho ? QList<Zprava>() : m_model.zpravy();
+    auto cteni = naPozadi([odpoved = std::move(o), snimek = std::move(snimekSeznamu), verze = m_model.verze()]() mutable {
+        const QJsonObject mapa = std::move(odpoved);
         const QList<Zprava> stavajici = std::move(snimek);
-        return ZpravyModel::naplanuj(stavajici, verze, ctiZpravy(pole));
+        Davka d;
+        ctiOkolo(mapa, d);
+        d.plan = ZpravyModel::naplanuj(stavajici, verze, ctiZpravy(mapa.value(QLatin1String("zpravy")).toArray()));
+        return d;
     });
-    ZpravyModel::Plan plan = co_await planovani;
+    Davka davka = co_await cteni;
     if (!self || beh != m_beh)
         co_return std::nullopt;
-    co_return plan;
+    co_return davka;
 }
 
 void MistnostStav::oznacPrectene()
@@ -203,7 +225,7 @@ QCoro::Task<> MistnostStav::prvniNacteni()
     QPointer<MistnostStav> self(this);
     const int beh = m_beh;
     const qint64 mistnost = m_mistnost;
-    const Odpoved o = co_await Chat::zpravy(mistnost);
+    Odpoved o = co_await Chat::zpravy(mistnost);
     if (!self || beh != m_beh)
         co_return;
     if (o.selhalo()) {
@@ -218,11 +240,13 @@ QCoro::Task<> MistnostStav::prvniNacteni()
         emit zmena();
         co_return;
     }
-    auto plan = co_await naplanuj(o.mapa);
-    if (!self || beh != m_beh || !plan)
+    auto cteni = precti(std::exchange(o.mapa, {}));
+    auto davka = co_await cteni;
+    if (!self || beh != m_beh || !davka)
         co_return;
     m_nacteno = true;
-    pouzijPlan(std::move(*plan), o.mapa);
+    prevezmiDavku(std::move(*davka));
+    emit zmena();
     oznacPrectene();
     m_smycka.start();
 }
@@ -247,7 +271,7 @@ QCoro::Task<Odpoved> MistnostStav::dotaz(QNetworkAccessManager *klient)
 {
     QPointer<MistnostStav> self(this);
     const int beh = m_beh;
-    m_planSmycky.reset();
+    m_davkaSmycky.reset();
     Odpoved o;
     if (m_obnovit)
         o = co_await Chat::zpravy(m_mistnost, false, klient, 0);
@@ -255,10 +279,15 @@ QCoro::Task<Odpoved> MistnostStav::dotaz(QNetworkAccessManager *klient)
         o = co_await Chat::zpravy(m_mistnost, true, klient, m_dalsiOd);
     if (!self || beh != m_beh || !o.ok())
         co_return o;
-    // The messages are read (a whole room on a worker thread) before the loop hands the answer over.
-    auto plan = co_await naplanuj(o.mapa);
+    // The messages are read (a whole room on a worker thread) before the loop hands the answer over; the answer
+    // keeps only its verdict.
+    // After a hub restart the reply is read as the whole list, not merged into ours.
+    auto cteni = precti(std::exchange(o.mapa, {}), m_obnovit && m_hubZnovu);
+    o.mapa.insert(QStringLiteral("ok"), true);
+    o.surove.clear();
+    auto davka = co_await cteni;
     if (self && beh == m_beh)
-        m_planSmycky = std::move(plan);
+        m_davkaSmycky = std::move(davka);
     co_return o;
 }
 
@@ -272,36 +301,27 @@ DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
         }
         return DlouhyDotaz::Krok::odklad();
     }
+    std::optional<Davka> davka = std::exchange(m_davkaSmycky, std::nullopt);
+    if (!davka)
+        davka = prectiHned(o.mapa, m_obnovit && m_hubZnovu);
     if (std::exchange(m_obnovit, false)) {
-        std::optional<ZpravyModel::Plan> plan = std::exchange(m_planSmycky, std::nullopt);
         if (std::exchange(m_hubZnovu, false)) {
             // The hub started afresh: its messages replace ours, and its cursor is the one to follow.
             m_dalsiOd = 0;
-            if (plan) {
-                m_model.nahradVse(std::move(plan->prijate));
-                plan = ZpravyModel::Plan{.verze = m_model.verze()};   // nothing more to merge
-            } else {
-                m_model.nahradVse({});
-            }
+            m_model.nahradVse(std::move(davka->plan.prijate));
+            davka->plan = ZpravyModel::Plan{.verze = m_model.verze()};   // nothing more to merge
         }
-        if (plan)
-            pouzijPlan(std::move(*plan), o.mapa);
-        else
-            prevezmi(o.mapa, true);
+        prevezmiDavku(std::move(*davka));
         oznacPrectene();
         return DlouhyDotaz::Krok::dal();
     }
-    const QJsonValue dalsi = o.mapa.value(QLatin1String("dalsi_od"));
-    if (dalsi.isDouble() && qint64(dalsi.toDouble()) < m_dalsiOd) {
+    if (davka->dalsiOd && *davka->dalsiOd < m_dalsiOd) {
         m_obnovit = true;
         m_hubZnovu = true;
         return DlouhyDotaz::Krok::dal(0);
     }
-    if (!o.mapa.value(QLatin1String("zpravy")).toArray().isEmpty()) {
-        if (auto plan = std::exchange(m_planSmycky, std::nullopt))
-            pouzijPlan(std::move(*plan), o.mapa);
-        else
-            prevezmi(o.mapa, false);
+    if (davka->prijato > 0) {
+        prevezmiDavku(std::move(*davka));
         oznacPrectene();
         return DlouhyDotaz::Krok::dal();
     }
@@ -314,13 +334,14 @@ QCoro::Task<> MistnostStav::dotahni()
 {
     QPointer<MistnostStav> self(this);
     const int beh = m_beh;
-    const Odpoved o = co_await Chat::zpravy(m_mistnost, false, {}, m_dalsiOd);
+    Odpoved o = co_await Chat::zpravy(m_mistnost, false, {}, m_dalsiOd);
     if (!self || beh != m_beh || !o.ok())
         co_return;
-    auto plan = co_await naplanuj(o.mapa);
-    if (!self || beh != m_beh || !plan)
+    auto cteni = precti(std::exchange(o.mapa, {}));
+    auto davka = co_await cteni;
+    if (!self || beh != m_beh || !davka)
         co_return;
-    pouzijPlan(std::move(*plan), o.mapa);
+    prevezmiDavku(std::move(*davka));
     oznacPrectene();
     ChatData::ja()->nacti(true);
 }
@@ -329,11 +350,12 @@ QCoro::Task<> MistnostStav::obnov()
 {
     QPointer<MistnostStav> self(this);
     const int beh = m_beh;
-    const Odpoved o = co_await Chat::zpravy(m_mistnost);
+    Odpoved o = co_await Chat::zpravy(m_mistnost);
     if (!self || beh != m_beh || !o.ok())
         co_return;
-    auto plan = co_await naplanuj(o.mapa);
-    if (!self || beh != m_beh || !plan)
+    auto cteni = precti(std::exchange(o.mapa, {}));
+    auto davka = co_await cteni;
+    if (!self || beh != m_beh || !davka)
         co_return;
-    pouzijPlan(std::move(*plan), o.mapa);
+    prevezmiDavku(std::move(*davka));
 }

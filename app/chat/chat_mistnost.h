@@ -36,14 +36,23 @@ class MistnostStav : public QObject
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
     Q_PROPERTY(QString chyba READ chyba NOTIFY zmena)
     Q_PROPERTY(bool posilam READ posilam NOTIFY zmena)
-    Q_PROPERTY(int pocet READ pocet NOTIFY zmena)
-    Q_PROPERTY(QString pripnutaText READ pripnutaText NOTIFY zmena)
+    Q_PROPERTY(int pocet READ pocet NOTIFY zpravyZmeneny)
+    Q_PROPERTY(QString pripnutaText READ pripnutaText NOTIFY zpravyZmeneny)
     Q_PROPERTY(int odpovedNa READ odpovedNaQml NOTIFY zmena)
     Q_PROPERTY(QString odpovedNaText READ odpovedNaText NOTIFY zmena)
     Q_PROPERTY(bool autoPreklad READ autoPreklad NOTIFY zmena)
     Q_PROPERTY(ZpravyModel *model READ model CONSTANT)
 
 public:
+    // A reply's messages made ready for the list: the merge plan, the reply's cursor and how many entries its
+    // list had (unreadable ones too).
+    struct Davka
+    {
+        ZpravyModel::Plan plan;
+        std::optional<qint64> dalsiOd;
+        qsizetype prijato = 0;
+    };
+
     explicit MistnostStav(QObject *parent = nullptr);
     ~MistnostStav() override;
 
@@ -100,6 +109,7 @@ signals:
     void mistnostChanged();
     void infoChanged();
     void zmena();
+    void zpravyZmeneny();           // messages were taken over (the list model tells which rows)
     void odeslano();               // the text went out: clear the field
     void zprava(const QString &text);   // a short message for the member
 
@@ -108,10 +118,12 @@ private:
     QCoro::Task<Odpoved> dotaz(QNetworkAccessManager *klient);
     DlouhyDotaz::Krok zeSmycky(const Odpoved &o);
     QCoro::Task<> dotahni();
-    // The merge plan for a reply's messages: made here for a few, on a worker thread for many; none when the
-    // room was stopped or changed during the wait.
-    QCoro::Task<std::optional<ZpravyModel::Plan>> naplanuj(QJsonObject odpoved);
-    void pouzijPlan(ZpravyModel::Plan plan, const QJsonObject &odpoved);
+    // A reply's messages read and planned into the list: here for a few, on a worker thread for many (which
+    // then also frees the reply); none when the room was stopped or changed during the wait.
+    // With `doPrazdneho` the plan is made for an empty list (the reply replaces the list).
+    QCoro::Task<std::optional<Davka>> precti(QJsonObject odpoved, bool doPrazdneho = false);
+    Davka prectiHned(const QJsonObject &odpoved, bool doPrazdneho = false) const;
+    void prevezmiDavku(Davka davka);
     QCoro::Task<> nactiCleny();
     QCoro::Task<> odesli(ZpravaVen z, bool text);
     QCoro::Task<> prekladej(qint64 id, bool rucne);
@@ -138,7 +150,7 @@ private:
     // back, i.e. the hub started afresh) a whole reload.
     bool m_obnovit = false;
     bool m_hubZnovu = false;
-    // The plan of the loop's last answer, made while the request's round ran; taken by the answer's handler.
-    std::optional<ZpravyModel::Plan> m_planSmycky;
+    // The messages of the loop's last answer, read while the request's round ran; taken by the answer's handler.
+    std::optional<Davka> m_davkaSmycky;
     DlouhyDotaz m_smycka;
 };

@@ -170,12 +170,17 @@ Zprava sPreklademZ(Zprava nova, const Zprava &stara)
 // Moves a run of the plan's messages into the list before row `pred`.
 void vlozBeh(QList<Zprava> &zpravy, int pred, QList<Zprava> &prijate, const ZpravyModel::Plan::Beh &beh)
 {
-    const auto od = prijate.begin() + beh.od;
-    if (pred == zpravy.size() && zpravy.isEmpty() && beh.od == 0 && beh.pocet == prijate.size()) {
+    if (zpravy.isEmpty() && beh.od == 0 && beh.pocet == prijate.size()) {
         zpravy = std::move(prijate);   // the first load: the batch becomes the list
         return;
     }
+    if (pred == zpravy.size()) {   // new messages: the usual case
+        for (int i = beh.od; i < beh.od + beh.pocet; ++i)
+            zpravy.append(std::move(prijate[i]));
+        return;
+    }
     zpravy.insert(pred, beh.pocet, Zprava());
+    const auto od = prijate.begin() + beh.od;
     std::move(od, od + beh.pocet, zpravy.begin() + pred);
 }
 
@@ -230,6 +235,27 @@ ZpravyModel::Plan ZpravyModel::naplanuj(const QList<Zprava> &stavajici, quint64 
         } else {
             p.vlozeni.append({radek, i, 1});
         }
+    }
+    // Only the messages the plan uses stay with it: the unchanged ones of a whole room end here, on the thread
+    // that made the plan, not on the one that applies it.
+    QList<int> novy(p.prijate.size(), -1);
+    for (const auto &[radek, i] : std::as_const(p.zmeny))
+        novy[i] = 0;
+    for (const Plan::Beh &b : std::as_const(p.vlozeni))
+        std::fill(novy.begin() + b.od, novy.begin() + b.od + b.pocet, 0);
+    if (novy.contains(-1)) {
+        QList<Zprava> uzite;
+        for (int i = 0; i < p.prijate.size(); ++i) {
+            if (novy.at(i) < 0)
+                continue;
+            novy[i] = int(uzite.size());
+            uzite << std::move(p.prijate[i]);
+        }
+        p.prijate = std::move(uzite);
+        for (auto &zmena : p.zmeny)
+            zmena.second = novy.at(zmena.second);
+        for (Plan::Beh &b : p.vlozeni)
+            b.od = novy.at(b.od);   // a run's messages stay neighbours
     }
     return p;
 }

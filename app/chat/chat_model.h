@@ -39,7 +39,7 @@ public:
             int pred = 0, od = 0, pocet = 0;   // prijate[od, od + pocet) goes before row `pred`
         };
         quint64 verze = 0;                     // the list version the plan was made for
-        QList<Zprava> prijate;                 // the batch sorted by id, one message per id, translations kept
+        QList<Zprava> prijate;                 // the messages of the batch that change or add rows, by id
         QList<std::pair<int, int>> zmeny;      // row → index in prijate
         QList<Beh> vlozeni;
     };

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <coroutine>
 #include <memory>
-#include <qcorofuture.h>
 
 Dotaz &Dotaz::par(const QString &klic, const QString &hodnota)
 {
@@ -199,14 +198,12 @@ QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
         o.selhani = dekoduj(s.data, o.mapa);
     } else {
         // A large body (a whole room, a long list) is decoded off the UI thread; the work holds only its bytes.
-        // (The future is made in a statement of its own: temporaries inside a co_await expression are not safe
-        // with every compiler.)
-        const QFuture<std::pair<QString, QJsonObject>> dekodovano = naPozadi([data = s.data] {
+        auto dekodovani = naPozadi([data = s.data] {
             QJsonObject m;
             QString chyba = dekoduj(data, m);
             return std::pair{chyba, m};
         });
-        const std::pair<QString, QJsonObject> vysledek = co_await dekodovano;
+        const std::pair<QString, QJsonObject> vysledek = co_await dekodovani;
         o.selhani = vysledek.first;
         o.mapa = vysledek.second;
     }
