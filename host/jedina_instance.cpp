@@ -1,4 +1,5 @@
 #include "jedina_instance.h"
+#include "soukroma_slozka.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,11 +10,17 @@
 #include <memory>
 #include <utility>
 
+#if defined(Q_OS_UNIX)
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+
 namespace {
 constexpr int kCekaniMs = 2000;
 constexpr qint64 kNejdelsiZprava = 64 * 1024;
-// Socket addresses are short (108 bytes on Linux, 104 on macOS).
-constexpr int kNejdelsiCesta = 100;
+const QString kPredpona = QStringLiteral("korvale-");
+constexpr int kDelkaOtisku = 24;
 
 QString uzivatel()
 {
@@ -24,6 +31,24 @@ QString uzivatel()
 QString zamekPro(const QString &nazev)
 {
     return (QDir::isAbsolutePath(nazev) ? nazev : QDir::temp().filePath(nazev)) + QStringLiteral(".lock");
+}
+
+// Whether the other end of a connected local socket runs as this user. Only Linux and the BSDs (macOS) can tell;
+// elsewhere the pipe is open to this user alone anyway (QLocalServer::UserAccessOption).
+bool stejnyUzivatel(qintptr soket)
+{
+#if defined(Q_OS_LINUX)
+    ucred kdo{};
+    socklen_t delka = sizeof(kdo);
+    return ::getsockopt(int(soket), SOL_SOCKET, SO_PEERCRED, &kdo, &delka) == 0 && kdo.uid == ::geteuid();
+#elif defined(Q_OS_UNIX)
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return ::getpeereid(int(soket), &uid, &gid) == 0 && uid == ::geteuid();
+#else
+    Q_UNUSED(soket);
+    return true;
+#endif
 }
 } // namespace
 
@@ -41,23 +66,24 @@ JedinaInstance::~JedinaInstance()
 QString JedinaInstance::nazevProProfil(const QString &profil)
 {
     const QString slozka = profil.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(profil).absoluteFilePath());
-#ifndef Q_OS_WIN
-    if (!slozka.isEmpty()) {
-        const QString cesta = QDir(slozka).filePath(QStringLiteral("korvale.sock"));
-        if (QFile::encodeName(cesta).size() < kNejdelsiCesta)
-            return cesta;
-    }
-#endif
     const QByteArray otisk = QCryptographicHash::hash(
         (uzivatel() + QLatin1Char('\n') + QDir::homePath() + QLatin1Char('\n') + slozka).toUtf8(),
         QCryptographicHash::Sha256);
-    return QStringLiteral("korvale-") + QString::fromLatin1(otisk.toHex().left(24));
+    const QString nazev = kPredpona + QString::fromLatin1(otisk.toHex().left(kDelkaOtisku));
+#ifdef Q_OS_WIN
+    return nazev;
+#else
+    // The socket's own lock file is the longest name kept in the folder.
+    const QString soukroma = SoukromaSlozka::proSokety(int(nazev.size() + 5));
+    return soukroma.isEmpty() ? QString() : QDir(soukroma).filePath(nazev);
+#endif
 }
 
 bool JedinaInstance::predejNeboNaslouchej(const QStringList &odkazy)
 {
-    if (QDir::isAbsolutePath(m_nazev))
-        QDir().mkpath(QFileInfo(m_nazev).absolutePath());
+    // No private place for the socket: this start runs on its own, neither handing over nor listening.
+    if (m_nazev.isEmpty())
+        return false;
     // Two starts at the same moment: only one of them may decide that nobody runs.
     // Without the lock (held too long by another start) it goes on all the same.
     QLockFile zamek(zamekPro(m_nazev));
@@ -74,6 +100,12 @@ bool JedinaInstance::predej(const QStringList &odkazy)
     s.connectToServer(m_nazev);
     if (!s.waitForConnected(kCekaniMs))
         return false;
+    // Whoever listens there as another user gets nothing, least of all a sign-in link; this start takes the
+    // socket over instead.
+    if (!stejnyUzivatel(s.socketDescriptor())) {
+        s.abort();
+        return false;
+    }
     QByteArray zprava;
     for (const QString &o : odkazy) {
         if (o.contains(QLatin1Char('\n')) || o.contains(QLatin1Char('\r')))
@@ -101,6 +133,11 @@ void JedinaInstance::naslouchej()
 void JedinaInstance::prijmi()
 {
     while (QLocalSocket *s = m_server.nextPendingConnection()) {
+        if (!stejnyUzivatel(s->socketDescriptor())) {
+            s->abort();
+            s->deleteLater();
+            continue;
+        }
         emit ozvalSe();
         struct Spojeni
         {

@@ -1,15 +1,15 @@
 // The korvale program: one instance per profile (a later start hands over its sign-in links and ends), the
 // window, the platform services, and the app inside.
 #include "core/adresy.h"
-#include "core/start.h"
+#include "shell/start.h"
 #include "jedina_instance.h"
 #include "okno.h"
+#include "volby.h"
 #include "zasuvky.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include "okno_windows.h"
@@ -17,23 +17,21 @@
 
 int main(int argc, char **argv)
 {
+    // Help and mistakes on the command line are answered before the window system is touched: without a
+    // display (over SSH) creating the application would abort.
+    const QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    if (const auto kod = Volby::vyrid(Konfigurace::zArgumentu(Volby::bezVolebQt(Volby::zArgv(argc, argv)), prostredi)))
+        return *kod;
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Korvale"));
     QGuiApplication::setOrganizationName(QStringLiteral("Korvale"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Korvale"));
 
-    const Konfigurace k = Konfigurace::zArgumentu(app.arguments(), QProcessEnvironment::systemEnvironment());
-    if (k.napoveda || !k.chyba.isEmpty()) {
-#ifdef Q_OS_WIN
-        OknoWin::prilepKonzoli();
-#endif
-        if (k.napoveda) {
-            std::fputs(qPrintable(Konfigurace::textNapovedy()), stdout);
-            return 0;
-        }
-        std::fprintf(stderr, "korvale: %s\n\n%s", qPrintable(k.chyba), qPrintable(Konfigurace::textNapovedy()));
-        return 2;
-    }
+    // Read again as Qt decoded it (wide arguments on Windows), with its own options taken out.
+    const Konfigurace k = Konfigurace::zArgumentu(app.arguments(), prostredi);
+    if (const auto kod = Volby::vyrid(k))
+        return *kod;
 
     JedinaInstance instance(JedinaInstance::nazevProProfil(k.profil));
     if (instance.predejNeboNaslouchej(k.odkazy))

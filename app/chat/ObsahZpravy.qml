@@ -74,9 +74,11 @@ Column {
             spacing: 4
             Label { textFormat: Text.PlainText; text: "🎬 " + (obsah.text !== "" ? obsah.text : obsah.mediaUrl); color: Tema.text; wrapMode: Text.Wrap; width: obsah.width - 10 }
             Button {
+                objectName: "otevritKlip"
                 visible: String(Prvky.jenWeb(obsah.mediaUrl)) !== ""
                 text: qsTr("chat_klip_otevrit")
-                onClicked: Qt.openUrlExternally(Prvky.jenWeb(obsah.mediaUrl))
+                // A member's link: its host is shown for confirmation before it opens.
+                onClicked: Prohlizec.otevriOdClena(obsah.mediaUrl)
             }
         }
     }

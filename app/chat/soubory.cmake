@@ -1,4 +1,5 @@
 list(APPEND APP_SOURCES
+  chat/chat_sluzby.h chat/chat_sluzby.cpp
   chat/chat_api.h chat/chat_api.cpp
   chat/chat_zaznamy.h chat/chat_zaznamy.cpp
   chat/chat_data.h chat/chat_data.cpp

@@ -1,6 +1,8 @@
 #include "predvolby.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 std::unique_ptr<QSettings> Predvolby::s_store;
@@ -24,18 +26,43 @@ QString Predvolby::datovaSlozka()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+namespace {
+// Creates the folder and any missing folder above it for this user alone (0700); folders already there are
+// left as they are.
+bool vytvorSoukrome(const QString &slozka)
+{
+    const QFileInfo info(slozka);
+    if (info.exists())
+        return info.isDir();
+    const QString nad = info.absolutePath();
+    if (nad != info.absoluteFilePath() && !vytvorSoukrome(nad))
+        return false;
+    return QDir().mkdir(info.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The file may hold the session token (when no credential store answers), so only this user may read it. It
+// is made before the first write because the store keeps the mode of the file it replaces; a file left with a
+// looser mode is tightened.
+void jenProVlastnika(const QString &soubor)
+{
+    QFile f(soubor);
+    if (!f.exists() && !f.open(QIODevice::WriteOnly))
+        return;
+    const QFile::Permissions jen = QFile::ReadOwner | QFile::WriteOwner;
+    if ((f.permissions() & ~(jen | QFile::ReadUser | QFile::WriteUser)) != 0)
+        f.setPermissions(jen);
+}
+} // namespace
+
 QSettings &Predvolby::store()
 {
     if (!s_store) {
-        QString soubor;
-        if (!s_profil.isEmpty()) {
-            QDir().mkpath(s_profil);
-            soubor = QDir(s_profil).filePath(QStringLiteral("korvale.ini"));
-        } else {
-            const QString slozka = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-            QDir().mkpath(slozka);
-            soubor = QDir(slozka).filePath(QStringLiteral("korvale.ini"));
-        }
+        const QString slozka = s_profil.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+            : s_profil;
+        vytvorSoukrome(slozka);
+        const QString soubor = QDir(slozka).filePath(QStringLiteral("korvale.ini"));
+        jenProVlastnika(soubor);
         s_store = std::make_unique<QSettings>(soubor, QSettings::IniFormat);
     }
     return *s_store;
@@ -45,5 +72,6 @@ bool Predvolby::uloz()
 {
     QSettings &s = store();
     s.sync();
+    jenProVlastnika(s.fileName());
     return s.status() == QSettings::NoError;
 }

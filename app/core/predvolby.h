@@ -1,6 +1,8 @@
 #pragma once
 // The preferences store: one QSettings in INI format. With a profile folder it is DIR/korvale.ini, otherwise
 // the standard per-user location. Keys are the plain names the rest of the app uses ("jazyk", "token", ...).
+// The file can hold the session token, so it is readable by its owner alone (0600), and folders made for it
+// are 0700.
 #include <QSettings>
 #include <QString>
 #include <memory>

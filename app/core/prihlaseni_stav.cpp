@@ -1,8 +1,6 @@
 #include "prihlaseni_stav.h"
 #include "adresy.h"
-#include "navigace.h"
 #include "prohlizec.h"
-#include "slova.h"
 
 QString PrihlaseniStav::adresaPrihlaseni()
 {
@@ -13,8 +11,7 @@ void PrihlaseniStav::prihlasPresProhlizec()
 {
     m_otevira = true;
     emit oteviraChanged();
-    if (!Prohlizec::otevri(adresaPrihlaseni()))
-        Navigace::ja()->zprava(S::t(QStringLiteral("otevrit_nejde")));
+    Prohlizec::otevri(adresaPrihlaseni());
     m_otevira = false;
     emit oteviraChanged();
 }

@@ -103,17 +103,22 @@ QCoro::Task<QString> prihlasTokenem(QString token)
         co_return QStringLiteral("nedovolano_co");
     if (!o.ok())
         co_return QStringLiteral("prihlaseni_nepovedlo");
+    dokonciPrihlaseni(o.mapa, token);
+    co_return QString();
+}
 
-    Ja::naplnZProfilu(o.mapa, token);
+void dokonciPrihlaseni(const QJsonObject &profil, const QString &token)
+{
+    const QJsonObject &o = profil;
+    Ja::naplnZProfilu(o, token);
     // A heavy haptic pulse belongs here; desktops have none.
-    const bool uvitani = uvitaniUkazat(o.mapa, token);
+    const bool uvitani = uvitaniUkazat(o, token);
     Navigace *nav = Navigace::ja();
     if (nav->pripojena())
         nav->nahradVse(uvitani ? QStringLiteral("Uvitani") : QStringLiteral("Domov"),
                        uvitani ? QVariantMap{} : QVariantMap{{QStringLiteral("tab"), 0}});
     if (!uvitani)
         nav->zprava(S::t(QStringLiteral("prihlasen_jako")).replace(QLatin1String("{j}"), Ja::jmeno));
-    co_return QString();
 }
 
 bool uvitaniUkazat(const QJsonObject &odpoved, const QString &token)

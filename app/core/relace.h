@@ -91,6 +91,10 @@ private:
 // ("nedovolano_co" when the site could not be reached, "prihlaseni_nepovedlo" when it refused the token).
 QCoro::Task<QString> prihlasTokenem(QString token);
 
+// The rest of a sign-in once the site accepted the token: the profile is stored and the app goes to the welcome
+// screen or the home shell.
+void dokonciPrihlaseni(const QJsonObject &profil, const QString &token);
+
 // Whether the welcome screen is shown after this sign-in; reports the first showing to the site.
 bool uvitaniUkazat(const QJsonObject &odpoved, const QString &token);
 

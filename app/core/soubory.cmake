@@ -11,35 +11,24 @@ list(APPEND APP_SOURCES
   core/navigace.h core/navigace.cpp
   core/odkazy.h core/odkazy.cpp
   core/relace.h core/relace.cpp
-  core/kvapp_stav.h core/kvapp_stav.cpp
   core/pauza.h core/pauza.cpp
+  core/sluzby_domova.h core/sluzby_domova.cpp
+  core/tab.h
   core/udalost.h core/udalost.cpp
   core/dlouhy_dotaz.h core/dlouhy_dotaz.cpp
   core/hub_klient.h core/hub_klient.cpp
   core/prohlizec.h core/prohlizec.cpp
   core/email_prihlaseni.h core/email_prihlaseni.cpp
-  core/kod_ostrova.h core/kod_ostrova.cpp
   core/prihlaseni_stav.h core/prihlaseni_stav.cpp
   core/karta_obcana.h core/karta_obcana.cpp
-  core/domov_stav.h core/domov_stav.cpp
   core/uvitani_adresy.h core/uvitani_adresy.cpp
-  core/start.h core/start.cpp
 )
 list(APPEND APP_QML
   core/Tema.qml
-  core/Okno.qml
-  core/KvApp.qml
   core/ZpravaPruh.qml
   core/VolbaJazyka.qml
   core/KartaJazyka.qml
   core/Prihlaseni.qml
-  core/Domov.qml
-  core/CilNavigace.qml
-  core/TabZatim.qml
-  core/DesktopRam.qml
-  core/HorniPas.qml
-  core/KodOstrovaBlok.qml
-  core/KodMapyPruh.qml
   core/KartaObcana.qml
   core/KartaObcanaDialog.qml
   core/PrihlaseniEmail.qml
@@ -51,6 +40,8 @@ list(APPEND APP_QML
   core/ProObcanyKarta.qml
   core/ObcanskyZamek.qml
 )
+# The sheet that asks before a member's link leaves the app.
+list(APPEND APP_QML core/PotvrzeniOdkazu.qml)
 list(APPEND APP_QML_SINGLETONS core/Tema.qml)
 file(GLOB KV_IKONY RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS core/ikony/*.svg)
 list(APPEND APP_RESOURCES ${KV_IKONY})

@@ -1,4 +1,5 @@
 list(APPEND APP_SOURCES
+  events/udalosti_sluzby.h events/udalosti_sluzby.cpp
   events/udalosti.h events/udalosti.cpp
   events/upozorneni.h events/upozorneni.cpp
   events/notif_stub.cpp

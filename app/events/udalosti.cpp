@@ -1,5 +1,6 @@
 #include "udalosti.h"
 #include "../core/aplikace.h"
+#include "../core/tab.h"
 #include "../core/ja.h"
 #include "../core/json_cteni.h"
 #include "../core/predvolby.h"
@@ -144,7 +145,7 @@ void Udalosti::klepni()
     const qint64 id = u->id;
     if (u->lobby() > 0)
         Aplikace::ja()->setChciLobby(u->lobby());
-    Aplikace::ja()->setChciTab(2);
+    Aplikace::ja()->setChciTab(Tab::Hrat);
     odklikni(id);
 }
 

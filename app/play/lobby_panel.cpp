@@ -276,8 +276,7 @@ void LobbyPanelStav::kopiruj(const QString &text)
 void LobbyPanelStav::otevriOstrov()
 {
     const QString kod = m_lobby ? m_lobby->kodOstrovaNeboVychozi() : QStringLiteral("4071-2259-8163");
-    if (!Prohlizec::otevri(Adresy::ostrov() + kod))
-        Navigace::ja()->zprava(S::t(QStringLiteral("nedovolano_co")));
+    Prohlizec::otevri(Adresy::ostrov() + kod);
 }
 
 QString LobbyPanelStav::obrazekMapy(const QString &klic)

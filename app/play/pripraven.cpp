@@ -4,6 +4,7 @@
 #include "sledovani_lobby.h"
 #include "../core/api.h"
 #include "../core/aplikace.h"
+#include "../core/tab.h"
 #include "../core/ja.h"
 #include "../core/json_cteni.h"
 #include "../core/prvky/hodiny.h"
@@ -438,5 +439,5 @@ void ReadyCheck::doLobby(qint64 lobby)
 {
     zavri();
     Aplikace::ja()->setChciLobby(lobby);
-    Aplikace::ja()->setChciTab(2);
+    Aplikace::ja()->setChciTab(Tab::Hrat);
 }

@@ -1,4 +1,5 @@
 list(APPEND APP_SOURCES
+  play/hrat_sluzby.h play/hrat_sluzby.cpp
   play/hrat_api.h play/hrat_api.cpp
   play/fronta.h play/fronta.cpp
   play/fronta_sdilene.h play/fronta_sdilene.cpp

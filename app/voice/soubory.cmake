@@ -1,4 +1,5 @@
 list(APPEND APP_SOURCES
+  voice/hlas_sluzby.h voice/hlas_sluzby.cpp
   voice/media_mistnost.h voice/media_mistnost.cpp
   voice/titulky.h voice/titulky.cpp
   voice/hlas.h voice/hlas.cpp

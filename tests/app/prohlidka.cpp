@@ -2,7 +2,7 @@
 //   build/tests/app/korvale-prohlidka HUB_ADDRESS 'kv://prihlaseno?t=…' OUTPUT_DIR WIDTHxHEIGHT STEP...
 // Steps: "klik:NAME" clicks the visible item of that object name (scrolled into view), "cekej:MS" waits,
 // "snimek:FILE" saves the window to OUTPUT_DIR/FILE.png.
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "core/predvolby.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"

@@ -2,7 +2,7 @@
 // Reads QML sources well enough to check the rules every screen keeps: each object with its type, line and its
 // own bindings (nested objects and script blocks left out), and the faults of one file: a text element that
 // does not state its text format or shows rich text outside the files allowed to, a picture without a decode
-// size or with a remote source that does not go through Prvky.jenWeb, a link opened without it.
+// size or with a remote source that does not go through Prvky.jenWeb, a link opened past Prohlizec.
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -142,7 +142,8 @@ inline QStringList chyby(const QString &soubor, const QString &zdroj)
                                         QStringLiteral("BorderImage")};
     static const QRegularExpression prostyFormat(QStringLiteral(R"(^(Text|TextEdit)\.PlainText$)"));
     static const QRegularExpression mistni(QStringLiteral(R"(^("qrc:|Qt\.resolvedUrl\("))"));
-    static const QRegularExpression otevreni(QStringLiteral(R"(Qt\.openUrlExternally\(\s*(?!Prvky\.jenWeb\())"));
+    // Links leave the app only through Prohlizec, which opens web addresses alone and asks about members' links.
+    static const QRegularExpression otevreni(QStringLiteral(R"(Qt\.openUrlExternally\s*\()"));
     QStringList v;
     const auto kde = [&](const Objekt &o) { return soubor + QLatin1Char(':') + QString::number(o.radek) + QLatin1Char(' ') + o.typ; };
     for (const Objekt &o : objekty(zdroj)) {
@@ -167,7 +168,7 @@ inline QStringList chyby(const QString &soubor, const QString &zdroj)
     for (auto it = otevreni.globalMatch(kod); it.hasNext();) {
         const auto m = it.next();
         v << soubor + QLatin1Char(':') + QString::number(kod.left(m.capturedStart()).count(u'\n') + 1)
-                 + QLatin1String(" opens a link without Prvky.jenWeb");
+                 + QLatin1String(" opens a link past Prohlizec");
     }
     return v;
 }

@@ -2,7 +2,7 @@
 //   build/tests/app/korvale-snimky OUTPUT_DIR
 #include "core/ja.h"
 #include "core/relace.h"
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "core/navigace.h"
 #include "core/predvolby.h"
 #include "play/pripraven.h"

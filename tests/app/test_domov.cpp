@@ -1,9 +1,10 @@
 // The home shell: layouts by width, tab requests from elsewhere, the chat tab in narrow windows, the top bar
 // for visitors and citizens, and the island code's copy label.
 #include "core/aplikace.h"
-#include "core/domov_stav.h"
-#include "core/kod_ostrova.h"
-#include "core/kvapp_stav.h"
+#include "core/sluzby_domova.h"
+#include "shell/domov_stav.h"
+#include "shell/kod_ostrova.h"
+#include "shell/kvapp_stav.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"
 
@@ -136,6 +137,9 @@ TEST(Domov, SluzbyBeziJenSDomovem)
     EXPECT_EQ(zastaveno, 1);
     EXPECT_FALSE(SluzbyDomova::bezi());
     EXPECT_FALSE(Aplikace::ja()->dokViditelny());
+    SluzbyDomova::odregistruj(QStringLiteral("pocitadlo"));
+    // Every feature brought its own services, in the order they start.
+    EXPECT_EQ(SluzbyDomova::nazvy(), (QStringList{"chat", "ready_check_propojeni", "upozorneni", "udalosti", "ready_check", "hlas"}));
 }
 
 TEST(KodOstrova, DvojiKopieVraciPopisekTriSekundyPoPrvni)

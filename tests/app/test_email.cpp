@@ -2,7 +2,7 @@
 // home shell on the real screen.
 #include "core/email_prihlaseni.h"
 #include "core/karta_obcana.h"
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "core/navigace.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"

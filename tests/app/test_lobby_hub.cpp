@@ -2,7 +2,7 @@
 // and plays a whole lobby on the real screen (the vote, the draft or self-selection when they come, the map, the
 // PIN), records the result through the closing sheet, rates a player, and goes back to the play tab.
 #include "core/aplikace.h"
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "core/navigace.h"
 #include "play/lobby_panel.h"
 #include "play/pripraven.h"

@@ -1,6 +1,6 @@
 // Screens on the offscreen platform: the first screen, the language picker's layouts and live redraw, the
 // confirmation, and the citizens-only lock.
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "core/navigace.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"

@@ -1,6 +1,6 @@
 // The rules every QML file of the app keeps, checked on the sources: text elements state their text format
 // (rich text only where the markup is built from escaped parts), pictures have a decode size and load remote
-// addresses only through Prvky.jenWeb, links open only through it. First on small samples, then on the app.
+// addresses only through Prvky.jenWeb, links open only through Prohlizec. First on small samples, then on the app.
 #include "qml_pravidla.h"
 
 #include <QDirIterator>
@@ -42,7 +42,9 @@ TEST(QmlKontrola, PravidlaNaUkazkach)
         {"ToolButton { icon.source: \"qrc:/a.svg\" }", 0},
         // Links.
         {"MouseArea { onClicked: Qt.openUrlExternally(odkaz) }", 1},
-        {"MouseArea { onClicked: Qt.openUrlExternally(Prvky.jenWeb(odkaz)) }", 0},
+        {"MouseArea { onClicked: Qt.openUrlExternally(Prvky.jenWeb(odkaz)) }", 1},
+        {"MouseArea { onClicked: Qt.openUrlExternally (odkaz) }", 1},
+        {"MouseArea { onClicked: Prohlizec.otevriOdClena(odkaz) }", 0},
     };
     for (const auto &p : pripady) {
         const QStringList c = chyby(QStringLiteral("core/Ukazka.qml"), QString::fromUtf8(p.qml));

@@ -1,7 +1,7 @@
 // The session: restoring, filling and dropping the profile; sign-in by token and by link; the welcome
 // decision; the profile refresh after start.
 #include "core/aplikace.h"
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "core/navigace.h"
 #include "core/relace.h"
 #include "pomocnici.h"
@@ -286,4 +286,40 @@ TEST(Relace, ZamitnutiStarehoTokenuNeodhlasiNovouRelaci)
     QCoro::waitFor(std::move(obnova));
     EXPECT_EQ(Relace::ja()->token(), "novy");
     EXPECT_EQ(Predvolby::store().value("profil_jmeno").toString(), "Anna");
+}
+
+TEST(Relace, OdkazJinehoUctuSeNejdrivZepta)
+{
+    // Signed in as Anna (KV-1234); links arrive from a web page or a chat message.
+    struct Pripad { const char *nazev; const char *token; QJsonObject profil; bool zepta; bool prepnout; const char *token_po; };
+    const Pripad pripady[] = {
+        {"the same token refreshes", "stary", profil(), false, false, "stary"},
+        {"the same account, a new token", "novy", profil(), false, false, "novy"},
+        {"another account, switched", "bobuv", profil({{"jmeno", "Bob"}, {"cislo", "KV-9"}}), true, true, "bobuv"},
+        {"another account, stayed", "bobuv", profil({{"jmeno", "Bob"}, {"cislo", "KV-9"}}), true, false, "stary"},
+        {"a refused link", "spatny", QJsonObject{{"ok", false}}, false, false, "stary"},
+    };
+    for (const Pripad &c : pripady) {
+        SNavigaci p;
+        Ja::zPameti(Predvolby::store(), "stary");
+        Ja::jmeno = "Anna";
+        Ja::cislo = "KV-1234";
+        site(p, c.profil);
+        QSignalSpy otazka(KvAppStav::ja(), &KvAppStav::zmenaUctu);
+        KvAppStav::ja()->zpracujOdkaz(QUrl(QStringLiteral("kv://prihlaseno?t=") + c.token));
+        ASSERT_TRUE(p.server.pockejNa(1)) << c.nazev;
+        QTest::qWait(100);
+        ASSERT_EQ(otazka.size(), c.zepta ? 1 : 0) << c.nazev;
+        if (c.zepta) {
+            EXPECT_EQ(otazka.at(0).at(0).toString(), "Anna (KV-1234)") << c.nazev;
+            EXPECT_EQ(otazka.at(0).at(1).toString(), "Bob (KV-9)") << c.nazev;
+            EXPECT_EQ(Relace::ja()->token(), "stary") << c.nazev << ": nothing changes before the answer";
+            KvAppStav::ja()->zmenitUcet(c.prepnout);
+        }
+        EXPECT_EQ(Relace::ja()->token(), c.token_po) << c.nazev;
+        EXPECT_EQ(Ja::cislo, c.prepnout ? "KV-9" : "KV-1234") << c.nazev;
+        // An answer given twice changes nothing more.
+        KvAppStav::ja()->zmenitUcet(true);
+        EXPECT_EQ(Relace::ja()->token(), c.token_po) << c.nazev;
+    }
 }

@@ -1,7 +1,7 @@
 // End to end against the real local hub: e-mail sign-in on the real screens, the code read from the hub's
 // mail folder, ending on the welcome screen and then the home shell.
 #include "core/aplikace.h"
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "play/pripraven.h"
 #include "chat/chat_api.h"
 #include "core/relace.h"

@@ -48,7 +48,9 @@ QStringList kody()
 TEST(Tabulka, KazdyKlicVeVsechJazycichSeStejnymiZastupnymi)
 {
     const QStringList seznam = klice();
-    ASSERT_EQ(seznam.size(), 1279);
+    // The list only grows; a short list means it was cut.
+    ASSERT_GE(seznam.size(), 1288);
+    ASSERT_EQ(QSet<QString>(seznam.begin(), seznam.end()).size(), seznam.size()) << "a key is listed twice";
     const QJsonObject en = nactiJson(QStringLiteral(":/slova/en.json"));
     for (const QString &kod : kody()) {
         const QJsonObject t = nactiJson(QStringLiteral(":/slova/%1.json").arg(kod));

@@ -1,7 +1,7 @@
 // The desktop notification on a private session bus (run under dbus-run-session): a fake notification service
 // receives the alert, and its click brings the home shell to the play tab.
 #include "core/aplikace.h"
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "events/upozorneni.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"

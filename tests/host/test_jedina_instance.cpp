@@ -1,7 +1,9 @@
 // Single instance inside one process: the socket name per profile, links handed from a later start to the
-// running one, a socket left by a crashed instance, and the deep-link service that feeds the app's stream.
+// running one, a socket left by a crashed instance, another local user who neither receives a link nor gives
+// one, and the deep-link service that feeds the app's stream.
 #include "core/odkazy.h"
 #include "jedina_instance.h"
+#include "soukroma_slozka.h"
 #include "zasuvky.h"
 
 #include <QDir>
@@ -12,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstring>
@@ -27,25 +31,119 @@ QStringList texty(const QSignalSpy &spy)
     return v;
 }
 
+sockaddr_un adresa(const QString &cesta);
+
 // What a crashed instance leaves behind: a bound socket file nobody listens on.
 bool mrtvySoket(const QString &cesta)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un a = adresa(cesta);
+    const bool ok = ::bind(fd, reinterpret_cast<const sockaddr *>(&a), sizeof(a)) == 0;
+    ::close(fd);
+    return ok;
+}
+sockaddr_un adresa(const QString &cesta)
+{
     sockaddr_un a{};
     a.sun_family = AF_UNIX;
     const QByteArray c = QFile::encodeName(cesta);
     std::memcpy(a.sun_path, c.constData(), std::min<size_t>(c.size(), sizeof(a.sun_path) - 1));
-    const bool ok = ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof(a)) == 0;
-    ::close(fd);
-    return ok;
+    return a;
 }
+
+constexpr uid_t kNikdo = 65534;
+
+// Another local user in a child process (root turns into "nobody"). The child does only plain system calls.
+struct CiziUzivatel
+{
+    pid_t pid = -1;
+    int roura[2] = {-1, -1};
+
+    ~CiziUzivatel()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        for (int fd : roura)
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+    // Listens on the path as the other user (bound first, then it gives up root and listens, so the socket is
+    // that user's) and reports through the pipe how many bytes the first connection brought.
+    bool naslouchej(const QString &cesta)
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un a = adresa(cesta);
+        if (::pipe(roura) != 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&a), sizeof(a)) != 0)
+            return false;
+        pid = ::fork();
+        if (pid == 0) {
+            if (::setgid(kNikdo) != 0 || ::setuid(kNikdo) != 0 || ::listen(fd, 4) != 0)
+                ::_exit(1);
+            char z = 'L';
+            if (::write(roura[1], &z, 1) != 1)
+                ::_exit(1);
+            const int c = ::accept(fd, nullptr, nullptr);
+            qint64 celkem = 0;
+            char buf[4096];
+            ssize_t n;
+            while ((n = ::read(c, buf, sizeof(buf))) > 0)
+                celkem += n;
+            ::_exit(::write(roura[1], &celkem, sizeof(celkem)) == sizeof(celkem) ? 0 : 1);
+        }
+        ::close(fd);
+        ::close(roura[1]);
+        roura[1] = -1;
+        char z = 0;
+        return pid > 0 && ::read(roura[0], &z, 1) == 1 && z == 'L';
+    }
+    qint64 prijato()
+    {
+        qint64 celkem = -1;
+        return ::read(roura[0], &celkem, sizeof(celkem)) == sizeof(celkem) ? celkem : -1;
+    }
+
+    // Connects to the path as the other user and sends the text; true when it got through.
+    bool posli(const QString &cesta, const QByteArray &text)
+    {
+        pid = ::fork();
+        if (pid == 0) {
+            if (::setgid(kNikdo) != 0 || ::setuid(kNikdo) != 0)
+                ::_exit(1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const sockaddr_un a = adresa(cesta);
+            if (::connect(fd, reinterpret_cast<const sockaddr *>(&a), sizeof(a)) != 0)
+                ::_exit(2);
+            const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+            ::close(fd);
+            ::_exit(ok ? 0 : 3);
+        }
+        int stav = 0;
+        for (int i = 0; i < 1000; ++i) {
+            if (::waitpid(pid, &stav, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(stav) && WEXITSTATUS(stav) == 0;
+            }
+            QTest::qWait(10);
+        }
+        return false;
+    }
+};
 } // namespace
 
 TEST(JedinaInstance, NazevPodleProfilu)
 {
     QTemporaryDir d;
     const QString zaklad = JedinaInstance::nazevProProfil(d.path());
-    EXPECT_EQ(zaklad, d.filePath("korvale.sock"));
+    // In this user's private folder, never in the profile folder or the shared temporary folder.
+    ASSERT_FALSE(zaklad.isEmpty());
+    EXPECT_TRUE(QFileInfo(zaklad).fileName().startsWith("korvale-"));
+    EXPECT_TRUE(SoukromaSlozka::jeSoukroma(QFileInfo(zaklad).path())) << zaklad.toStdString();
+    EXPECT_NE(QFileInfo(zaklad).path(), QDir::tempPath());
+    EXPECT_NE(QFileInfo(zaklad).path(), "/tmp");
+    EXPECT_NE(QFileInfo(zaklad).path(), d.path());
     // The same folder written differently is the same instance.
     EXPECT_EQ(JedinaInstance::nazevProProfil(d.path() + "/"), zaklad);
     EXPECT_EQ(JedinaInstance::nazevProProfil(d.path() + "/x/.."), zaklad);
@@ -53,14 +151,14 @@ TEST(JedinaInstance, NazevPodleProfilu)
     // Another folder is another instance.
     EXPECT_NE(JedinaInstance::nazevProProfil(d.filePath("jiny")), zaklad);
 
-    // The default profile and folders too long for a socket address get a name made from user and folder.
+    // The default profile and folders of any length get names of the same kind, each its own.
     const QString vychozi = JedinaInstance::nazevProProfil(QString());
-    EXPECT_TRUE(vychozi.startsWith("korvale-"));
-    EXPECT_FALSE(vychozi.contains('/'));
+    EXPECT_EQ(QFileInfo(vychozi).path(), QFileInfo(zaklad).path());
     EXPECT_EQ(JedinaInstance::nazevProProfil(QString()), vychozi);
+    EXPECT_NE(vychozi, zaklad);
     const QString dlouha = d.path() + "/" + QString(120, 'a');
     const QString dlouhy = JedinaInstance::nazevProProfil(dlouha);
-    EXPECT_TRUE(dlouhy.startsWith("korvale-"));
+    EXPECT_EQ(QFileInfo(dlouhy).path(), QFileInfo(zaklad).path());
     EXPECT_NE(dlouhy, vychozi);
     EXPECT_NE(JedinaInstance::nazevProProfil(dlouha + "b"), dlouhy);
 }
@@ -68,7 +166,7 @@ TEST(JedinaInstance, NazevPodleProfilu)
 TEST(JedinaInstance, DruhyStartPredaOdkazyPrvnimu)
 {
     QTemporaryDir d;
-    // Both kinds of name: a socket in the profile folder, and a name made from user and folder.
+    // A profile folder with a short path and one too long for a socket address of its own.
     for (const QString &profil : {d.path(), d.path() + "/" + QString(120, 'p')}) {
         SCOPED_TRACE(profil.toStdString());
         const QString nazev = JedinaInstance::nazevProProfil(profil);
@@ -158,4 +256,56 @@ TEST(Zasuvky, PoradiAOdkazyDoProudu)
     QTest::qWait(50);
     EXPECT_EQ(proud.count(), 1);
     EXPECT_EQ(proud.at(0).at(0).toUrl(), QUrl("kv://prihlaseno?t=xyz"));
+}
+
+TEST(JedinaInstance, OdkazNedostaneJinyUzivatel)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "playing another local user needs root";
+    // Another user listens where this user's running program would: the sign-in link with its token does not
+    // go there; this start takes the socket over and listens itself.
+    QTemporaryDir d;
+    const QString nazev = d.filePath("korvale.sock");
+    CiziUzivatel cizi;
+    ASSERT_TRUE(cizi.naslouchej(nazev));
+
+    JedinaInstance start(nazev);
+    QSignalSpy odkazy(&start, &JedinaInstance::odkaz);
+    EXPECT_FALSE(start.predejNeboNaslouchej({"kv://prihlaseno?t=tajny"}));
+    EXPECT_TRUE(start.posloucha());
+    EXPECT_EQ(cizi.prijato(), 0);
+
+    // And it is the running instance for this user's next start.
+    JedinaInstance dalsi(nazev);
+    EXPECT_TRUE(dalsi.predejNeboNaslouchej({"kv://prihlaseno?t=dalsi"}));
+    QTRY_COMPARE_WITH_TIMEOUT(odkazy.count(), 1, 5000);
+    EXPECT_EQ(odkazy.at(0).at(0).toString(), "kv://prihlaseno?t=dalsi");
+}
+
+TEST(JedinaInstance, OdkazOdJinehoUzivateleSeNeprijme)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "playing another local user needs root";
+    // Even where another user can reach the socket, a link from him does not sign this user in (to his
+    // account) and does not raise the window.
+    QTemporaryDir d;
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0755), 0);
+    const QString nazev = d.filePath("korvale.sock");
+    JedinaInstance bezi(nazev);
+    QSignalSpy odkazy(&bezi, &JedinaInstance::odkaz);
+    QSignalSpy ozvani(&bezi, &JedinaInstance::ozvalSe);
+    ASSERT_FALSE(bezi.predejNeboNaslouchej({}));
+    ASSERT_EQ(::chmod(QFile::encodeName(nazev).constData(), 0777), 0);
+
+    CiziUzivatel cizi;
+    ASSERT_TRUE(cizi.posli(nazev, "kv://prihlaseno?t=podvrzeny\n"));
+    QTest::qWait(200);
+    EXPECT_EQ(odkazy.count(), 0);
+    EXPECT_EQ(ozvani.count(), 0);
+
+    JedinaInstance muj(nazev);
+    EXPECT_TRUE(muj.predejNeboNaslouchej({"kv://prihlaseno?t=muj"}));
+    QTRY_COMPARE_WITH_TIMEOUT(odkazy.count(), 1, 5000);
+    EXPECT_EQ(odkazy.at(0).at(0).toString(), "kv://prihlaseno?t=muj");
+    EXPECT_EQ(ozvani.count(), 1);
 }

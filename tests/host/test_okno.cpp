@@ -1,5 +1,5 @@
 // The program's window on a 1920 x 1040 screen at 150 %: title, place, size, smallest size, shown and drawing.
-#include "core/start.h"
+#include "shell/start.h"
 #include "okno.h"
 #include "pomocnici.h"
 

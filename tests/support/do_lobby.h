@@ -1,7 +1,7 @@
 #pragma once
 // The way into a lobby against the real local hub with its simulated members: the demo member signs in by the
 // hub's link, opens the play tab, joins ranked solo and confirms the ready check on the real screen.
-#include "core/kvapp_stav.h"
+#include "shell/kvapp_stav.h"
 #include "core/ja.h"
 #include "mistni_hub.h"
 #include "okno_aplikace.h"

@@ -1,14 +1,14 @@
 #include "start.h"
-#include "adresy.h"
-#include "api.h"
-#include "ja.h"
+#include "../core/adresy.h"
+#include "../core/api.h"
+#include "../core/ja.h"
 #include "kvapp_stav.h"
-#include "odkazy.h"
-#include "predvolby.h"
-#include "prvky/pisma.h"
-#include "prekladac.h"
-#include "slova.h"
-#include "trezor.h"
+#include "../core/odkazy.h"
+#include "../core/predvolby.h"
+#include "../core/prvky/pisma.h"
+#include "../core/prekladac.h"
+#include "../core/slova.h"
+#include "../core/trezor.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -43,7 +43,7 @@ QQuickWindow *nactiOkno(QQmlApplicationEngine &engine)
     QGuiApplication::installTranslator(new SlovaPrekladac(&engine));
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(S::ja(), &S::jazykChanged, &engine, &QQmlEngine::retranslate);
-    engine.load(QUrl(QStringLiteral("qrc:/Korvale/core/Okno.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Korvale/shell/Okno.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;
     auto *okno = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

@@ -1,7 +1,7 @@
 #include "kod_ostrova.h"
-#include "adresy.h"
-#include "prohlizec.h"
-#include "aplikace.h"
+#include "../core/adresy.h"
+#include "../core/prohlizec.h"
+#include "../core/aplikace.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

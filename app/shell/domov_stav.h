@@ -1,30 +1,10 @@
 #pragma once
 // The home shell's state: the selected tab, the long-lived services that run while the member is inside, and
 // the app-wide requests to show a tab.
+#include "../core/tab.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <functional>
-
-// Services tied to the home shell (chat state, event long-poll, hooks, ...). Each registers how it starts and
-// stops; the shell starts them in registration order when it appears and stops them when it goes.
-class SluzbyDomova
-{
-public:
-    struct Sluzba
-    {
-        QString nazev;
-        std::function<void()> spust;
-        std::function<void()> zastav;
-    };
-    static void registruj(Sluzba s);
-    static void spustVse();
-    static void zastavVse();
-    static bool bezi();
-
-private:
-    static QList<Sluzba> &seznam();
-    static bool s_bezi;
-};
 
 class DomovStav : public QObject
 {
@@ -43,8 +23,8 @@ public:
     bool siroke() const { return m_siroke; }
     // The window crossed the 900-px line; narrowing on the chat tab ends on the friends tab's chat sub-tab.
     void setSiroke(bool siroke);
-    // Narrow windows have no chat destination: 7 shows the friends tab.
-    int zobrazenyTab() const { return (!m_siroke && m_tab == 7) ? 4 : m_tab; }
+    // Narrow windows have no chat destination: the chat tab shows the friends tab.
+    int zobrazenyTab() const { return (!m_siroke && m_tab == Tab::Chat) ? int(Tab::Pratele) : m_tab; }
 
     // The shell appeared / went away.
     Q_INVOKABLE void zacni();

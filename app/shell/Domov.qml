@@ -51,13 +51,7 @@ Page {
                 active: domov.vsechnyTaby || index === taby.currentIndex || postaven
                 property bool postaven: false
                 onLoaded: postaven = true
-                // Built tabs have their own screen; the others say they are on the way.
-                sourceComponent: index === 2 ? tabHrat : index === 7 && domov.siroke ? tabChat : tabZatim
-                // The chat room list lives in the wide layout only.
-                property Component tabChat: Component { TabChat {} }
-                property Component tabZatim: Component {
-                    TabZatim { klic: domov.tabyKlice[misto.index]; prazdny: misto.index === 7 && !domov.siroke }
-                }
+                sourceComponent: domov.obrazovky[index]
             }
         }
         // qmllint enable unqualified
@@ -71,7 +65,19 @@ Page {
         function onFrameSwapped() { domov.vsechnyTaby = true }
     }
 
-    Component { id: tabHrat; TabHrat {} }
+    // Each tab's screen lives with its feature; the chat room list lives in the wide layout only.
+    // qmllint disable unqualified
+    readonly property list<Component> obrazovky: [
+        Component { TabArena {} },
+        Component { TabKancelar {} },
+        Component { TabHrat {} },
+        Component { TabZive {} },
+        Component { TabPratele {} },
+        Component { TabOdmeny {} },
+        Component { TabSvet {} },
+        Component { TabChatMisto { siroke: domov.siroke } }
+    ]
+    // qmllint enable unqualified
 
     // Narrow: content and a bottom bar with the seven destinations.
     Item {

@@ -3,7 +3,9 @@
 // after the first frame, and confirming a language in the picker.
 #include <QObject>
 #include <QQmlEngine>
+#include <QJsonObject>
 #include <QUrl>
+#include <optional>
 
 class KvAppStav : public QObject
 {
@@ -34,11 +36,16 @@ public:
     Q_INVOKABLE void prihlas(const QString &token);
 
     void zpracujOdkaz(const QUrl &odkaz);
+    // The member's answer to `zmenaUctu`: switch to the link's account, or stay.
+    Q_INVOKABLE void zmenitUcet(bool zmenit);
+    static QString popisUctu(const QString &jmeno, const QString &cislo);
 
 signals:
     void pracujeChanged();
     void prihlaseniSkoncilo(const QString &klicChyby);
     void profilObnoven();
+    // A sign-in link for another account arrived while signed in: ask before switching.
+    void zmenaUctu(const QString &soucasny, const QString &novy);
 
 private:
     explicit KvAppStav(QObject *parent = nullptr) : QObject(parent) {}
@@ -48,4 +55,10 @@ private:
     bool m_obnoveno = false;
     bool m_pracuje = false;
     QMetaObject::Connection m_odkazy;
+    struct CekajiciUcet
+    {
+        QString token;
+        QJsonObject profil;
+    };
+    std::optional<CekajiciUcet> m_cekajiciUcet;
 };

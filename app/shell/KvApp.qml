@@ -60,6 +60,16 @@ Item {
         z: 10
     }
 
+    ZmenaUctu { id: zmenaUctu }
+    Connections {
+        target: KvAppStav
+        function onZmenaUctu(soucasny, novy) {
+            zmenaUctu.soucasny = soucasny
+            zmenaUctu.novy = novy
+            zmenaUctu.open()
+        }
+    }
+
     ZpravaPruh {
         id: zprava
         z: 11
@@ -69,6 +79,7 @@ Item {
         width: Math.min(parent.width - 32, 440)
     }
 
+    PotvrzeniOdkazu {}   // a member's link asks before it opens, over any screen
     Component { id: volbaJazyka; VolbaJazyka {} }
     Component { id: prihlaseni; Prihlaseni {} }
     Component { id: domov; Domov {} }

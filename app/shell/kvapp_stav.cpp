@@ -1,13 +1,14 @@
 #include "kvapp_stav.h"
-#include "api.h"
-#include "aplikace.h"
-#include "ja.h"
-#include "navigace.h"
-#include "odkazy.h"
-#include "predvolby.h"
-#include "relace.h"
-#include "slova.h"
+#include "../core/api.h"
+#include "../core/aplikace.h"
+#include "../core/ja.h"
+#include "../core/navigace.h"
+#include "../core/odkazy.h"
+#include "../core/predvolby.h"
+#include "../core/relace.h"
+#include "../core/slova.h"
 
+#include <QPointer>
 #include <QUrlQuery>
 
 KvAppStav *KvAppStav::ja()
@@ -78,11 +79,47 @@ void KvAppStav::zpracujOdkaz(const QUrl &odkaz)
     const QString t = QUrlQuery(odkaz).queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded);
     if (t.isEmpty())
         return;
-    [](QString token) -> QCoro::Task<> {
-        const QString klic = co_await prihlasTokenem(token);
-        if (!klic.isEmpty())
-            Navigace::ja()->zprava(S::t(klic));
-    }(t);
+    if (!Ja::obcan()) {
+        [](QString token) -> QCoro::Task<> {
+            const QString klic = co_await prihlasTokenem(token);
+            if (!klic.isEmpty())
+                Navigace::ja()->zprava(S::t(klic));
+        }(t);
+        return;
+    }
+    // Signed in already: a link for the same account only refreshes; a link for another account (from a web
+    // page, a chat message) switches only when the member says so.
+    [](QPointer<KvAppStav> self, QString token) -> QCoro::Task<> {
+        const Odpoved o = co_await Hub::meApp(token);
+        if (!self)
+            co_return;
+        if (o.selhalo() || !o.ok()) {
+            Navigace::ja()->zprava(S::t(o.selhalo() ? QStringLiteral("nedovolano_co") : QStringLiteral("prihlaseni_nepovedlo")));
+            co_return;
+        }
+        const QString cislo = o.mapa.value(QLatin1String("cislo")).toVariant().toString();
+        if (token == Relace::ja()->token() || (!cislo.isEmpty() && cislo == Ja::cislo)) {
+            Ja::naplnZProfilu(o.mapa, token);
+            co_return;
+        }
+        self->m_cekajiciUcet = {token, o.mapa};
+        const QString novy = o.mapa.value(QLatin1String("jmeno")).toVariant().toString();
+        emit self->zmenaUctu(KvAppStav::popisUctu(Ja::jmeno, Ja::cislo), KvAppStav::popisUctu(novy, cislo));
+    }(this, t);
+}
+
+QString KvAppStav::popisUctu(const QString &jmeno, const QString &cislo)
+{
+    if (jmeno.isEmpty())
+        return cislo;
+    return cislo.isEmpty() ? jmeno : jmeno + QStringLiteral(" (") + cislo + QLatin1Char(')');
+}
+
+void KvAppStav::zmenitUcet(bool zmenit)
+{
+    const auto cekajici = std::exchange(m_cekajiciUcet, std::nullopt);
+    if (zmenit && cekajici)
+        dokonciPrihlaseni(cekajici->profil, cekajici->token);
 }
 
 void KvAppStav::prihlas(const QString &token)

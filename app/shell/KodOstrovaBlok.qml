@@ -40,7 +40,7 @@ RowLayout {
         objectName: "hratKod"
         text: "▸ " + qsTr("kod_hrat")
         Accessible.name: qsTr("kod_hrat")
-        onClicked: if (!kod.hraj()) Navigace.zprava(qsTr("otevrit_nejde"))
+        onClicked: kod.hraj()
         background: Rectangle { radius: 8; color: Tema.zlata }
         palette.buttonText: Tema.pozadi
     }

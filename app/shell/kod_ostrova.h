@@ -20,7 +20,7 @@ public:
     bool zkopirovano() const { return m_zkopirovano; }
 
     Q_INVOKABLE void kopiruj();
-    // Opens the island link address; false when the browser could not be opened.
+    // Opens the island link address; false (after a message bar) when it could not be opened.
     Q_INVOKABLE bool hraj();
 
 signals:

@@ -1,0 +1,20 @@
+#include "udalosti_sluzby.h"
+#include "udalosti.h"
+#include "upozorneni.h"
+#include "../core/aplikace.h"
+#include "../core/sluzby_domova.h"
+#include "../core/tab.h"
+
+void registrujSluzbyUdalosti()
+{
+    // A click on a found-match notification brings the play tab to the front; a screen that is about to need
+    // notifications gets the permission asked for.
+    SluzbyDomova::registruj({QStringLiteral("upozorneni"),
+                             [] {
+                                 upozorneniNaKlik([] { Aplikace::ja()->setChciTab(Tab::Hrat); });
+                                 QObject::connect(Aplikace::ja(), &Aplikace::chciUpozorneni, Aplikace::ja(),
+                                                  [] { upozorneniPovoleni(); }, Qt::UniqueConnection);
+                             },
+                             nullptr});
+    SluzbyDomova::registruj({QStringLiteral("udalosti"), [] { Udalosti::ja()->start(); }, [] { Udalosti::ja()->stop(); }});
+}
