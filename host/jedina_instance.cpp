@@ -58,10 +58,7 @@ JedinaInstance::JedinaInstance(QString nazevSoketu, QObject *parent) : QObject(p
     connect(&m_server, &QLocalServer::newConnection, this, &JedinaInstance::prijmi);
 }
 
-JedinaInstance::~JedinaInstance()
-{
-    m_server.close();
-}
+JedinaInstance::~JedinaInstance() { m_server.close(); }
 
 QString JedinaInstance::nazevProProfil(const QString &profil)
 {
@@ -113,8 +110,7 @@ bool JedinaInstance::predej(const QStringList &odkazy)
         zprava += o.toUtf8() + '\n';
     }
     s.write(zprava);
-    while (s.bytesToWrite() > 0 && s.waitForBytesWritten(kCekaniMs)) {
-    }
+    while (s.bytesToWrite() > 0 && s.waitForBytesWritten(kCekaniMs)) { }
     s.disconnectFromServer();
     if (s.state() != QLocalSocket::UnconnectedState)
         s.waitForDisconnected(kCekaniMs);

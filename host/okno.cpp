@@ -81,5 +81,5 @@ void sledujZpravyOkna()
     QCoreApplication::instance()->installNativeEventFilter(&filtr);
 }
 #else
-void sledujZpravyOkna() {}
+void sledujZpravyOkna() { }
 #endif

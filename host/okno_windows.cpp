@@ -17,10 +17,7 @@ namespace {
 // Not in every SDK's headers; the value Windows 10 20H1 and later understand.
 constexpr DWORD kTmavyRezimAtribut = 20;
 
-HWND hwnd(void *okno)
-{
-    return static_cast<HWND>(okno);
-}
+HWND hwnd(void *okno) { return static_cast<HWND>(okno); }
 
 void presmerujNaKonzoli()
 {
@@ -46,22 +43,17 @@ void prilepKonzoli()
         presmerujNaKonzoli();
 }
 
-bool zacniCom()
-{
-    return SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-}
+bool zacniCom() { return SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)); }
 
-void ukonciCom()
-{
-    CoUninitialize();
-}
+void ukonciCom() { CoUninitialize(); }
 
 std::optional<bool> svetlyRezim()
 {
     DWORD hodnota = 0;
     DWORD velikost = sizeof(hodnota);
-    const LSTATUS s = RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                                   L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &hodnota, &velikost);
+    const LSTATUS s =
+        RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &hodnota, &velikost);
     if (s != ERROR_SUCCESS)
         return std::nullopt;
     return hodnota != 0;
@@ -85,8 +77,8 @@ bool zapniDpiRamecku(void *okno)
     HMODULE user32 = GetModuleHandleW(L"User32.dll");
     if (!user32)
         return false;
-    const auto funkce = reinterpret_cast<Funkce>(
-        reinterpret_cast<void *>(GetProcAddress(user32, "EnableNonClientDpiScaling")));
+    const auto funkce =
+        reinterpret_cast<Funkce>(reinterpret_cast<void *>(GetProcAddress(user32, "EnableNonClientDpiScaling")));
     return funkce && funkce(hwnd(okno));
 }
 
@@ -116,8 +108,7 @@ void sledujZpravu(const void *zprava)
         if (GetAncestor(m->hwnd, GA_ROOT) == m->hwnd)
             pouzijMotiv(m->hwnd);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -17,15 +17,9 @@ namespace SoukromaSlozka {
 #ifdef Q_OS_UNIX
 namespace {
 // lstat, so a link in the folder's place is seen as a link and not followed.
-bool stav(const QString &cesta, struct stat &st)
-{
-    return ::lstat(QFile::encodeName(cesta).constData(), &st) == 0;
-}
+bool stav(const QString &cesta, struct stat &st) { return ::lstat(QFile::encodeName(cesta).constData(), &st) == 0; }
 
-bool nasFolder(const struct stat &st)
-{
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
-}
+bool nasFolder(const struct stat &st) { return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid(); }
 
 bool vejdeSe(const QString &slozka, int delkaNazvu)
 {
@@ -36,7 +30,8 @@ bool vejdeSe(const QString &slozka, int delkaNazvu)
 
 bool jeSoukroma(const QString &cesta)
 {
-    struct stat st{};
+    struct stat st
+    { };
     return !cesta.isEmpty() && stav(cesta, st) && nasFolder(st) && (st.st_mode & 077) == 0;
 }
 
@@ -47,7 +42,8 @@ bool zajisti(const QString &cesta)
     const QByteArray c = QFile::encodeName(cesta);
     if (::mkdir(c.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat st{};
+    struct stat st
+    { };
     if (!stav(cesta, st) || !nasFolder(st))
         return false;
     if ((st.st_mode & 077) != 0 && ::chmod(c.constData(), 0700) != 0)
@@ -69,7 +65,7 @@ QString proSokety(int delkaNazvu)
         const QString slozka = QDir::cleanPath(k);
         if (k.isEmpty() || !vejdeSe(slozka, delkaNazvu))
             continue;
-        QDir().mkpath(QFileInfo(slozka).path());   // the user's cache folder may not be there yet
+        QDir().mkpath(QFileInfo(slozka).path()); // the user's cache folder may not be there yet
         if (zajisti(slozka))
             return slozka;
     }

@@ -8,10 +8,10 @@
 namespace VelikostOkna {
 constexpr int kSirka = 430;
 constexpr int kVyska = 900;
-constexpr int kOkraj = 40;            // taken off the work area on each axis
+constexpr int kOkraj = 40; // taken off the work area on each axis
 constexpr int kNejmensiSirka = 360;
 constexpr int kNejmensiVyska = 600;
-constexpr int kPocatek = 10;          // the window's top-left corner, on both axes
+constexpr int kPocatek = 10; // the window's top-left corner, on both axes
 } // namespace VelikostOkna
 
 // Size in logical pixels from the work area in physical pixels and the scale (DPI / 96); no work area gives

@@ -13,16 +13,25 @@ namespace Volby {
 QStringList bezVolebQt(const QStringList &argumenty)
 {
     // QGuiApplication's and its platform plug-ins' options; Qt accepts them with one dash or two.
-    static const QSet<QString> sHodnotou{
-        QStringLiteral("platform"),   QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"),     QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
-        QStringLiteral("qwindowtitle"), QStringLiteral("title"),            QStringLiteral("qwindowicon"),
-        QStringLiteral("icon"),       QStringLiteral("display"),            QStringLiteral("session"),
-        QStringLiteral("name"),       QStringLiteral("visual"),             QStringLiteral("style"),
-        QStringLiteral("stylesheet")};
-    static const QSet<QString> bezHodnoty{
-        QStringLiteral("reverse"), QStringLiteral("testability"), QStringLiteral("nograb"),
-        QStringLiteral("dograb"),  QStringLiteral("sync"),        QStringLiteral("widgetcount")};
+    static const QSet<QString> sHodnotou{QStringLiteral("platform"),
+                                         QStringLiteral("platformpluginpath"),
+                                         QStringLiteral("platformtheme"),
+                                         QStringLiteral("plugin"),
+                                         QStringLiteral("qwindowgeometry"),
+                                         QStringLiteral("geometry"),
+                                         QStringLiteral("qwindowtitle"),
+                                         QStringLiteral("title"),
+                                         QStringLiteral("qwindowicon"),
+                                         QStringLiteral("icon"),
+                                         QStringLiteral("display"),
+                                         QStringLiteral("session"),
+                                         QStringLiteral("name"),
+                                         QStringLiteral("visual"),
+                                         QStringLiteral("style"),
+                                         QStringLiteral("stylesheet")};
+    static const QSet<QString> bezHodnoty{QStringLiteral("reverse"), QStringLiteral("testability"),
+                                          QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                                          QStringLiteral("sync"),    QStringLiteral("widgetcount")};
     QStringList zbytek;
     for (int i = 0; i < argumenty.size(); ++i) {
         const QString &a = argumenty.at(i);

@@ -14,13 +14,13 @@ void odkazy(Registrator &r)
 // The steps below have no set-up of their own yet: Qt provides each service directly and the unit that uses
 // it (sounds, connectivity, voice rooms, sharing, opening pages, the embedded web window) brings whatever it
 // must register.
-void zvuk(Registrator &) {}
-void pripojeni(Registrator &) {}
-void webrtc(Registrator &) {}
-void mistnostiMedii(Registrator &) {}
-void sdileni(Registrator &) {}
-void spoustecAdres(Registrator &) {}
-void webovyPohled(Registrator &) {}
+void zvuk(Registrator &) { }
+void pripojeni(Registrator &) { }
+void webrtc(Registrator &) { }
+void mistnostiMedii(Registrator &) { }
+void sdileni(Registrator &) { }
+void spoustecAdres(Registrator &) { }
+void webovyPohled(Registrator &) { }
 
 struct Krok
 {

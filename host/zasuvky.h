@@ -10,7 +10,7 @@ class QQmlEngine;
 struct Registrator
 {
     QQmlEngine &engine;
-    JedinaInstance *instance = nullptr;   // the single-instance socket, when this start listens on it
+    JedinaInstance *instance = nullptr; // the single-instance socket, when this start listens on it
 };
 
 // Runs every registration step in order; returns the names of the steps in the order they ran.

@@ -26,14 +26,14 @@ class Chat
 {
 public:
     using Token = HubKlient::Token;
-    static QCoro::Task<Odpoved> _get(QString cesta, Token token = Token::Vzdy, QPointer<QNetworkAccessManager> klient = {},
-                                     int casLimitMs = 0);
+    static QCoro::Task<Odpoved> _get(QString cesta, Token token = Token::Vzdy,
+                                     QPointer<QNetworkAccessManager> klient = {}, int casLimitMs = 0);
     static QCoro::Task<Odpoved> _post(QString cesta, QJsonObject telo);
 
     static QCoro::Task<Odpoved> mistnosti();
     static QCoro::Task<Odpoved> pritomnost(QString stav);
-    static QCoro::Task<Odpoved> zpravy(qint64 mistnost, bool cekat = false,
-                                       QPointer<QNetworkAccessManager> klient = {}, qint64 od = 0);
+    static QCoro::Task<Odpoved> zpravy(qint64 mistnost, bool cekat = false, QPointer<QNetworkAccessManager> klient = {},
+                                       qint64 od = 0);
     static QCoro::Task<Odpoved> posli(qint64 mistnost, ZpravaVen zprava);
     static QCoro::Task<Odpoved> zpravaAkce(qint64 mistnost, qint64 zprava, QString akce, QString emoji = {},
                                            QString duvod = {}, int moznost = -1);

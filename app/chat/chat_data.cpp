@@ -36,8 +36,11 @@ QString popisStavu(const QString &stav)
 
 QString barvaStavu(const QString &stav)
 {
-    static const QHash<QString, QString> barvy = {{"hraje", "#C5A059"}, {"vysila", "#FF4D4D"}, {"online", "#4ADE80"},
-                                                  {"nerusit", "#B05C5C"}, {"pryc", "#8D8878"}};
+    static const QHash<QString, QString> barvy = {{"hraje", "#C5A059"},
+                                                  {"vysila", "#FF4D4D"},
+                                                  {"online", "#4ADE80"},
+                                                  {"nerusit", "#B05C5C"},
+                                                  {"pryc", "#8D8878"}};
     return barvy.value(stav, QStringLiteral("#3A3A44"));
 }
 
@@ -70,10 +73,7 @@ ChatData::ChatData(QObject *parent) : QObject(parent)
     });
 }
 
-ChatData *ChatData::ja()
-{
-    return Relace::ja()->sluzba<ChatData>();
-}
+ChatData *ChatData::ja() { return Relace::ja()->sluzba<ChatData>(); }
 
 ChatData *ChatData::create(QQmlEngine *, QJSEngine *)
 {
@@ -165,7 +165,7 @@ void ChatData::posliTep()
 {
     if (!Ja::obcan())
         return;
-    Chat::pritomnost(mujStav());   // the reply does not matter; failures are the timer's to retry
+    Chat::pritomnost(mujStav()); // the reply does not matter; failures are the timer's to retry
     emit tepOdeslan();
 }
 
@@ -254,16 +254,19 @@ void ChatData::zajistiKamarady()
     }(this);
 }
 
-
 namespace {
 QVariantMap radekMistnosti(const Mistnost &m)
 {
-    return {{QStringLiteral("id"), m.id}, {QStringLiteral("nazev"), m.nazev}, {QStringLiteral("ikona"), m.ikona},
-            {QStringLiteral("typ"), m.typ}, {QStringLiteral("ztlumena"), m.ztlumena},
-            {QStringLiteral("zminky"), m.zminky}, {QStringLiteral("neprectenych"), m.neprectenych},
-            {QStringLiteral("posledni"), m.cas > 0 ? m.posledniAutor + QStringLiteral(": ") + m.posledniText
-                                                   : S::t(QStringLiteral("chat_clenove")) + QStringLiteral(" · ")
-                                                         + QString::number(m.clenu)},
+    return {{QStringLiteral("id"), m.id},
+            {QStringLiteral("nazev"), m.nazev},
+            {QStringLiteral("ikona"), m.ikona},
+            {QStringLiteral("typ"), m.typ},
+            {QStringLiteral("ztlumena"), m.ztlumena},
+            {QStringLiteral("zminky"), m.zminky},
+            {QStringLiteral("neprectenych"), m.neprectenych},
+            {QStringLiteral("posledni"),
+             m.cas > 0 ? m.posledniAutor + QStringLiteral(": ") + m.posledniText
+                       : S::t(QStringLiteral("chat_clenove")) + QStringLiteral(" · ") + QString::number(m.clenu)},
             {QStringLiteral("kdy"), kdyKratce(m.cas, Hodiny::tedUnix())}};
 }
 
@@ -272,7 +275,8 @@ QVariantMap sekce(const char *klic, const char *prazdno, const QList<Mistnost> &
     QVariantList radky;
     for (const Mistnost &m : mistnosti)
         radky << radekMistnosti(m);
-    return {{QStringLiteral("klic"), QLatin1String(klic)}, {QStringLiteral("prazdno"), QLatin1String(prazdno)},
+    return {{QStringLiteral("klic"), QLatin1String(klic)},
+            {QStringLiteral("prazdno"), QLatin1String(prazdno)},
             {QStringLiteral("mistnosti"), radky}};
 }
 } // namespace

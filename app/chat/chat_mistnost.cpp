@@ -46,9 +46,10 @@ QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &pr
 
 MistnostStav::MistnostStav(QObject *parent)
     : QObject(parent),
-      m_smycka({.tempoMs = kTempoMs, .odklad = [](int) { return kOdkladMs; }, .vymenKlientaOd = 2, .vnejsiLimitMs = 0},
-               [this](QNetworkAccessManager *k, bool) { return dotaz(k); },
-               [this](const Odpoved &o) { return zeSmycky(o); }, this)
+      m_smycka(
+          {.tempoMs = kTempoMs, .odklad = [](int) { return kOdkladMs; }, .vymenKlientaOd = 2, .vnejsiLimitMs = 0},
+          [this](QNetworkAccessManager *k, bool) { return dotaz(k); }, [this](const Odpoved &o) { return zeSmycky(o); },
+          this)
 {
     connect(ChatData::ja(), &ChatData::zmena, this, [this] {
         m_model.nastavMistnost(zaznam());
@@ -56,10 +57,7 @@ MistnostStav::MistnostStav(QObject *parent)
     });
 }
 
-MistnostStav::~MistnostStav()
-{
-    zastav();
-}
+MistnostStav::~MistnostStav() { zastav(); }
 
 void MistnostStav::zastav()
 {
@@ -125,10 +123,7 @@ Mistnost MistnostStav::zaznam() const
     return m;
 }
 
-int MistnostStav::clenu() const
-{
-    return m_clenoveNacteni ? int(m_clenove.size()) : int(zaznam().clenu);
-}
+int MistnostStav::clenu() const { return m_clenoveNacteni ? int(m_clenove.size()) : int(zaznam().clenu); }
 
 QString MistnostStav::ciziJazyk() const
 {
@@ -185,7 +180,7 @@ MistnostStav::Davka MistnostStav::prectiHned(const QJsonObject &o, bool doPrazdn
 
 void MistnostStav::prevezmi(const QJsonObject &o, bool celek)
 {
-    Q_UNUSED(celek)   // a whole list merges the same way: nothing the app holds is dropped
+    Q_UNUSED(celek) // a whole list merges the same way: nothing the app holds is dropped
     prevezmiDavku(prectiHned(o));
 }
 
@@ -198,14 +193,15 @@ QCoro::Task<std::optional<MistnostStav::Davka>> MistnostStav::precti(QJsonObject
     // The worker gets the reply and a copy of the list (shared, never written); it lets both go before it ends,
     // so the UI thread neither copies the list at its next change nor frees thousands of JSON values.
     QList<Zprava> snimekSeznamu = doPrazdneho ? QList<Zprava>() : m_model.zpravy();
-    auto cteni = naPozadi([odpoved = std::move(o), snimek = std::move(snimekSeznamu), verze = m_model.verze()]() mutable {
-        const QJsonObject mapa = std::move(odpoved);
-        const QList<Zprava> stavajici = std::move(snimek);
-        Davka d;
-        ctiOkolo(mapa, d);
-        d.plan = ZpravyModel::naplanuj(stavajici, verze, ctiZpravy(mapa.value(QLatin1String("zpravy")).toArray()));
-        return d;
-    });
+    auto cteni =
+        naPozadi([odpoved = std::move(o), snimek = std::move(snimekSeznamu), verze = m_model.verze()]() mutable {
+            const QJsonObject mapa = std::move(odpoved);
+            const QList<Zprava> stavajici = std::move(snimek);
+            Davka d;
+            ctiOkolo(mapa, d);
+            d.plan = ZpravyModel::naplanuj(stavajici, verze, ctiZpravy(mapa.value(QLatin1String("zpravy")).toArray()));
+            return d;
+        });
     Davka davka = co_await cteni;
     if (!self || beh != m_beh)
         co_return std::nullopt;
@@ -309,7 +305,7 @@ DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
             // The hub started afresh: its messages replace ours, and its cursor is the one to follow.
             m_dalsiOd = 0;
             m_model.nahradVse(std::move(davka->plan.prijate));
-            davka->plan = ZpravyModel::Plan{.verze = m_model.verze()};   // nothing more to merge
+            davka->plan = ZpravyModel::Plan{.verze = m_model.verze()}; // nothing more to merge
         }
         prevezmiDavku(std::move(*davka));
         oznacPrectene();

@@ -109,9 +109,9 @@ signals:
     void mistnostChanged();
     void infoChanged();
     void zmena();
-    void zpravyZmeneny();           // messages were taken over (the list model tells which rows)
-    void odeslano();               // the text went out: clear the field
-    void zprava(const QString &text);   // a short message for the member
+    void zpravyZmeneny(); // messages were taken over (the list model tells which rows)
+    void odeslano(); // the text went out: clear the field
+    void zprava(const QString &text); // a short message for the member
 
 private:
     QCoro::Task<> prvniNacteni();
@@ -143,7 +143,7 @@ private:
     bool m_posilam = false;
     std::optional<Zprava> m_odpovedNa;
     QSet<qint64> m_prekladaSe;
-    QSet<qint64> m_prekladNeslo;   // automatic translations that failed
+    QSet<qint64> m_prekladNeslo; // automatic translations that failed
     bool m_autoPreklad = true;
     int m_beh = 0;
     // The loop alternates: a long-poll for what is new, and after a quiet one (or when the hub's cursor went

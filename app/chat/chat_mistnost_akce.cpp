@@ -12,10 +12,7 @@
 namespace {
 constexpr int kPrekladuNaraz = 2;
 
-QString klicAutoPrekladu(qint64 mistnost)
-{
-    return QStringLiteral("chat_auto_%1").arg(mistnost);
-}
+QString klicAutoPrekladu(qint64 mistnost) { return QStringLiteral("chat_auto_%1").arg(mistnost); }
 } // namespace
 
 QString textEfektu(const QString &stav, qint64 dalsiZaS)
@@ -46,9 +43,9 @@ QString textEfektu(const QString &stav, qint64 dalsiZaS)
 QStringList MistnostStav::fraze()
 {
     return {QStringLiteral("fr_rush_a"), QStringLiteral("fr_rush_b"), QStringLiteral("fr_rotate"),
-            QStringLiteral("fr_hold"), QStringLiteral("fr_push"), QStringLiteral("fr_need_heal"),
-            QStringLiteral("fr_plant"), QStringLiteral("fr_defuse"), QStringLiteral("fr_nice"),
-            QStringLiteral("fr_gg"), QStringLiteral("fr_sorry"), QStringLiteral("fr_minuta")};
+            QStringLiteral("fr_hold"),   QStringLiteral("fr_push"),   QStringLiteral("fr_need_heal"),
+            QStringLiteral("fr_plant"),  QStringLiteral("fr_defuse"), QStringLiteral("fr_nice"),
+            QStringLiteral("fr_gg"),     QStringLiteral("fr_sorry"),  QStringLiteral("fr_minuta")};
 }
 
 QVariantList MistnostStav::frazeQml()
@@ -134,7 +131,8 @@ void MistnostStav::akce(int id, const QString &akce, const QString &emoji, const
 {
     if (m_mistnost < 1 || id < 1)
         return;
-    [](QPointer<MistnostStav> self, qint64 mistnost, qint64 id, QString akce, QString emoji, QString duvod) -> QCoro::Task<> {
+    [](QPointer<MistnostStav> self, qint64 mistnost, qint64 id, QString akce, QString emoji,
+       QString duvod) -> QCoro::Task<> {
         const Odpoved o = co_await Chat::zpravaAkce(mistnost, id, akce, emoji, duvod.trimmed());
         if (!self || mistnost != self->m_mistnost)
             co_return;
@@ -164,7 +162,7 @@ void MistnostStav::prepniAutoPreklad()
 
 void MistnostStav::prelozZpravu(int id)
 {
-    m_prekladNeslo.remove(id);   // asked by hand: try again even after an automatic failure
+    m_prekladNeslo.remove(id); // asked by hand: try again even after an automatic failure
     prekladej(id, true);
 }
 
@@ -203,8 +201,8 @@ void MistnostStav::doplnPreklady()
     for (auto i = zpravy.crbegin(); i != zpravy.crend(); ++i) {
         if (m_prekladaSe.size() >= kPrekladuNaraz)
             return;
-        if (i->jinyJazyk(jazyk) && !i->preklady.contains(jazyk) && !m_prekladaSe.contains(i->id)
-            && !m_prekladNeslo.contains(i->id))
+        if (i->jinyJazyk(jazyk) && !i->preklady.contains(jazyk) && !m_prekladaSe.contains(i->id) &&
+            !m_prekladNeslo.contains(i->id))
             prekladej(i->id, false);
     }
 }

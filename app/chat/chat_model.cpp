@@ -6,16 +6,14 @@
 #include <algorithm>
 
 namespace {
-QString jmenoAutora(const Zprava &z)
-{
-    return z.jmeno.isEmpty() ? z.cislo : z.jmeno;
-}
+QString jmenoAutora(const Zprava &z) { return z.jmeno.isEmpty() ? z.cislo : z.jmeno; }
 
 QVariantList reakce(const Zprava &z)
 {
     QVariantList l;
     for (auto i = z.reakce.constBegin(); i != z.reakce.constEnd(); ++i)
-        l << QVariantMap{{QStringLiteral("emoji"), i.key()}, {QStringLiteral("pocet"), i.value()},
+        l << QVariantMap{{QStringLiteral("emoji"), i.key()},
+                         {QStringLiteral("pocet"), i.value()},
                          {QStringLiteral("moje"), z.mojeReakce.contains(i.key())}};
     return l;
 }
@@ -38,9 +36,10 @@ QVariant vyzva(const Zprava &z)
         return {};
     return QVariantMap{{QStringLiteral("rezim"), z.vyzva->rezim},
                        {QStringLiteral("kdy"), hodina(z.vyzva->kdy)},
-                       {QStringLiteral("prihlaseni"), S::t(QStringLiteral("chat_prihlasenych"))
-                                                          .replace(QLatin1String("{n}"), QString::number(z.vyzva->prihlaseni.size()))
-                                                          .replace(QLatin1String("{k}"), QString::number(z.vyzva->kapacita))},
+                       {QStringLiteral("prihlaseni"),
+                        S::t(QStringLiteral("chat_prihlasenych"))
+                            .replace(QLatin1String("{n}"), QString::number(z.vyzva->prihlaseni.size()))
+                            .replace(QLatin1String("{k}"), QString::number(z.vyzva->kapacita))},
                        {QStringLiteral("plna"), z.vyzva->stav == QLatin1String("plna")}};
 }
 
@@ -57,14 +56,9 @@ QString efektPopis(const Zprava &z)
 }
 } // namespace
 
-ZpravyModel::ZpravyModel(QObject *parent) : QAbstractListModel(parent)
-{
-}
+ZpravyModel::ZpravyModel(QObject *parent) : QAbstractListModel(parent) { }
 
-int ZpravyModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_zpravy.size());
-}
+int ZpravyModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_zpravy.size()); }
 
 int ZpravyModel::radekId(qint64 id) const
 {
@@ -121,12 +115,30 @@ QVariant ZpravyModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> ZpravyModel::roleNames() const
 {
-    return {{Id, "id"}, {Jmeno, "jmeno"}, {Cas, "cas"}, {Moje, "moje"}, {Smazana, "smazana"}, {Skryta, "skryta"},
-            {Pripnuta, "pripnuta"}, {Typ, "typ"}, {Text, "text"}, {CitaceAutor, "citaceAutor"},
-            {CitaceText, "citaceText"}, {Preklad, "preklad"}, {PrekladaSe, "prekladaSe"},
-            {LzePrelozit, "lzePrelozit"}, {Reakce, "reakce"}, {MediaUrl, "mediaUrl"}, {NalepkaId, "nalepkaId"},
-            {Anketa, "anketa"}, {Vyzva, "vyzva"}, {EfektPopis, "efektPopis"}, {LzeOdpovedet, "lzeOdpovedet"},
-            {LzePripnout, "lzePripnout"}, {LzeSmazat, "lzeSmazat"}, {LzeNahlasit, "lzeNahlasit"}};
+    return {{Id, "id"},
+            {Jmeno, "jmeno"},
+            {Cas, "cas"},
+            {Moje, "moje"},
+            {Smazana, "smazana"},
+            {Skryta, "skryta"},
+            {Pripnuta, "pripnuta"},
+            {Typ, "typ"},
+            {Text, "text"},
+            {CitaceAutor, "citaceAutor"},
+            {CitaceText, "citaceText"},
+            {Preklad, "preklad"},
+            {PrekladaSe, "prekladaSe"},
+            {LzePrelozit, "lzePrelozit"},
+            {Reakce, "reakce"},
+            {MediaUrl, "mediaUrl"},
+            {NalepkaId, "nalepkaId"},
+            {Anketa, "anketa"},
+            {Vyzva, "vyzva"},
+            {EfektPopis, "efektPopis"},
+            {LzeOdpovedet, "lzeOdpovedet"},
+            {LzePripnout, "lzePripnout"},
+            {LzeSmazat, "lzeSmazat"},
+            {LzeNahlasit, "lzeNahlasit"}};
 }
 
 QVariantMap ZpravyModel::zprava(int id) const
@@ -141,21 +153,12 @@ QVariantMap ZpravyModel::zprava(int id) const
     return m;
 }
 
-void ZpravyModel::zmenenRadek(int radek)
-{
-    emit dataChanged(index(radek), index(radek));
-}
+void ZpravyModel::zmenenRadek(int radek) { emit dataChanged(index(radek), index(radek)); }
 
-void ZpravyModel::zmenenyRadky(int od, int doRadku)
-{
-    emit dataChanged(index(od), index(doRadku));
-}
+void ZpravyModel::zmenenyRadky(int od, int doRadku) { emit dataChanged(index(od), index(doRadku)); }
 
 namespace {
-bool mensiId(const Zprava &z, qint64 id)
-{
-    return z.id < id;
-}
+bool mensiId(const Zprava &z, qint64 id) { return z.id < id; }
 
 // A received message replacing a known one keeps the first translation obtained earlier.
 Zprava sPreklademZ(Zprava nova, const Zprava &stara)
@@ -171,10 +174,10 @@ Zprava sPreklademZ(Zprava nova, const Zprava &stara)
 void vlozBeh(QList<Zprava> &zpravy, int pred, QList<Zprava> &prijate, const ZpravyModel::Plan::Beh &beh)
 {
     if (zpravy.isEmpty() && beh.od == 0 && beh.pocet == prijate.size()) {
-        zpravy = std::move(prijate);   // the first load: the batch becomes the list
+        zpravy = std::move(prijate); // the first load: the batch becomes the list
         return;
     }
-    if (pred == zpravy.size()) {   // new messages: the usual case
+    if (pred == zpravy.size()) { // new messages: the usual case
         for (int i = beh.od; i < beh.od + beh.pocet; ++i)
             zpravy.append(std::move(prijate[i]));
         return;
@@ -229,8 +232,8 @@ ZpravyModel::Plan ZpravyModel::naplanuj(const QList<Zprava> &stavajici, quint64 
             if (!(p.prijate.at(i) == *od))
                 p.zmeny.append({radek, i});
             ++od;
-        } else if (!p.vlozeni.isEmpty() && p.vlozeni.constLast().pred == radek
-                   && p.vlozeni.constLast().od + p.vlozeni.constLast().pocet == i) {
+        } else if (!p.vlozeni.isEmpty() && p.vlozeni.constLast().pred == radek &&
+                   p.vlozeni.constLast().od + p.vlozeni.constLast().pocet == i) {
             ++p.vlozeni.last().pocet;
         } else {
             p.vlozeni.append({radek, i, 1});
@@ -255,7 +258,7 @@ ZpravyModel::Plan ZpravyModel::naplanuj(const QList<Zprava> &stavajici, quint64 
         for (auto &zmena : p.zmeny)
             zmena.second = novy.at(zmena.second);
         for (Plan::Beh &b : p.vlozeni)
-            b.od = novy.at(b.od);   // a run's messages stay neighbours
+            b.od = novy.at(b.od); // a run's messages stay neighbours
     }
     return p;
 }

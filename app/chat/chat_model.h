@@ -17,9 +17,30 @@ class ZpravyModel : public QAbstractListModel
 
 public:
     enum Role {
-        Id = Qt::UserRole + 1, Jmeno, Cas, Moje, Smazana, Skryta, Pripnuta, Typ, Text, CitaceAutor, CitaceText,
-        Preklad, PrekladaSe, LzePrelozit, Reakce, MediaUrl, NalepkaId, Anketa, Vyzva, EfektPopis,
-        LzeOdpovedet, LzePripnout, LzeSmazat, LzeNahlasit
+        Id = Qt::UserRole + 1,
+        Jmeno,
+        Cas,
+        Moje,
+        Smazana,
+        Skryta,
+        Pripnuta,
+        Typ,
+        Text,
+        CitaceAutor,
+        CitaceText,
+        Preklad,
+        PrekladaSe,
+        LzePrelozit,
+        Reakce,
+        MediaUrl,
+        NalepkaId,
+        Anketa,
+        Vyzva,
+        EfektPopis,
+        LzeOdpovedet,
+        LzePripnout,
+        LzeSmazat,
+        LzeNahlasit
     };
 
     explicit ZpravyModel(QObject *parent = nullptr);
@@ -36,11 +57,11 @@ public:
     {
         struct Beh
         {
-            int pred = 0, od = 0, pocet = 0;   // prijate[od, od + pocet) goes before row `pred`
+            int pred = 0, od = 0, pocet = 0; // prijate[od, od + pocet) goes before row `pred`
         };
-        quint64 verze = 0;                     // the list version the plan was made for
-        QList<Zprava> prijate;                 // the messages of the batch that change or add rows, by id
-        QList<std::pair<int, int>> zmeny;      // row → index in prijate
+        quint64 verze = 0; // the list version the plan was made for
+        QList<Zprava> prijate; // the messages of the batch that change or add rows, by id
+        QList<std::pair<int, int>> zmeny; // row → index in prijate
         QList<Beh> vlozeni;
     };
     // Merges `prijate` (any order, ids may repeat: the later one wins) into the id-sorted `stavajici`: a received
@@ -65,7 +86,7 @@ public:
     void nastavPrekladaSe(const QSet<qint64> &ids);
     // Every row again (the interface language or the member changed).
     void obnovVse();
-    int radekId(qint64 id) const;   // -1 when not loaded
+    int radekId(qint64 id) const; // -1 when not loaded
     Q_INVOKABLE QVariantMap zprava(int id) const;
 
 private:

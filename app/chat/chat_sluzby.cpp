@@ -14,6 +14,7 @@ void registrujSluzbyChatu()
                              },
                              [] {
                                  ChatData::ja()->stop();
-                                 QObject::disconnect(Aplikace::ja(), &Aplikace::jdeHrat, ChatData::ja(), &ChatData::hraje);
+                                 QObject::disconnect(Aplikace::ja(), &Aplikace::jdeHrat, ChatData::ja(),
+                                                     &ChatData::hraje);
                              }});
 }

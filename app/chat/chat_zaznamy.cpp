@@ -10,7 +10,7 @@ namespace {
 // A read that meets a value of the wrong type gives up on the whole record.
 struct SpatnyTyp : std::runtime_error
 {
-    SpatnyTyp() : std::runtime_error("wrong type") {}
+    SpatnyTyp() : std::runtime_error("wrong type") { }
 };
 
 QString ctiText(const QJsonObject &o, const char *klic)
@@ -29,18 +29,12 @@ qint64 ctiCislo(const QJsonValue &v)
         return 0;
     if (!v.isDouble())
         throw SpatnyTyp();
-    return Json::cele(v);   // truncated; beyond the integer range it stops at the range ends
+    return Json::cele(v); // truncated; beyond the integer range it stops at the range ends
 }
 
-qint64 ctiCislo(const QJsonObject &o, const char *klic)
-{
-    return ctiCislo(o.value(QLatin1String(klic)));
-}
+qint64 ctiCislo(const QJsonObject &o, const char *klic) { return ctiCislo(o.value(QLatin1String(klic))); }
 
-bool ctiPriznak(const QJsonObject &o, const char *klic)
-{
-    return o.value(QLatin1String(klic)) == QJsonValue(true);
-}
+bool ctiPriznak(const QJsonObject &o, const char *klic) { return o.value(QLatin1String(klic)) == QJsonValue(true); }
 
 QJsonObject ctiObjekt(const QJsonObject &o, const char *klic)
 {
@@ -161,7 +155,7 @@ std::optional<Zprava> Zprava::z(const QJsonObject &o)
             for (auto i = hlasy.begin(); i != hlasy.end(); ++i) {
                 bool cislo = false;
                 const int moznost = i.key().toInt(&cislo);
-                if (cislo)   // a key that is no option index would otherwise count for option 0
+                if (cislo) // a key that is no option index would otherwise count for option 0
                     anketa.hlasy.insert(moznost, ctiCislo(i.value()));
             }
             const QJsonValue muj = a.value(QLatin1String("muj_hlas"));
@@ -171,13 +165,13 @@ std::optional<Zprava> Zprava::z(const QJsonObject &o)
         }
         if (o.value(QLatin1String("vyzva")).isObject()) {
             const QJsonObject v = o.value(QLatin1String("vyzva")).toObject();
-            z.vyzva = ChatVyzva{ctiText(v, "rezim"), ctiCislo(v, "kdy"), ctiCislo(v, "kapacita"), ctiTexty(v, "prihlaseni"),
-                                ctiText(v, "stav"), ctiCislo(v, "zapas_mistnost")};
+            z.vyzva = ChatVyzva{ctiText(v, "rezim"),       ctiCislo(v, "kdy"), ctiCislo(v, "kapacita"),
+                                ctiTexty(v, "prihlaseni"), ctiText(v, "stav"), ctiCislo(v, "zapas_mistnost")};
         }
         if (o.value(QLatin1String("efekt")).isObject()) {
             const QJsonObject e = o.value(QLatin1String("efekt")).toObject();
-            z.efekt = EfektZpravy{ctiText(e, "efekt"), ctiText(e, "nazev"), ctiText(e, "komu_jmeno"), ctiText(e, "komu"),
-                                  ctiPriznak(e, "auto")};
+            z.efekt = EfektZpravy{ctiText(e, "efekt"), ctiText(e, "nazev"), ctiText(e, "komu_jmeno"),
+                                  ctiText(e, "komu"), ctiPriznak(e, "auto")};
         }
         z.emojiKv = ctiTexty(o, "emoji_kv");
         return z;
@@ -186,8 +180,8 @@ std::optional<Zprava> Zprava::z(const QJsonObject &o)
 
 bool Zprava::jinyJazyk(const QString &cilovy) const
 {
-    return typ == QLatin1String("text") && !smazana && !skryta && !jazyk.isEmpty() && jazyk != cilovy
-        && !text.trimmed().isEmpty();
+    return typ == QLatin1String("text") && !smazana && !skryta && !jazyk.isEmpty() && jazyk != cilovy &&
+        !text.trimmed().isEmpty();
 }
 
 Zprava Zprava::sPrekladem(const QString &cilovy, const QString &preklad) const

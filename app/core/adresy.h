@@ -12,9 +12,9 @@ struct Konfigurace
     QString site = QStringLiteral("http://127.0.0.1:47800");
     QString ostrov = QStringLiteral("http://127.0.0.1:47800/ostrov/");
     QString profil;
-    QStringList odkazy;   // sign-in links given as arguments (kv://...)
+    QStringList odkazy; // sign-in links given as arguments (kv://...)
     bool napoveda = false;
-    QString chyba;        // non-empty when the arguments could not be understood
+    QString chyba; // non-empty when the arguments could not be understood
 
     static Konfigurace zArgumentu(const QStringList &argumenty, const QProcessEnvironment &prostredi);
     static QString textNapovedy();

@@ -10,10 +10,7 @@ namespace {
 constexpr int kHubMs = 12000;
 } // namespace
 
-QCoro::Task<Odpoved> Hub::_get(QString cesta, Token token)
-{
-    return HubKlient::get(std::move(cesta), token, kHubMs);
-}
+QCoro::Task<Odpoved> Hub::_get(QString cesta, Token token) { return HubKlient::get(std::move(cesta), token, kHubMs); }
 
 QCoro::Task<Odpoved> Hub::_post(QString cesta, QJsonObject telo, Token token)
 {
@@ -59,14 +56,17 @@ QCoro::Task<Odpoved> Hub::karta(qint64 id) { return _get(D(QStringLiteral("/kart
 
 QCoro::Task<Odpoved> Hub::zalozKartu(QString tymA)
 {
-    return _post(QStringLiteral("/karta"), B().pole("nazev", QStringLiteral("Scrim")).pole("tym_a", tymA)
-                                               .pole("tym_b", QString()).pole("kapitan_b", QString()));
+    return _post(QStringLiteral("/karta"),
+                 B().pole("nazev", QStringLiteral("Scrim"))
+                     .pole("tym_a", tymA)
+                     .pole("tym_b", QString())
+                     .pole("kapitan_b", QString()));
 }
 
 QCoro::Task<Odpoved> Hub::podepis(qint64 karta, QString kod, int skoreA, int skoreB)
 {
-    return _post(QStringLiteral("/podpis"), B().pole("karta", karta).pole("kod", kod)
-                                                .pole("skore_a", skoreA).pole("skore_b", skoreB));
+    return _post(QStringLiteral("/podpis"),
+                 B().pole("karta", karta).pole("kod", kod).pole("skore_a", skoreA).pole("skore_b", skoreB));
 }
 
 QCoro::Task<Odpoved> Hub::potvrd(qint64 karta)
@@ -74,14 +74,29 @@ QCoro::Task<Odpoved> Hub::potvrd(qint64 karta)
     return _post(QStringLiteral("/potvrzeni"), B().pole("karta", karta).pole("souhlas", true));
 }
 
-QCoro::Task<Odpoved> Hub::zrusKartu(qint64 karta) { return _post(QStringLiteral("/karta-zrusit"), B().pole("karta", karta)); }
+QCoro::Task<Odpoved> Hub::zrusKartu(qint64 karta)
+{
+    return _post(QStringLiteral("/karta-zrusit"), B().pole("karta", karta));
+}
 QCoro::Task<Odpoved> Hub::mvp(qint64 karta) { return _get(D(QStringLiteral("/mvp")).par("karta", karta)); }
-QCoro::Task<Odpoved> Hub::mvpHlasuj(qint64 karta, QString pro) { return _post(QStringLiteral("/mvp"), B().pole("karta", karta).pole("pro", pro)); }
+QCoro::Task<Odpoved> Hub::mvpHlasuj(qint64 karta, QString pro)
+{
+    return _post(QStringLiteral("/mvp"), B().pole("karta", karta).pole("pro", pro));
+}
 QCoro::Task<Odpoved> Hub::tip(qint64 karta) { return _get(D(QStringLiteral("/tip")).par("karta", karta), Token::Vzdy); }
-QCoro::Task<Odpoved> Hub::tipni(qint64 karta, QString tip) { return _post(QStringLiteral("/tip"), B().pole("karta", karta).pole("tip", tip)); }
+QCoro::Task<Odpoved> Hub::tipni(qint64 karta, QString tip)
+{
+    return _post(QStringLiteral("/tip"), B().pole("karta", karta).pole("tip", tip));
+}
 QCoro::Task<Odpoved> Hub::draftStav(qint64 karta) { return _get(D(QStringLiteral("/draft")).par("karta", karta)); }
-QCoro::Task<Odpoved> Hub::draftVyber(QString hrac, qint64 karta) { return _post(QStringLiteral("/draft"), B().pole("karta", karta).pole("hrac", hrac)); }
-QCoro::Task<Odpoved> Hub::zapasPrihlasit(qint64 id) { return _post(QStringLiteral("/zapasy/%1/prihlasit").arg(id), {}); }
+QCoro::Task<Odpoved> Hub::draftVyber(QString hrac, qint64 karta)
+{
+    return _post(QStringLiteral("/draft"), B().pole("karta", karta).pole("hrac", hrac));
+}
+QCoro::Task<Odpoved> Hub::zapasPrihlasit(qint64 id)
+{
+    return _post(QStringLiteral("/zapasy/%1/prihlasit").arg(id), {});
+}
 QCoro::Task<Odpoved> Hub::zapasOdhlasit(qint64 id) { return _post(QStringLiteral("/zapasy/%1/odhlasit").arg(id), {}); }
 QCoro::Task<Odpoved> Hub::turnaj(QString kdo) { return _get(D(QStringLiteral("/turnaj")).parNeprazdny("kdo", kdo)); }
 
@@ -95,7 +110,10 @@ QCoro::Task<Odpoved> Hub::turnajPrihlaska(qint64 turnaj, QString nazev, QString 
     return _post(QStringLiteral("/turnaj-tym"), B().pole("turnaj", turnaj).pole("nazev", nazev).pole("hraci", hraci));
 }
 
-QCoro::Task<Odpoved> Hub::ceremonie(QString jazyk, qint64 id) { return _get(D(QStringLiteral("/ceremonie")).par("id", id).par("jazyk", jazyk)); }
+QCoro::Task<Odpoved> Hub::ceremonie(QString jazyk, qint64 id)
+{
+    return _get(D(QStringLiteral("/ceremonie")).par("id", id).par("jazyk", jazyk));
+}
 QCoro::Task<Odpoved> Hub::sezona() { return _get(QStringLiteral("/sezona"), Token::JeLi); }
 
 QCoro::Task<Odpoved> Hub::zebricky(QString klic, int strana)
@@ -107,7 +125,10 @@ QCoro::Task<Odpoved> Hub::zebricky(QString klic, int strana)
     return _get(d);
 }
 
-QCoro::Task<Odpoved> Hub::hrac(QString cislo) { return _get(D(QStringLiteral("/hrac")).par("cislo", cislo), Token::JeLi); }
+QCoro::Task<Odpoved> Hub::hrac(QString cislo)
+{
+    return _get(D(QStringLiteral("/hrac")).par("cislo", cislo), Token::JeLi);
+}
 QCoro::Task<Odpoved> Hub::hraci(QString q) { return _get(D(QStringLiteral("/hraci")).par("q", q)); }
 
 QCoro::Task<QMap<QString, QString>> Hub::jmena(QStringList cisla)
@@ -126,7 +147,10 @@ QCoro::Task<QMap<QString, QString>> Hub::jmena(QStringList cisla)
 }
 
 QCoro::Task<Odpoved> Hub::pratele() { return _get(QStringLiteral("/pratele"), Token::Vzdy); }
-QCoro::Task<Odpoved> Hub::prateleAkce(QString akce, QString koho) { return _post(QStringLiteral("/pratele"), B().pole("koho", koho).pole("akce", akce)); }
+QCoro::Task<Odpoved> Hub::prateleAkce(QString akce, QString koho)
+{
+    return _post(QStringLiteral("/pratele"), B().pole("koho", koho).pole("akce", akce));
+}
 QCoro::Task<Odpoved> Hub::vyzvyMoje(QString kdo) { return _get(D(QStringLiteral("/vyzvy")).par("kdo", kdo)); }
 
 QCoro::Task<Odpoved> Hub::vyzvaVytvor(QString komu, int mod, QString vzkaz)
@@ -134,19 +158,32 @@ QCoro::Task<Odpoved> Hub::vyzvaVytvor(QString komu, int mod, QString vzkaz)
     return _post(QStringLiteral("/vyzva"), B().pole("komu", komu).pole("mod", mod).neprazdne("vzkaz", vzkaz.trimmed()));
 }
 
-QCoro::Task<Odpoved> Hub::vyzvaOdpoved(qint64 id, QString odpoved) { return _post(QStringLiteral("/vyzva-odpoved"), B().pole("id", id).pole("odpoved", odpoved)); }
-QCoro::Task<Odpoved> Hub::nastaveni(bool ukaz) { return _post(QStringLiteral("/nastaveni"), B().pole("ukaz_aktivitu", ukaz)); }
-QCoro::Task<Odpoved> Hub::smazUcet() { return _post(QStringLiteral("/ucet-smazat"), B().pole("potvrzeni", QStringLiteral("SMAZAT"))); }
+QCoro::Task<Odpoved> Hub::vyzvaOdpoved(qint64 id, QString odpoved)
+{
+    return _post(QStringLiteral("/vyzva-odpoved"), B().pole("id", id).pole("odpoved", odpoved));
+}
+QCoro::Task<Odpoved> Hub::nastaveni(bool ukaz)
+{
+    return _post(QStringLiteral("/nastaveni"), B().pole("ukaz_aktivitu", ukaz));
+}
+QCoro::Task<Odpoved> Hub::smazUcet()
+{
+    return _post(QStringLiteral("/ucet-smazat"), B().pole("potvrzeni", QStringLiteral("SMAZAT")));
+}
 QCoro::Task<Odpoved> Hub::parovani() { return _post(QStringLiteral("/parovani"), {}); }
 QCoro::Task<Odpoved> Hub::streak(QString kdo) { return _get(D(QStringLiteral("/streak")).par("kdo", kdo)); }
 QCoro::Task<Odpoved> Hub::kniha(QString obcan) { return _get(D(QStringLiteral("/kniha")).par("obcan", obcan)); }
 QCoro::Task<Odpoved> Hub::nahlasBug(QString text) { return _post(QStringLiteral("/bug"), B().pole("text", text)); }
 QCoro::Task<Odpoved> Hub::live() { return _get(QStringLiteral("/live")); }
-QCoro::Task<Odpoved> Hub::chat() { return _get(D(QStringLiteral("/chat")).par("kategorie", QStringLiteral("namesti"))); }
+QCoro::Task<Odpoved> Hub::chat()
+{
+    return _get(D(QStringLiteral("/chat")).par("kategorie", QStringLiteral("namesti")));
+}
 
 QCoro::Task<Odpoved> Hub::posliChat(QString text)
 {
-    return _post(QStringLiteral("/chat"), B().pole("kategorie", QStringLiteral("namesti")).pole("text", text), Token::JeLi);
+    return _post(QStringLiteral("/chat"), B().pole("kategorie", QStringLiteral("namesti")).pole("text", text),
+                 Token::JeLi);
 }
 
 QCoro::Task<Odpoved> Hub::klipy() { return _get(QStringLiteral("/klipy")); }
@@ -154,14 +191,17 @@ QCoro::Task<Odpoved> Hub::duel() { return _get(QStringLiteral("/duel")); }
 
 QCoro::Task<Odpoved> Hub::hlasujKlip(qint64 a, qint64 b, qint64 vitez, QString hlasujici)
 {
-    return _post(QStringLiteral("/hlas"), B().pole("a", a).pole("b", b).pole("vitez", vitez).pole("hlasujici", hlasujici),
-                 Token::Bez);
+    return _post(QStringLiteral("/hlas"),
+                 B().pole("a", a).pole("b", b).pole("vitez", vitez).pole("hlasujici", hlasujici), Token::Bez);
 }
 
 QCoro::Task<Odpoved> Hub::posliKlip(QString odkaz, QString nazev, QString autor, QString autorId)
 {
-    return _post(QStringLiteral("/klip"), B().pole("odkaz", odkaz.trimmed()).pole("nazev", nazev.trimmed())
-                                              .pole("autor", autor).pole("autor_id", autorId),
+    return _post(QStringLiteral("/klip"),
+                 B().pole("odkaz", odkaz.trimmed())
+                     .pole("nazev", nazev.trimmed())
+                     .pole("autor", autor)
+                     .pole("autor_id", autorId),
                  Token::Bez);
 }
 
@@ -204,7 +244,7 @@ QCoro::Task<std::optional<QJsonObject>> Hub::vyzvaDne()
         co_return std::nullopt;
     }
     if (o.selhalo())
-        co_return std::nullopt;   // a later call asks again
+        co_return std::nullopt; // a later call asks again
     po.vyrizena = true;
     if (o.ok() && maUkoly(o.mapa))
         co_return o.mapa;

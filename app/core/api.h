@@ -45,8 +45,8 @@ public:
     static QCoro::Task<Odpoved> hratPrehled();
     static QCoro::Task<Odpoved> muj(QString kdo);
     static QCoro::Task<Odpoved> fronta();
-    static QCoro::Task<Odpoved> doFronty(int mod, int nas, QString rezim = {},
-                                         QString strana = {}, QString typ = {}, QString deleni = {});
+    static QCoro::Task<Odpoved> doFronty(int mod, int nas, QString rezim = {}, QString strana = {}, QString typ = {},
+                                         QString deleni = {});
     static QCoro::Task<Odpoved> zFronty();
     static QCoro::Task<Odpoved> karta(qint64 id);
     static QCoro::Task<Odpoved> zalozKartu(QString tymA);

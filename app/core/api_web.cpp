@@ -26,20 +26,11 @@ HubKlient::Zadost naWeb(Sloveso sloveso, const QString &cesta, int ms, std::opti
     return z;
 }
 
-QCoro::Task<Odpoved> posli(HubKlient::Zadost z)
-{
-    return Relace::ja()->klient()->posli(std::move(z));
-}
+QCoro::Task<Odpoved> posli(HubKlient::Zadost z) { return Relace::ja()->klient()->posli(std::move(z)); }
 
-QCoro::Task<Surova> posliSurove(HubKlient::Zadost z)
-{
-    return Relace::ja()->klient()->posliSurove(std::move(z));
-}
+QCoro::Task<Surova> posliSurove(HubKlient::Zadost z) { return Relace::ja()->klient()->posliSurove(std::move(z)); }
 
-QString enc(const QString &hodnota)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(hodnota));
-}
+QString enc(const QString &hodnota) { return QString::fromLatin1(QUrl::toPercentEncoding(hodnota)); }
 } // namespace
 
 QCoro::Task<Odpoved> Hub::meApp(QString t)
@@ -72,13 +63,13 @@ QCoro::Task<bool> Hub::uvitaniVidel(QString t)
 QCoro::Task<Odpoved> Hub::emailStart(QString email, QString nick)
 {
     return posli(naWeb(Sloveso::Post, QStringLiteral("/member/email_start.php"), 20000,
-                               Telo().pole("email", email).pole("nick", nick).pole("lang", S::jazyk()).obj()));
+                       Telo().pole("email", email).pole("nick", nick).pole("lang", S::jazyk()).obj()));
 }
 
 QCoro::Task<Odpoved> Hub::emailVerify(QString email, QString kod)
 {
     return posli(naWeb(Sloveso::Post, QStringLiteral("/member/email_verify.php"), 20000,
-                               Telo().pole("email", email).pole("kod", kod).obj()));
+                       Telo().pole("email", email).pole("kod", kod).obj()));
 }
 
 QCoro::Task<Odpoved> Hub::skiny()
@@ -88,8 +79,8 @@ QCoro::Task<Odpoved> Hub::skiny()
 
 QCoro::Task<Odpoved> Hub::vyberSkin(QString skin)
 {
-    return posli(naWeb(Sloveso::Post, QStringLiteral("/api/skin.php"), 12000, Telo().pole("skin", skin).obj(),
-                       Token::Vzdy));
+    return posli(
+        naWeb(Sloveso::Post, QStringLiteral("/api/skin.php"), 12000, Telo().pole("skin", skin).obj(), Token::Vzdy));
 }
 
 QCoro::Task<Odpoved> Hub::leaderboard()
@@ -97,15 +88,9 @@ QCoro::Task<Odpoved> Hub::leaderboard()
     return posli(naWeb(Sloveso::Get, QStringLiteral("/api/leaderboard.php"), 10000));
 }
 
-QCoro::Task<Odpoved> Hub::kdoJeTady()
-{
-    return posli(naWeb(Sloveso::Get, QStringLiteral("/api/online.php"), 10000));
-}
+QCoro::Task<Odpoved> Hub::kdoJeTady() { return posli(naWeb(Sloveso::Get, QStringLiteral("/api/online.php"), 10000)); }
 
-QCoro::Task<Odpoved> Hub::novinky()
-{
-    return posli(naWeb(Sloveso::Get, QStringLiteral("/api/news.json"), 12000));
-}
+QCoro::Task<Odpoved> Hub::novinky() { return posli(naWeb(Sloveso::Get, QStringLiteral("/api/news.json"), 12000)); }
 
 QCoro::Task<bool> Hub::ssoZive()
 {
@@ -114,7 +99,7 @@ QCoro::Task<bool> Hub::ssoZive()
     HubKlient::Zadost z = naWeb(Sloveso::Get, QStringLiteral("/api/sso.php"), 6000);
     const Surova s = co_await posliSurove(std::move(z));
     if (s.selhalo())
-        co_return false;   // not kept: a later call asks again
+        co_return false; // not kept: a later call asks again
     Relace::Sso &sso = Relace::ja()->sso;
     sso.znamo = true;
     sso.zive = s.status != 404;
@@ -167,7 +152,4 @@ QCoro::Task<Hub::OdpovedNyry> Hub::nyra(QString q, QString lang)
     co_return vysledek;
 }
 
-QString Hub::klipUrl(const QString &id)
-{
-    return Adresy::site() + QStringLiteral("/klip/") + id;
-}
+QString Hub::klipUrl(const QString &id) { return Adresy::site() + QStringLiteral("/klip/") + id; }

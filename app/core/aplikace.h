@@ -50,7 +50,7 @@ signals:
     void prateleZalozkaChanged();
 
 private:
-    explicit Aplikace(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Aplikace(QObject *parent = nullptr) : QObject(parent) { }
     int m_jazykVerze = 0;
     int m_aktivniTab = 0;
     int m_chciTab = -1;

@@ -14,13 +14,9 @@ int odkladPoChybach(int n)
 
 DlouhyDotaz::DlouhyDotaz(Nastaveni nastaveni, Dotaz dotaz, Prevezmi prevezmi, QObject *parent)
     : QObject(parent), m_nastaveni(std::move(nastaveni)), m_dotaz(std::move(dotaz)), m_prevezmi(std::move(prevezmi))
-{
-}
+{ }
 
-DlouhyDotaz::~DlouhyDotaz()
-{
-    stop();
-}
+DlouhyDotaz::~DlouhyDotaz() { stop(); }
 
 void DlouhyDotaz::nastavBezi(bool b)
 {
@@ -112,9 +108,7 @@ QCoro::Task<> DlouhyDotaz::smycka(int beh)
                 co_return;
             rychle = false;
             switch (krok.co) {
-            case Krok::Konec:
-                stop();
-                co_return;
+            case Krok::Konec: stop(); co_return;
             case Krok::Dal:
                 m_chyby = 0;
                 pauzaMs = std::max<qint64>(krok.pauzaMs, m_nastaveni.tempoMs - stopky.elapsed());

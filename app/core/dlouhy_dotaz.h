@@ -25,7 +25,7 @@ public:
     struct Krok
     {
         enum Co { Dal, Odklad, Konec } co = Dal;
-        int pauzaMs = -1;   // Dal: at least this long before the next round; Odklad: instead of the back-off
+        int pauzaMs = -1; // Dal: at least this long before the next round; Odklad: instead of the back-off
 
         static Krok dal(int pauzaMs = -1) { return {Dal, pauzaMs}; }
         static Krok odklad(int pauzaMs = -1) { return {Odklad, pauzaMs}; }
@@ -34,10 +34,10 @@ public:
 
     struct Nastaveni
     {
-        int tempoMs = 1000;                                 // shortest round after an answer
-        std::function<int(int)> odklad = odkladPoChybach;   // pause after n earlier failures in a row
-        int vymenKlientaOd = 2;                             // from this failure in a row on, each replaces the client
-        int vnejsiLimitMs = 0;                              // outer time-out of a round (0: none)
+        int tempoMs = 1000; // shortest round after an answer
+        std::function<int(int)> odklad = odkladPoChybach; // pause after n earlier failures in a row
+        int vymenKlientaOd = 2; // from this failure in a row on, each replaces the client
+        int vnejsiLimitMs = 0; // outer time-out of a round (0: none)
     };
 
     // The request of a round: `rychle` is true until the first answer (the first request is answered at once).

@@ -98,7 +98,7 @@ void EmailPrihlaseni::over()
         const QString token = o.mapa.value(QLatin1String("token")).toVariant().toString();
         const QString klic = co_await prihlasTokenem(token);
         if (!self || klic.isEmpty())
-            co_return;   // on success the route stack was replaced
+            co_return; // on success the route stack was replaced
         self->m_pracuje = false;
         self->nastavZpravu(S::t(klic), true);
     }(this, m_email.trimmed(), kod);

@@ -3,7 +3,7 @@
 #include "relace.h"
 #include "slova.h"
 
-HubKlient::HubKlient(QObject *parent) : QObject(parent) {}
+HubKlient::HubKlient(QObject *parent) : QObject(parent) { }
 
 HubKlient::~HubKlient() = default;
 
@@ -16,7 +16,8 @@ QNetworkAccessManager *HubKlient::sdileny()
 
 bool HubKlient::odmitaRelaci(const Odpoved &o)
 {
-    return !o.selhalo() && !o.ok() && o.mapa.value(QLatin1String("kod")).toString() == QLatin1String("prihlaseni_nepovedlo");
+    return !o.selhalo() && !o.ok() &&
+        o.mapa.value(QLatin1String("kod")).toString() == QLatin1String("prihlaseni_nepovedlo");
 }
 
 Prenos::Pozadavek HubKlient::sestav(const Zadost &z) const

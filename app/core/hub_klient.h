@@ -23,11 +23,11 @@ public:
     {
         Prenos::Sloveso sloveso = Prenos::Sloveso::Get;
         Cil cil = Cil::Hub;
-        QString cesta;                      // the path with its own query, under the base address
-        std::optional<QJsonObject> telo;    // POST body
+        QString cesta; // the path with its own query, under the base address
+        std::optional<QJsonObject> telo; // POST body
         Token token = Token::Bez;
         int casLimitMs = 12000;
-        bool jazyk = true;                  // append the language parameter
+        bool jazyk = true; // append the language parameter
         qint64 limitBajtu = Prenos::kLimitJson;
     };
 

@@ -11,10 +11,7 @@ bool Ja::sakuraZnama = false;
 QString Ja::rank;
 QString Ja::od;
 
-bool Ja::obcan()
-{
-    return Relace::ja()->maToken();
-}
+bool Ja::obcan() { return Relace::ja()->maToken(); }
 
 Ja *Ja::ja()
 {
@@ -28,10 +25,7 @@ Ja *Ja::create(QQmlEngine *, QJSEngine *)
     return ja();
 }
 
-void Ja::oznamZmenu()
-{
-    emit ja()->zmena();
-}
+void Ja::oznamZmenu() { emit ja()->zmena(); }
 
 void Ja::zPameti(QSettings &store, const QString &t)
 {
@@ -83,8 +77,8 @@ void Ja::odhlas()
 
     TokenTrezor::smaz();
     QSettings &st = Predvolby::store();
-    for (const char *klic : {"token", "profil_jmeno", "profil_cislo", "profil_sakura", "profil_sakura_zna",
-                             "profil_rank", "profil_od"})
+    for (const char *klic :
+         {"token", "profil_jmeno", "profil_cislo", "profil_sakura", "profil_sakura_zna", "profil_rank", "profil_od"})
         st.remove(QLatin1String(klic));
     Predvolby::uloz();
 }

@@ -58,5 +58,5 @@ signals:
     void zmena();
 
 private:
-    explicit Ja(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Ja(QObject *parent = nullptr) : QObject(parent) { }
 };

@@ -11,10 +11,7 @@ KartaObcana::KartaObcana(QObject *parent) : QObject(parent)
     connect(S::ja(), &S::jazykChanged, this, &KartaObcana::zmena);
 }
 
-QString KartaObcana::cisloNaKarte(const QString &cislo)
-{
-    return cislo.isEmpty() ? QStringLiteral("KV-????") : cislo;
-}
+QString KartaObcana::cisloNaKarte(const QString &cislo) { return cislo.isEmpty() ? QStringLiteral("KV-????") : cislo; }
 
 QString KartaObcana::datumOd(const QString &od)
 {

@@ -36,7 +36,7 @@ signals:
     void ukazatZpravu(const QString &text);
 
 private:
-    explicit Navigace(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Navigace(QObject *parent = nullptr) : QObject(parent) { }
     bool m_pripojena = false;
     QString m_posledni;
     QString m_posledniZprava;

@@ -19,7 +19,7 @@ signals:
     void odkaz(const QUrl &adresa);
 
 private:
-    explicit Odkazy(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Odkazy(QObject *parent = nullptr) : QObject(parent) { }
     QList<QUrl> m_cekajici;
     bool m_posloucha = false;
 };

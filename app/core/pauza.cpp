@@ -23,4 +23,3 @@ void Pauza::zrus()
     m_timer.stop();
     emit skoncila();
 }
-

@@ -14,10 +14,7 @@ void Predvolby::nastavProfil(const QString &slozka)
     s_store.reset();
 }
 
-QString Predvolby::profil()
-{
-    return s_profil;
-}
+QString Predvolby::profil() { return s_profil; }
 
 QString Predvolby::datovaSlozka()
 {
@@ -57,9 +54,8 @@ void jenProVlastnika(const QString &soubor)
 QSettings &Predvolby::store()
 {
     if (!s_store) {
-        const QString slozka = s_profil.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-            : s_profil;
+        const QString slozka =
+            s_profil.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) : s_profil;
         vytvorSoukrome(slozka);
         const QString soubor = QDir(slozka).filePath(QStringLiteral("korvale.ini"));
         jenProVlastnika(soubor);

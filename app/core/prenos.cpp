@@ -22,10 +22,7 @@ Dotaz &Dotaz::parNeprazdny(const QString &klic, const QString &hodnota)
     return hodnota.isEmpty() ? *this : par(klic, hodnota);
 }
 
-Dotaz &Dotaz::parKladny(const QString &klic, qint64 hodnota)
-{
-    return hodnota > 0 ? par(klic, hodnota) : *this;
-}
+Dotaz &Dotaz::parKladny(const QString &klic, qint64 hodnota) { return hodnota > 0 ? par(klic, hodnota) : *this; }
 
 Telo &Telo::pole(const QString &klic, const QJsonValue &hodnota)
 {
@@ -38,10 +35,7 @@ Telo &Telo::neprazdne(const QString &klic, const QString &hodnota)
     return hodnota.isEmpty() ? *this : pole(klic, hodnota);
 }
 
-Telo &Telo::kladne(const QString &klic, qint64 hodnota)
-{
-    return hodnota > 0 ? pole(klic, hodnota) : *this;
-}
+Telo &Telo::kladne(const QString &klic, qint64 hodnota) { return hodnota > 0 ? pole(klic, hodnota) : *this; }
 
 namespace {
 // Resumes the waiting request once its reply has finished or has been destroyed together with its client.
@@ -65,7 +59,7 @@ struct CekejNaKonec
         QObject::connect(reply, &QNetworkReply::finished, budik, vzbud, Qt::QueuedConnection);
         QObject::connect(reply, &QObject::destroyed, budik, vzbud, Qt::QueuedConnection);
     }
-    void await_resume() const {}
+    void await_resume() const { }
 };
 } // namespace
 
@@ -73,21 +67,18 @@ namespace Prenos {
 
 QString sJazykem(const QString &cesta)
 {
-    return cesta + (cesta.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?'))
-        + QLatin1String("jazyk=") + S::jazyk();
+    return cesta + (cesta.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) + QLatin1String("jazyk=") +
+        S::jazyk();
 }
 
 bool jeWebova(const QUrl &adresa)
 {
     const QString schema = adresa.scheme().toLower();
-    return adresa.isValid() && !adresa.host().isEmpty()
-        && (schema == QLatin1String("http") || schema == QLatin1String("https"));
+    return adresa.isValid() && !adresa.host().isEmpty() &&
+        (schema == QLatin1String("http") || schema == QLatin1String("https"));
 }
 
-QUrl adresa(const QString &zaklad, const QString &cesta)
-{
-    return QUrl(zaklad + cesta, QUrl::TolerantMode);
-}
+QUrl adresa(const QString &zaklad, const QString &cesta) { return QUrl(zaklad + cesta, QUrl::TolerantMode); }
 
 std::unique_ptr<QNetworkAccessManager> novyKlient()
 {

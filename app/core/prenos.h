@@ -17,10 +17,10 @@
 // One reply of the hub or the site.
 struct Odpoved
 {
-    QJsonObject mapa;   // the reply map; empty when the request failed
-    QString selhani;    // why the request failed (no connection, time-out, unreadable body); empty on a reply
-    int status = 0;     // HTTP status, 0 when none arrived
-    QByteArray surove;  // the body as it came (shared, not copied): for the rare reader that needs key order
+    QJsonObject mapa; // the reply map; empty when the request failed
+    QString selhani; // why the request failed (no connection, time-out, unreadable body); empty on a reply
+    int status = 0; // HTTP status, 0 when none arrived
+    QByteArray surove; // the body as it came (shared, not copied): for the rare reader that needs key order
 
     bool selhalo() const { return !selhani.isEmpty(); }
     // Success in the reply convention: the request completed and `ok` is exactly true.
@@ -41,7 +41,7 @@ struct Surova
 class Dotaz
 {
 public:
-    explicit Dotaz(QString cesta) : m_text(std::move(cesta)) {}
+    explicit Dotaz(QString cesta) : m_text(std::move(cesta)) { }
     Dotaz &par(const QString &klic, const QString &hodnota);
     Dotaz &par(const QString &klic, qint64 hodnota) { return par(klic, QString::number(hodnota)); }
     // Sent only when not empty.
@@ -60,8 +60,8 @@ class Telo
 {
 public:
     Telo &pole(const QString &klic, const QJsonValue &hodnota);
-    Telo &neprazdne(const QString &klic, const QString &hodnota);   // only when not empty
-    Telo &kladne(const QString &klic, qint64 hodnota);               // only when positive
+    Telo &neprazdne(const QString &klic, const QString &hodnota); // only when not empty
+    Telo &kladne(const QString &klic, qint64 hodnota); // only when positive
     operator QJsonObject() const { return m_obj; }
     QJsonObject obj() const { return m_obj; }
 
@@ -80,9 +80,9 @@ struct Pozadavek
 {
     Sloveso sloveso = Sloveso::Get;
     QUrl adresa;
-    std::optional<QJsonObject> telo;   // POST with a JSON body; without one, an empty body
+    std::optional<QJsonObject> telo; // POST with a JSON body; without one, an empty body
     int casLimitMs = 15000;
-    qint64 limitBajtu = kLimitJson;    // a longer body is cut off and the request fails
+    qint64 limitBajtu = kLimitJson; // a longer body is cut off and the request fails
 };
 
 // A client with the app's redirect policy: a redirect is followed only within the same origin (scheme, host

@@ -2,10 +2,7 @@
 #include "adresy.h"
 #include "prohlizec.h"
 
-QString PrihlaseniStav::adresaPrihlaseni()
-{
-    return Adresy::site() + QStringLiteral("/member/appstart.php?cil=win");
-}
+QString PrihlaseniStav::adresaPrihlaseni() { return Adresy::site() + QStringLiteral("/member/appstart.php?cil=win"); }
 
 void PrihlaseniStav::prihlasPresProhlizec()
 {

@@ -10,7 +10,7 @@ class PrihlaseniStav : public QObject
     Q_PROPERTY(bool otevira READ otevira NOTIFY oteviraChanged)
 
 public:
-    explicit PrihlaseniStav(QObject *parent = nullptr) : QObject(parent) {}
+    explicit PrihlaseniStav(QObject *parent = nullptr) : QObject(parent) { }
     bool otevira() const { return m_otevira; }
     // Opens "/member/appstart.php?cil=win" on the site; a failure shows "otevrit_nejde".
     Q_INVOKABLE void prihlasPresProhlizec();

@@ -55,10 +55,7 @@ bool Prohlizec::potvrd()
     return !url.isEmpty() && otevri(url.toString());
 }
 
-void Prohlizec::zrus()
-{
-    nastavCekajici({});
-}
+void Prohlizec::zrus() { nastavCekajici({}); }
 
 void Prohlizec::nastavCekajici(const QUrl &url)
 {

@@ -40,7 +40,7 @@ signals:
     void cekajiciChanged();
 
 private:
-    explicit Prohlizec(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Prohlizec(QObject *parent = nullptr) : QObject(parent) { }
     void nastavCekajici(const QUrl &url);
 
     QUrl m_cekajici;

@@ -15,7 +15,7 @@ Relace *g_relace = nullptr;
 constexpr qint64 kOverenoMs = 60000;
 } // namespace
 
-Relace::Relace(QObject *parent) : QObject(parent), m_klient(this) {}
+Relace::Relace(QObject *parent) : QObject(parent), m_klient(this) { }
 
 Relace::~Relace()
 {
@@ -44,10 +44,7 @@ void Relace::zacniZnovu()
     g_relace = nullptr;
 }
 
-qint64 Relace::tedUnix() const
-{
-    return m_hodiny ? m_hodiny() : QDateTime::currentSecsSinceEpoch();
-}
+qint64 Relace::tedUnix() const { return m_hodiny ? m_hodiny() : QDateTime::currentSecsSinceEpoch(); }
 
 void Relace::nastavToken(const QString &token)
 {
@@ -78,7 +75,7 @@ QCoro::Task<> Relace::over(QString token)
     m_overenyToken = token;
     m_overeno.start();
     if (token != m_token || o.selhalo())
-        co_return;   // another session by now, or offline: nothing is decided
+        co_return; // another session by now, or offline: nothing is decided
     if (o.ok()) {
         emit overena();
         co_return;
@@ -148,9 +145,9 @@ QCoro::Task<> obnovProfil()
     const bool bezJmena = Ja::jmeno.isEmpty();
     const Odpoved o = co_await Hub::meApp(token);
     if (o.selhalo())
-        co_return;   // offline start: the stored session stays
+        co_return; // offline start: the stored session stays
     if (Relace::ja()->token() != token)
-        co_return;   // a sign-in by link replaced the session meanwhile; this answer is about the old one
+        co_return; // a sign-in by link replaced the session meanwhile; this answer is about the old one
     if (o.ok()) {
         Ja::naplnZProfilu(o.mapa, token);
         if (bezJmena && Navigace::ja()->pripojena())

@@ -56,16 +56,16 @@ public:
     // Per-run caches of the shared requests.
     struct VyzvaDne
     {
-        bool neni = false;       // the hub is known to have no daily challenge
-        bool vyrizena = false;   // a request has completed this run
-        bool prvni = true;       // no request made yet this run
+        bool neni = false; // the hub is known to have no daily challenge
+        bool vyrizena = false; // a request has completed this run
+        bool prvni = true; // no request made yet this run
     } vyzvaDne;
     struct Sso
     {
         bool znamo = false;
         bool zive = false;
     } sso;
-    QString rankyJazyk;          // the language whose rank names have been asked for
+    QString rankyJazyk; // the language whose rank names have been asked for
 
 signals:
     void tokenChanged();
@@ -81,8 +81,8 @@ private:
     HubKlient m_klient;
     std::function<qint64()> m_hodiny;
     bool m_overuje = false;
-    QString m_overenyToken;      // the token whose profile was last checked after a refusal,
-    QElapsedTimer m_overeno;     // and when: a refusal soon after asks nothing again
+    QString m_overenyToken; // the token whose profile was last checked after a refusal,
+    QElapsedTimer m_overeno; // and when: a refusal soon after asks nothing again
     QHash<const QMetaObject *, QObject *> m_sluzby;
     QList<QObject *> m_poradi;
 };

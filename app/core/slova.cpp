@@ -106,10 +106,7 @@ QString S::t(const QString &klic)
     return it != anglicky.constEnd() ? *it : klic;
 }
 
-bool S::ma(const QString &klic, const QString &jazyk)
-{
-    return tabulka(jazyk).contains(klic);
-}
+bool S::ma(const QString &klic, const QString &jazyk) { return tabulka(jazyk).contains(klic); }
 
 QString S::cas(const QString &klic, qint64 n)
 {
@@ -165,10 +162,7 @@ QString S::odhadZ(const QString &nazevLocale)
     return QStringLiteral("en");
 }
 
-QString S::odhad()
-{
-    return odhadZ(QLocale::system().name());
-}
+QString S::odhad() { return odhadZ(QLocale::system().name()); }
 
 QString S::jazykNazev()
 {
@@ -190,8 +184,8 @@ QVariantList S::seznamJazyku()
 {
     QVariantList seznam;
     for (const Jazyk &j : jazyky())
-        seznam << QVariantMap{{QStringLiteral("kod"), j.kod}, {QStringLiteral("nazev"), j.nazev},
-                              {QStringLiteral("vlajka"), j.vlajka}};
+        seznam << QVariantMap{
+            {QStringLiteral("kod"), j.kod}, {QStringLiteral("nazev"), j.nazev}, {QStringLiteral("vlajka"), j.vlajka}};
     return seznam;
 }
 

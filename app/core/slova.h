@@ -50,11 +50,11 @@ public:
     static const Ranky &zeServeruRanky();
     static const QHash<QString, QString> &zeServeruAlias();
     static void prevezmiRanky(const Ranky &ranky, const QHash<QString, QString> &alias);
-    static void zapomenRanky();   // for a fresh start in tests
+    static void zapomenRanky(); // for a fresh start in tests
 
 signals:
     void jazykChanged();
 
 private:
-    explicit S(QObject *parent = nullptr) : QObject(parent) {}
+    explicit S(QObject *parent = nullptr) : QObject(parent) { }
 };

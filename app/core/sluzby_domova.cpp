@@ -45,10 +45,7 @@ void SluzbyDomova::zastavVse()
             s.zastav();
 }
 
-bool SluzbyDomova::bezi()
-{
-    return s_bezi;
-}
+bool SluzbyDomova::bezi() { return s_bezi; }
 
 QStringList SluzbyDomova::nazvy()
 {

@@ -9,7 +9,7 @@ Q_NAMESPACE
 QML_ELEMENT
 
 enum Cil {
-    Zadny = -1,   // `chciTab`: nothing asked
+    Zadny = -1, // `chciTab`: nothing asked
     Arena = 0,
     Kancelar = 1,
     Hrat = 2,

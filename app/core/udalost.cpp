@@ -19,12 +19,6 @@ QString Udalost::klicTitulku() const
     return QStringLiteral("u_") + druh;
 }
 
-QString Udalost::titulek() const
-{
-    return S::t(klicTitulku());
-}
+QString Udalost::titulek() const { return S::t(klicTitulku()); }
 
-qint64 Udalost::lobby() const
-{
-    return Json::cele(data.value(QLatin1String("lobby")));
-}
+qint64 Udalost::lobby() const { return Json::cele(data.value(QLatin1String("lobby"))); }

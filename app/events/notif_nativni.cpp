@@ -19,7 +19,8 @@ bool NotifikaceDBus::inicializuj(std::function<void()> naKlik)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    QDBusMessage dotaz = QDBusMessage::createMethodCall(kSluzba, kCesta, kRozhrani, QStringLiteral("GetServerInformation"));
+    QDBusMessage dotaz =
+        QDBusMessage::createMethodCall(kSluzba, kCesta, kRozhrani, QStringLiteral("GetServerInformation"));
     const QDBusMessage odpoved = bus.call(dotaz, QDBus::Block, kLimitMs);
     if (odpoved.type() != QDBusMessage::ReplyMessage)
         return false;
@@ -45,7 +46,8 @@ void NotifikaceDBus::zrus()
 {
     if (m_id == 0)
         return;
-    QDBusMessage zprava = QDBusMessage::createMethodCall(kSluzba, kCesta, kRozhrani, QStringLiteral("CloseNotification"));
+    QDBusMessage zprava =
+        QDBusMessage::createMethodCall(kSluzba, kCesta, kRozhrani, QStringLiteral("CloseNotification"));
     zprava << m_id;
     QDBusConnection::sessionBus().call(zprava, QDBus::NoBlock);
     m_id = 0;

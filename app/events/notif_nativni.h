@@ -18,5 +18,5 @@ private slots:
 
 private:
     std::function<void()> m_naKlik;
-    uint m_id = 0;   // the one notification of the app, replaced by the next alert
+    uint m_id = 0; // the one notification of the app, replaced by the next alert
 };

@@ -18,8 +18,8 @@ constexpr int kCekatMs = 35000;
 
 bool proReadyCheck(const QString &druh)
 {
-    static const QStringList druhy = {"lobby_plna", "pripraven_zmena", "hlasovani_start",
-                                      "lobby_vyhozen", "lobby_zanikla", "fronta_vyhozen"};
+    static const QStringList druhy = {"lobby_plna",    "pripraven_zmena", "hlasovani_start",
+                                      "lobby_vyhozen", "lobby_zanikla",   "fronta_vyhozen"};
     return druhy.contains(druh);
 }
 } // namespace
@@ -29,19 +29,17 @@ std::function<void(const Udalost &)> Udalosti::readyCheckHook;
 
 Udalosti::Udalosti(QObject *parent)
     : QObject(parent),
-      m_smycka({.tempoMs = kTempoMs, .odklad = odkladPoChybach, .vymenKlientaOd = 2, .vnejsiLimitMs = kVnejsiLimitMs},
-               [this](QNetworkAccessManager *k, bool rychle) { return dotaz(k, rychle); },
-               [this](const Odpoved &o) { return prevezmi(o); }, this)
+      m_smycka(
+          {.tempoMs = kTempoMs, .odklad = odkladPoChybach, .vymenKlientaOd = 2, .vnejsiLimitMs = kVnejsiLimitMs},
+          [this](QNetworkAccessManager *k, bool rychle) { return dotaz(k, rychle); },
+          [this](const Odpoved &o) { return prevezmi(o); }, this)
 {
     connect(&m_smycka, &DlouhyDotaz::beziChanged, this, &Udalosti::beziChanged);
     connect(&m_smycka, &DlouhyDotaz::pozastaveno, this, &Udalosti::pozastaveno);
     connect(&m_smycka, &DlouhyDotaz::klientVymenen, this, &Udalosti::klientVymenen);
 }
 
-Udalosti *Udalosti::ja()
-{
-    return Relace::ja()->sluzba<Udalosti>();
-}
+Udalosti *Udalosti::ja() { return Relace::ja()->sluzba<Udalosti>(); }
 
 Udalosti *Udalosti::create(QQmlEngine *, QJSEngine *)
 {
@@ -72,10 +70,7 @@ void Udalosti::start()
     m_smycka.start();
 }
 
-void Udalosti::stop()
-{
-    m_smycka.stop();
-}
+void Udalosti::stop() { m_smycka.stop(); }
 
 QCoro::Task<Odpoved> Udalosti::dotaz(QNetworkAccessManager *klient, bool rychle)
 {

@@ -12,9 +12,11 @@ void registrujSluzbyUdalosti()
     SluzbyDomova::registruj({QStringLiteral("upozorneni"),
                              [] {
                                  upozorneniNaKlik([] { Aplikace::ja()->setChciTab(Tab::Hrat); });
-                                 QObject::connect(Aplikace::ja(), &Aplikace::chciUpozorneni, Aplikace::ja(),
-                                                  [] { upozorneniPovoleni(); }, Qt::UniqueConnection);
+                                 QObject::connect(
+                                     Aplikace::ja(), &Aplikace::chciUpozorneni, Aplikace::ja(),
+                                     [] { upozorneniPovoleni(); }, Qt::UniqueConnection);
                              },
                              nullptr});
-    SluzbyDomova::registruj({QStringLiteral("udalosti"), [] { Udalosti::ja()->start(); }, [] { Udalosti::ja()->stop(); }});
+    SluzbyDomova::registruj(
+        {QStringLiteral("udalosti"), [] { Udalosti::ja()->start(); }, [] { Udalosti::ja()->stop(); }});
 }

@@ -66,8 +66,8 @@ void upozorniZapasNalezen(int sekund)
     zahraj();
     if (!upozorneniPovoleni())
         return;
-    const QString text = S::t(QStringLiteral("p_notif_text"))
-                             .replace(QLatin1String("{n}"), QString::number(sekund < 1 ? 60 : sekund));
+    const QString text =
+        S::t(QStringLiteral("p_notif_text")).replace(QLatin1String("{n}"), QString::number(sekund < 1 ? 60 : sekund));
     stav().sluzba->ukaz(S::t(QStringLiteral("p_notif_titul")), text);
 }
 
@@ -77,12 +77,6 @@ void upozorneniZrus()
         stav().sluzba->zrus();
 }
 
-void upozorneniNaKlik(std::function<void()> handler)
-{
-    stav().naKlik = std::move(handler);
-}
+void upozorneniNaKlik(std::function<void()> handler) { stav().naKlik = std::move(handler); }
 
-int upozorneniPocetZvuku()
-{
-    return stav().zvuku;
-}
+int upozorneniPocetZvuku() { return stav().zvuku; }

@@ -7,16 +7,16 @@
 
 struct Rezim
 {
-    QString klic;       // mode key, sent as "rezim"
-    QString nazev;      // translation keys: name, who plays, how teams are made, what it brings, join button
-    int mod = 5;        // default players per side
-    QList<int> velikosti;   // sizes the member may pick; empty = fixed at mod
+    QString klic; // mode key, sent as "rezim"
+    QString nazev; // translation keys: name, who plays, how teams are made, what it brings, join button
+    int mod = 5; // default players per side
+    QList<int> velikosti; // sizes the member may pick; empty = fixed at mod
     QString kdo, jak, nese, tlacitko;
-    QString tabulka;    // season table whose prize fund is shown; empty = none
-    QString obrazek;    // the mode's picture on the site
+    QString tabulka; // season table whose prize fund is shown; empty = none
+    QString obrazek; // the mode's picture on the site
 
     static const QList<Rezim> &vsechny();
-    static const Rezim &podleKlice(const QString &klic);   // unknown key: ranked solo
+    static const Rezim &podleKlice(const QString &klic); // unknown key: ranked solo
     static bool jeKlic(const QString &klic);
 };
 

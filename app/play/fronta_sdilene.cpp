@@ -4,10 +4,7 @@
 
 #include <QDateTime>
 
-FrontaSdilene *FrontaSdilene::ja()
-{
-    return Relace::ja()->sluzba<FrontaSdilene>();
-}
+FrontaSdilene *FrontaSdilene::ja() { return Relace::ja()->sluzba<FrontaSdilene>(); }
 
 FrontaSdilene *FrontaSdilene::create(QQmlEngine *, QJSEngine *)
 {

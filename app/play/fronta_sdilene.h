@@ -17,11 +17,11 @@ public:
     static FrontaSdilene *ja();
     static FrontaSdilene *create(QQmlEngine *, QJSEngine *);
 
-    qint64 trestDo() const { return m_trestDo; }    // unix second the penalty ends; 0 or past = none
+    qint64 trestDo() const { return m_trestDo; } // unix second the penalty ends; 0 or past = none
     void setTrestDo(qint64 t);
     int trestPocetDnes() const { return m_trestPocetDnes; }
     void setTrestPocetDnes(int n);
-    QString frontaVyhozen() const { return m_frontaVyhozen; }   // the server's reason; empty = nothing to show
+    QString frontaVyhozen() const { return m_frontaVyhozen; } // the server's reason; empty = nothing to show
     void setFrontaVyhozen(const QString &duvod);
     // Seconds of penalty left now.
     qint64 trestZbyva() const;
@@ -31,7 +31,7 @@ signals:
 
 private:
     friend class Relace;
-    explicit FrontaSdilene(QObject *parent = nullptr) : QObject(parent) {}
+    explicit FrontaSdilene(QObject *parent = nullptr) : QObject(parent) { }
     qint64 m_trestDo = 0;
     int m_trestPocetDnes = 0;
     QString m_frontaVyhozen;

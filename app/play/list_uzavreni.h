@@ -18,7 +18,7 @@ class ListUzavreni : public QObject
 
 public:
     static constexpr int kDelkaKodu = 14;
-    explicit ListUzavreni(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ListUzavreni(QObject *parent = nullptr) : QObject(parent) { }
 
     QString mujTym() const { return m_mujTym; }
     // The member's team in capitals ("A"/"B", empty without a team); the winner starts as that team, else "A".

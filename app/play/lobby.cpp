@@ -7,10 +7,7 @@
 
 namespace {
 
-QJsonObject objekt(const QJsonObject &o, const char *klic)
-{
-    return o.value(QLatin1String(klic)).toObject();
-}
+QJsonObject objekt(const QJsonObject &o, const char *klic) { return o.value(QLatin1String(klic)).toObject(); }
 
 QString text(const QJsonObject &o, const char *klic) { return Json::text(o.value(QLatin1String(klic))); }
 qint64 cele(const QJsonObject &o, const char *klic) { return Json::cele(o.value(QLatin1String(klic))); }
@@ -18,8 +15,9 @@ qint64 cele(const QJsonObject &o, const char *klic) { return Json::cele(o.value(
 QList<QPair<QString, int>> poctyHlasu(const QJsonObject &hlasovani, const QByteArray &surove)
 {
     const QJsonObject p = objekt(hlasovani, "pocty");
-    QStringList poradi = surove.isEmpty() ? QStringList{}
-                                          : Json::poradiKlicu(surove, {QStringLiteral("hlasovani"), QStringLiteral("pocty")});
+    QStringList poradi = surove.isEmpty()
+        ? QStringList{}
+        : Json::poradiKlicu(surove, {QStringLiteral("hlasovani"), QStringLiteral("pocty")});
     // The text and the parsed object must agree; otherwise the sorted keys serve.
     if (poradi.size() != p.size())
         poradi = p.keys();
@@ -34,8 +32,8 @@ QList<QPair<QString, int>> poctyHlasu(const QJsonObject &hlasovani, const QByteA
 
 const QStringList &Lobby::kroky()
 {
-    static const QStringList k = {QStringLiteral("fronta"), QStringLiteral("hlasovani"), QStringLiteral("draft"),
-                                  QStringLiteral("mapa"),   QStringLiteral("pin"),       QStringLiteral("zapas"),
+    static const QStringList k = {QStringLiteral("fronta"),  QStringLiteral("hlasovani"), QStringLiteral("draft"),
+                                  QStringLiteral("mapa"),    QStringLiteral("pin"),       QStringLiteral("zapas"),
                                   QStringLiteral("vysledek")};
     return k;
 }
@@ -99,8 +97,8 @@ Lobby Lobby::z(const QJsonObject &o, const QByteArray &surove)
         if (!v.isObject())
             continue;
         const QJsonObject k = v.toObject();
-        l.kOhodnoceni.append({text(k, "cislo"), text(k, "jmeno"), k.value(QLatin1String("spoluhrac")) == QJsonValue(true),
-                              int(cele(k, "muj_hlas"))});
+        l.kOhodnoceni.append({text(k, "cislo"), text(k, "jmeno"),
+                              k.value(QLatin1String("spoluhrac")) == QJsonValue(true), int(cele(k, "muj_hlas"))});
     }
     return l;
 }
@@ -130,7 +128,8 @@ std::optional<int> Lobby::prumer(const QString &t) const
 
 bool Lobby::jeKonec() const
 {
-    return stav == QLatin1String("vysledek") || stav == QLatin1String("vysledek_navrh") || stav == QLatin1String("spor");
+    return stav == QLatin1String("vysledek") || stav == QLatin1String("vysledek_navrh") ||
+        stav == QLatin1String("spor");
 }
 
 int Lobby::krokIndex() const { return std::max<int>(0, int(kroky().indexOf(krok))); }
@@ -166,7 +165,8 @@ QString Lobby::vedouci() const
 
 int Lobby::tahuHotovo() const
 {
-    const int kapitanu = int(std::count_if(hraci.begin(), hraci.end(), [](const LobbyHrac &h) { return !h.kapitan.isEmpty(); }));
+    const int kapitanu =
+        int(std::count_if(hraci.begin(), hraci.end(), [](const LobbyHrac &h) { return !h.kapitan.isEmpty(); }));
     const int hotovo = int(tymem(QStringLiteral("a")).size() + tymem(QStringLiteral("b")).size()) - kapitanu;
     return std::clamp(hotovo, 0, int(poradi.size()));
 }

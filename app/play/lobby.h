@@ -27,7 +27,7 @@ struct KOhodnoceni
 
 struct Lobby
 {
-    static const QStringList &kroky();   // the seven steps of the step bar, in order
+    static const QStringList &kroky(); // the seven steps of the step bar, in order
 
     qint64 lobby = 0;
     QString stav, krok;
@@ -38,8 +38,8 @@ struct Lobby
     QList<LobbyHrac> hraci;
     QString mujTym;
     std::optional<Pripraven> pripraven;
-    QList<QPair<QString, int>> pocty;   // in the order the reply writes them
-    int hlasovalo = 0, zHlasujicich = 0;   // voted, and members who may vote
+    QList<QPair<QString, int>> pocty; // in the order the reply writes them
+    int hlasovalo = 0, zHlasujicich = 0; // voted, and members who may vote
     QString moje;
     QString kapitanA, kapitanB, naTahu, poradi;
     QList<LobbyHrac> naVyber;

@@ -3,7 +3,6 @@
 
 #include <QJsonArray>
 
-
 LobbyHrac LobbyHrac::z(const QJsonObject &o)
 {
     LobbyHrac h;
@@ -45,7 +44,8 @@ QString LobbyHrac::znacka() const
 
 QVariantMap LobbyHrac::mapa() const
 {
-    return {{QStringLiteral("cislo"), cislo}, {QStringLiteral("jmeno"), jmeno}, {QStringLiteral("skinImg"), skinImg},
-            {QStringLiteral("maSkin"), maSkin()}, {QStringLiteral("znacka"), znacka()},
-            {QStringLiteral("pripraven"), pripraven}, {QStringLiteral("odesel"), odesel}};
+    return {{QStringLiteral("cislo"), cislo},     {QStringLiteral("jmeno"), jmeno},
+            {QStringLiteral("skinImg"), skinImg}, {QStringLiteral("maSkin"), maSkin()},
+            {QStringLiteral("znacka"), znacka()}, {QStringLiteral("pripraven"), pripraven},
+            {QStringLiteral("odesel"), odesel}};
 }

@@ -23,5 +23,5 @@ struct LobbyHrac
     static QList<LobbyHrac> seznam(const QJsonValue &v);
     bool maSkin() const { return !skinImg.isEmpty(); }
     QString znacka() const;
-    QVariantMap mapa() const;   // for screens
+    QVariantMap mapa() const; // for screens
 };

@@ -133,7 +133,8 @@ void LobbyPanelStav::prevezmiLobby(const Odpoved &o)
 
 void LobbyPanelStav::nastavOdpocet()
 {
-    const int n = m_lobby ? int(LobbyPravidla::zbyvaSekund(m_lobby->konecKroku, m_lobby->zbyvaS, Hodiny::tedUnix())) : 0;
+    const int n =
+        m_lobby ? int(LobbyPravidla::zbyvaSekund(m_lobby->konecKroku, m_lobby->zbyvaS, Hodiny::tedUnix())) : 0;
     if (n == m_odpocet)
         return;
     m_odpocet = n;
@@ -261,10 +262,7 @@ QCoro::Task<> LobbyPanelStav::hodnotTask(QString cislo, int hodnota)
         dotahni();
 }
 
-bool LobbyPanelStav::lzeNaStranu(const QString &tym) const
-{
-    return m_lobby && m_lobby->lzeNaStranu(tym, m_pracuje);
-}
+bool LobbyPanelStav::lzeNaStranu(const QString &tym) const { return m_lobby && m_lobby->lzeNaStranu(tym, m_pracuje); }
 
 void LobbyPanelStav::kopiruj(const QString &text)
 {

@@ -60,16 +60,18 @@ QVariantMap vysledek(const Lobby &l)
     QVariantMap mvp;
     if (!l.mvp.isEmpty()) {
         const LobbyHrac h = l.mvpHrac();
-        mvp = {{QStringLiteral("znacka"), h.znacka()}, {QStringLiteral("jmeno"), h.jmeno.isEmpty() ? h.cislo : h.jmeno},
+        mvp = {{QStringLiteral("znacka"), h.znacka()},
+               {QStringLiteral("jmeno"), h.jmeno.isEmpty() ? h.cislo : h.jmeno},
                {QStringLiteral("cislo"), h.cislo}};
     }
-    return {{QStringLiteral("vitez"), l.vitez},
-            {QStringLiteral("skoreA"), l.skoreA},
-            {QStringLiteral("skoreB"), l.skoreB},
-            {QStringLiteral("mvp"), mvp},
-            {QStringLiteral("navrhKdo"), l.navrhKdo},
-            {QStringLiteral("vlajka"), l.vlajka},
-            {QStringLiteral("vlajkaKlic"), !l.vlajka.isEmpty() && S::ma(klicVlajky, S::jazyk()) ? klicVlajky : QString()}};
+    return {
+        {QStringLiteral("vitez"), l.vitez},
+        {QStringLiteral("skoreA"), l.skoreA},
+        {QStringLiteral("skoreB"), l.skoreB},
+        {QStringLiteral("mvp"), mvp},
+        {QStringLiteral("navrhKdo"), l.navrhKdo},
+        {QStringLiteral("vlajka"), l.vlajka},
+        {QStringLiteral("vlajkaKlic"), !l.vlajka.isEmpty() && S::ma(klicVlajky, S::jazyk()) ? klicVlajky : QString()}};
 }
 
 } // namespace

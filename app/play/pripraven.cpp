@@ -48,15 +48,9 @@ ReadyCheck::ReadyCheck(QObject *parent) : QObject(parent)
     connect(SledovaniLobby::ja(), &SledovaniLobby::prevzato, this, &ReadyCheck::zLobbySledovane);
 }
 
-ReadyCheck::~ReadyCheck()
-{
-    pust();
-}
+ReadyCheck::~ReadyCheck() { pust(); }
 
-ReadyCheck *ReadyCheck::ja()
-{
-    return Relace::ja()->sluzba<ReadyCheck>();
-}
+ReadyCheck *ReadyCheck::ja() { return Relace::ja()->sluzba<ReadyCheck>(); }
 
 void ReadyCheck::zLobbySledovane(qint64 id, const Odpoved &o)
 {
@@ -109,8 +103,9 @@ qint64 ReadyCheck::doRozpadu() const { return Hodiny::zbyvaDo(m_maxDo); }
 QString ReadyCheck::vetaTrestu() const
 {
     const qint64 zbyva = Hodiny::zbyvaDo(FrontaSdilene::ja()->trestDo());
-    QString veta = zbyva < 1 ? S::t(QStringLiteral("p_vyhozen_hned"))
-                             : S::t(QStringLiteral("p_vyhozen")).replace(QLatin1String("{t}"), Hodiny::casOdpoctu(zbyva));
+    QString veta = zbyva < 1
+        ? S::t(QStringLiteral("p_vyhozen_hned"))
+        : S::t(QStringLiteral("p_vyhozen")).replace(QLatin1String("{t}"), Hodiny::casOdpoctu(zbyva));
     if (FrontaSdilene::ja()->trestPocetDnes() >= 2)
         veta += QLatin1Char('\n') + S::t(QStringLiteral("p_vyhozen_druhe"));
     return veta;
@@ -175,10 +170,7 @@ void ReadyCheck::pust()
     SledovaniLobby::ja()->pust(this);
 }
 
-void ReadyCheck::dotahni()
-{
-    nactiJednou();
-}
+void ReadyCheck::dotahni() { nactiJednou(); }
 
 QCoro::Task<> ReadyCheck::nactiJednou()
 {
@@ -394,7 +386,7 @@ void ReadyCheck::vyhozen(qint64 trestS)
     if (trestS >= 1800)
         f->setTrestPocetDnes(std::max(2, f->trestPocetDnes()));
     skonci(Vyhozen);
-    spustHodiny();   // for the penalty countdown
+    spustHodiny(); // for the penalty countdown
     emit zmena();
 }
 

@@ -9,17 +9,11 @@ struct SledovaniLobby::Smycka
     std::unique_ptr<DlouhyDotaz> smycka;
 };
 
-SledovaniLobby::SledovaniLobby(QObject *parent) : QObject(parent) {}
+SledovaniLobby::SledovaniLobby(QObject *parent) : QObject(parent) { }
 
-SledovaniLobby::~SledovaniLobby()
-{
-    qDeleteAll(m_lobby);
-}
+SledovaniLobby::~SledovaniLobby() { qDeleteAll(m_lobby); }
 
-SledovaniLobby *SledovaniLobby::ja()
-{
-    return Relace::ja()->sluzba<SledovaniLobby>();
-}
+SledovaniLobby *SledovaniLobby::ja() { return Relace::ja()->sluzba<SledovaniLobby>(); }
 
 void SledovaniLobby::sleduj(const QObject *kdo, qint64 id, const QString &otisk)
 {

@@ -180,15 +180,9 @@ QCoro::Task<> TabHratStav::zkontrolujTask()
     emit zmena();
 }
 
-void TabHratStav::spustHlidace()
-{
-    m_hlidac.start();
-}
+void TabHratStav::spustHlidace() { m_hlidac.start(); }
 
-void TabHratStav::zastavHlidace()
-{
-    m_hlidac.stop();
-}
+void TabHratStav::zastavHlidace() { m_hlidac.stop(); }
 
 void TabHratStav::opustenaFronta()
 {
@@ -212,8 +206,8 @@ void TabHratStav::vstupDoRezimu(const QString &klic, const QVariantMap &zmeny)
     p.deleni = zmeny.contains("deleni") ? zmeny.value("deleni").toString() : deleniPro(r.klic);
 
     if (m_vFronte) {
-        const bool jine = p.klic != m_rezim || p.velikost != m_modCislo || p.nas != nasPro(m_rezim)
-            || p.strana != stranaPro(m_rezim) || p.vyzva != vyzvaPro(m_rezim) || p.deleni != deleniPro(m_rezim);
+        const bool jine = p.klic != m_rezim || p.velikost != m_modCislo || p.nas != nasPro(m_rezim) ||
+            p.strana != stranaPro(m_rezim) || p.vyzva != vyzvaPro(m_rezim) || p.deleni != deleniPro(m_rezim);
         if (jine) {
             m_prepnuti = p;
             emit chciPrepnout(S::t(QStringLiteral("fronta_prepnout_titul")),
@@ -236,10 +230,7 @@ void TabHratStav::potvrdPrepnuti()
     proved(p);
 }
 
-void TabHratStav::zrusPrepnuti()
-{
-    m_prepnuti.reset();
-}
+void TabHratStav::zrusPrepnuti() { m_prepnuti.reset(); }
 
 void TabHratStav::proved(const Prepnuti &p)
 {
@@ -271,9 +262,9 @@ QCoro::Task<> TabHratStav::doFrontyTask()
     emit zmena();
     emit Aplikace::ja()->chciUpozorneni();
     const bool vyzva = vyzvaPro(m_rezim);
-    const Odpoved o = co_await Hub::doFronty(m_modCislo, nasPro(m_rezim), m_rezim,
-                                             stranaPro(m_rezim), vyzva ? QStringLiteral("vyzva") : QString(),
-                                             vyzva ? QString() : deleniPro(m_rezim));
+    const Odpoved o =
+        co_await Hub::doFronty(m_modCislo, nasPro(m_rezim), m_rezim, stranaPro(m_rezim),
+                               vyzva ? QStringLiteral("vyzva") : QString(), vyzva ? QString() : deleniPro(m_rezim));
     if (!self)
         co_return;
     if (o.selhalo()) {
@@ -397,7 +388,10 @@ QVariantMap TabHratStav::karta(const QString &klic) const
         {"kdo", S::t(r.kdo)},
         {"jak", S::t(r.jak)},
         {"nese", S::t(r.nese)},
-        {"tlacitko", tady ? S::t("odejit_z_fronty") : vyzvaPro(r.klic) ? S::t("vypsat_vyzvu") : S::t(r.tlacitko)},
+        {"tlacitko",
+         tady                   ? S::t("odejit_z_fronty")
+             : vyzvaPro(r.klic) ? S::t("vypsat_vyzvu")
+                                : S::t(r.tlacitko)},
         {"velikost", velikost},
         {"velikosti", velikosti},
         {"nas", std::clamp(nasPro(r.klic), 1, std::max(1, velikost))},
@@ -406,7 +400,8 @@ QVariantMap TabHratStav::karta(const QString &klic) const
         {"deleni", deleniPro(r.klic)},
         {"veFronteTady", tady},
         {"hori", stat.value("hori").toBool() && stat.value("lidi").toInt() > 0},
-        {"stavRadek", (!maStat && m_stavFronty == Nedovolano) ? S::t("fronta_neznama") : Fronta::frontaStavRadek(velikost, stat)},
+        {"stavRadek",
+         (!maStat && m_stavFronty == Nedovolano) ? S::t("fronta_neznama") : Fronta::frontaStavRadek(velikost, stat)},
     };
 }
 
@@ -418,9 +413,10 @@ QString TabHratStav::cekani() const
     const int lidi = stat.value(QLatin1String("lidi")).toInt();
     QString text = S::t(m_vyzvou ? QStringLiteral("ve_vyzve") : QStringLiteral("ve_fronte"))
                        .replace(QLatin1String("{m}"), Fronta::nazevFronty(m_rezim, m_modCislo));
-    text += QLatin1Char('\n') + Fronta::teckyFronty(lidi, 2 * m_modCislo) + QStringLiteral("  ")
-        + S::t(QStringLiteral("ve_fronte_pocet")).replace(QLatin1String("{n}"), QString::number(lidi))
-              .replace(QLatin1String("{p}"), QString::number(2 * m_modCislo));
+    text += QLatin1Char('\n') + Fronta::teckyFronty(lidi, 2 * m_modCislo) + QStringLiteral("  ") +
+        S::t(QStringLiteral("ve_fronte_pocet"))
+            .replace(QLatin1String("{n}"), QString::number(lidi))
+            .replace(QLatin1String("{p}"), QString::number(2 * m_modCislo));
     text += QLatin1Char('\n') + Fronta::frontaCasyText(m_kdy, m_platiDo, Hodiny::tedUnix());
     if (m_vyzvou && !m_cekaNaText.isEmpty())
         text += QLatin1Char('\n') + m_cekaNaText;

@@ -21,7 +21,7 @@ class TabHratStav : public QObject
     Q_PROPERTY(bool vyzvou READ vyzvou NOTIFY zmena)
     Q_PROPERTY(QString cekaNaText READ cekaNaText NOTIFY zmena)
     Q_PROPERTY(bool pracuje READ pracuje NOTIFY zmena)
-    Q_PROPERTY(int stavFronty READ stavFronty NOTIFY zmena)   // 0 loading, 1 loaded, 2 unreachable
+    Q_PROPERTY(int stavFronty READ stavFronty NOTIFY zmena) // 0 loading, 1 loaded, 2 unreachable
     Q_PROPERTY(bool hlidacBezi READ hlidacBezi NOTIFY zmena)
     Q_PROPERTY(QVariantMap slozeno READ slozeno NOTIFY zmena)
     Q_PROPERTY(QString cekani READ cekani NOTIFY zmena)
@@ -111,7 +111,14 @@ private:
     QVariantMap m_slozeno;
     QTimer m_hlidac;
     // A switch waiting for the member's answer.
-    struct Prepnuti { QString klic; int velikost, nas; QString strana; bool vyzva; QString deleni; };
+    struct Prepnuti
+    {
+        QString klic;
+        int velikost, nas;
+        QString strana;
+        bool vyzva;
+        QString deleni;
+    };
     std::optional<Prepnuti> m_prepnuti;
     void proved(const Prepnuti &p);
 };

@@ -6,14 +6,9 @@
 
 #include <QTimer>
 
-DomovStav::DomovStav(QObject *parent) : QObject(parent)
-{
-}
+DomovStav::DomovStav(QObject *parent) : QObject(parent) { }
 
-DomovStav::~DomovStav()
-{
-    skonci();
-}
+DomovStav::~DomovStav() { skonci(); }
 
 void DomovStav::setTab(int tab)
 {
@@ -30,7 +25,7 @@ void DomovStav::setSiroke(bool siroke)
         return;
     m_siroke = siroke;
     emit sirokeChanged();
-    emit tabChanged();   // the shown tab may differ now
+    emit tabChanged(); // the shown tab may differ now
     if (!siroke && m_tab == Tab::Chat) {
         Aplikace::ja()->setPrateleZalozka(1);
         QTimer::singleShot(0, this, [this] {

@@ -15,7 +15,7 @@ public:
     static constexpr const char *kKod = "4071-2259-8163";
     static constexpr int kZpetMs = 3000;
 
-    explicit KodOstrova(QObject *parent = nullptr) : QObject(parent) {}
+    explicit KodOstrova(QObject *parent = nullptr) : QObject(parent) { }
     QString kod() const { return QString::fromLatin1(kKod); }
     bool zkopirovano() const { return m_zkopirovano; }
 

@@ -73,8 +73,8 @@ void KvAppStav::poPrvnimSnimku()
 
 void KvAppStav::zpracujOdkaz(const QUrl &odkaz)
 {
-    if (odkaz.scheme().compare(QLatin1String("kv"), Qt::CaseInsensitive) != 0
-        || odkaz.host().compare(QLatin1String("prihlaseno"), Qt::CaseInsensitive) != 0)
+    if (odkaz.scheme().compare(QLatin1String("kv"), Qt::CaseInsensitive) != 0 ||
+        odkaz.host().compare(QLatin1String("prihlaseno"), Qt::CaseInsensitive) != 0)
         return;
     const QString t = QUrlQuery(odkaz).queryItemValue(QStringLiteral("t"), QUrl::FullyDecoded);
     if (t.isEmpty())
@@ -94,7 +94,8 @@ void KvAppStav::zpracujOdkaz(const QUrl &odkaz)
         if (!self)
             co_return;
         if (o.selhalo() || !o.ok()) {
-            Navigace::ja()->zprava(S::t(o.selhalo() ? QStringLiteral("nedovolano_co") : QStringLiteral("prihlaseni_nepovedlo")));
+            Navigace::ja()->zprava(
+                S::t(o.selhalo() ? QStringLiteral("nedovolano_co") : QStringLiteral("prihlaseni_nepovedlo")));
             co_return;
         }
         const QString cislo = o.mapa.value(QLatin1String("cislo")).toVariant().toString();

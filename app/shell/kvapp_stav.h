@@ -48,7 +48,7 @@ signals:
     void zmenaUctu(const QString &soucasny, const QString &novy);
 
 private:
-    explicit KvAppStav(QObject *parent = nullptr) : QObject(parent) {}
+    explicit KvAppStav(QObject *parent = nullptr) : QObject(parent) { }
     void setPracuje(bool p);
     bool m_jazykZvolen = false;
     bool m_maToken = false;

@@ -27,14 +27,9 @@ MediaMistnost *novaMistnost()
 }
 } // namespace
 
-Hlas::Hlas(QObject *parent) : QObject(parent)
-{
-}
+Hlas::Hlas(QObject *parent) : QObject(parent) { }
 
-Hlas *Hlas::ja()
-{
-    return Relace::ja()->sluzba<Hlas>();
-}
+Hlas *Hlas::ja() { return Relace::ja()->sluzba<Hlas>(); }
 
 Hlas *Hlas::create(QQmlEngine *, QJSEngine *)
 {
@@ -42,10 +37,7 @@ Hlas *Hlas::create(QQmlEngine *, QJSEngine *)
     return ja();
 }
 
-void Hlas::nastavTovarnu(TovarnaMedia t)
-{
-    tovarna() = std::move(t);
-}
+void Hlas::nastavTovarnu(TovarnaMedia t) { tovarna() = std::move(t); }
 
 QCoro::Task<QString> Hlas::pripoj(qint64 mistnost)
 {
@@ -109,7 +101,7 @@ QCoro::Task<QString> Hlas::pripoj(qint64 mistnost)
             chyba = QStringLiteral("the room went away while joining");
         if (chyba.isEmpty() && !m->zvukPovolen()) {
             const QString zvuk = co_await m->spustZvuk();
-            Q_UNUSED(zvuk)   // playback may stay blocked; the call still works without it
+            Q_UNUSED(zvuk) // playback may stay blocked; the call still works without it
             if (!self)
                 co_return QString();
             if (zmizela())
@@ -257,4 +249,3 @@ double Hlas::posledniTitulekQml() const
 {
     return m_posledniTitulek ? double(m_posledniTitulek->toMSecsSinceEpoch()) : 0.0;
 }
-

@@ -70,10 +70,7 @@ QString HlasPruhStav::tlacitko() const
     return S::t(Hlas::ja()->pripojuji() ? QStringLiteral("hlas_spojuji") : QStringLiteral("hlas_pripojit_kr"));
 }
 
-void HlasPruhStav::pripoj()
-{
-    pripojTask();
-}
+void HlasPruhStav::pripoj() { pripojTask(); }
 
 QCoro::Task<> HlasPruhStav::pripojTask()
 {

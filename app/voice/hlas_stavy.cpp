@@ -7,10 +7,7 @@
 #include <QJsonArray>
 #include <QPointer>
 
-HlasStavy *HlasStavy::ja()
-{
-    return Relace::ja()->sluzba<HlasStavy>();
-}
+HlasStavy *HlasStavy::ja() { return Relace::ja()->sluzba<HlasStavy>(); }
 
 HlasStavy *HlasStavy::create(QQmlEngine *, QJSEngine *)
 {
@@ -59,4 +56,3 @@ QCoro::Task<> HlasStavy::dalsiKolo(QList<Mistnost> mistnosti)
     }
     m_bezi = false;
 }
-

@@ -18,7 +18,7 @@ public:
     struct Stav
     {
         qint64 pocet = 0;
-        QString mluvi;   // someone speaking there, "" when nobody
+        QString mluvi; // someone speaking there, "" when nobody
     };
 
     static HlasStavy *ja();
@@ -39,7 +39,7 @@ signals:
 
 private:
     friend class Relace;
-    explicit HlasStavy(QObject *parent = nullptr) : QObject(parent) {}
+    explicit HlasStavy(QObject *parent = nullptr) : QObject(parent) { }
 
     QHash<qint64, Stav> m_stavy;
     int m_kolo = 0;

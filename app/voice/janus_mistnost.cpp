@@ -14,10 +14,7 @@ const QString kAudio = QStringLiteral("janus.plugin.audiobridge");
 const QString kText = QStringLiteral("janus.plugin.textroom");
 constexpr int kKeepaliveMs = 25000;
 
-QString text(const QJsonValue &v)
-{
-    return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString();
-}
+QString text(const QJsonValue &v) { return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString(); }
 
 QString chybaJanusu(const QJsonObject &o)
 {
@@ -33,9 +30,7 @@ QString chybaJanusu(const QJsonObject &o)
 }
 } // namespace
 
-JanusMistnost::JanusMistnost(QObject *parent) : JanusMistnost(Volby(), parent)
-{
-}
+JanusMistnost::JanusMistnost(QObject *parent) : JanusMistnost(Volby(), parent) { }
 
 JanusMistnost::JanusMistnost(Volby volby, QObject *parent) : MediaMistnost(parent), m_volby(std::move(volby))
 {
@@ -54,10 +49,7 @@ JanusMistnost::JanusMistnost(Volby volby, QObject *parent) : MediaMistnost(paren
     });
 }
 
-JanusMistnost::~JanusMistnost()
-{
-    odpoj();
-}
+JanusMistnost::~JanusMistnost() { odpoj(); }
 
 QCoro::Task<bool> JanusMistnost::cekejNa(std::function<bool()> hotovo)
 {
@@ -187,8 +179,8 @@ QCoro::Task<QString> JanusMistnost::pripojZvuk()
     if (!co_await cekejNa(maPopis))
         co_return self ? QStringLiteral("no audio offer") : QStringLiteral("left");
     // The room lets in only the tokens the hub allowed for it; the same token opens the session.
-    const QJsonObject body{{"request", "join"}, {"room", m_mistnost}, {"id", m_ja.identita},
-                           {"display", m_ja.jmeno}, {"muted", false}, {"token", m_token}};
+    const QJsonObject body{{"request", "join"},     {"room", m_mistnost}, {"id", m_ja.identita},
+                           {"display", m_ja.jmeno}, {"muted", false},     {"token", m_token}};
     const QJsonObject jsep{{"type", m_popis->first}, {"sdp", m_popis->second}};
     const QJsonObject z{{"janus", "message"}, {"handle_id", m_zvukHandle}, {"body", body}, {"jsep", jsep}};
     const QJsonObject o = co_await posli(z, true);
@@ -213,7 +205,8 @@ QCoro::Task<QString> JanusMistnost::pripojData()
         co_return e;
     m_popis.reset();
     // The server offers; our answer goes back with "ack".
-    const QJsonObject zNastav{{"janus", "message"}, {"handle_id", m_dataHandle}, {"body", QJsonObject{{"request", "setup"}}}};
+    const QJsonObject zNastav{
+        {"janus", "message"}, {"handle_id", m_dataHandle}, {"body", QJsonObject{{"request", "setup"}}}};
     const QJsonObject nastav = co_await posli(zNastav, true);
     if (!self)
         co_return QStringLiteral("left");
@@ -225,8 +218,8 @@ QCoro::Task<QString> JanusMistnost::pripojData()
     if (!co_await cekejNa(maPopis))
         co_return self ? QStringLiteral("no data answer") : QStringLiteral("left");
     const QJsonObject jsep{{"type", m_popis->first}, {"sdp", m_popis->second}};
-    const QJsonObject zAck{{"janus", "message"}, {"handle_id", m_dataHandle}, {"body", QJsonObject{{"request", "ack"}}},
-                           {"jsep", jsep}};
+    const QJsonObject zAck{
+        {"janus", "message"}, {"handle_id", m_dataHandle}, {"body", QJsonObject{{"request", "ack"}}}, {"jsep", jsep}};
     const QJsonObject ack = co_await posli(zAck, true);
     if (!self)
         co_return QStringLiteral("left");
@@ -235,13 +228,17 @@ QCoro::Task<QString> JanusMistnost::pripojData()
     const std::function<bool()> kanal = [this] { return m_data && m_data->kanalOtevren(); };
     if (!co_await cekejNa(kanal))
         co_return self ? QStringLiteral("the data channel did not open") : QStringLiteral("left");
-    const QJsonObject zVstup{{"textroom", "join"}, {"room", m_mistnost}, {"username", m_ja.identita},
-                             {"display", m_ja.jmeno}, {"token", m_token}};
+    const QJsonObject zVstup{{"textroom", "join"},
+                             {"room", m_mistnost},
+                             {"username", m_ja.identita},
+                             {"display", m_ja.jmeno},
+                             {"token", m_token}};
     const QJsonObject vstup = co_await posliDatum(zVstup);
     if (!self)
         co_return QStringLiteral("left");
     if (vstup.value(QLatin1String("textroom")) != QLatin1String("success"))
-        co_return vstup.isEmpty() ? QStringLiteral("no answer from the text room") : vstup.value(QLatin1String("error")).toString();
+        co_return vstup.isEmpty() ? QStringLiteral("no answer from the text room")
+                                  : vstup.value(QLatin1String("error")).toString();
     for (const QJsonValue &v : vstup.value(QLatin1String("participants")).toArray())
         zapisOdesilatele(v.toObject());
     co_return QString();
@@ -300,14 +297,14 @@ void JanusMistnost::udalostZvuku(const QJsonObject &data, const QJsonObject &jse
         if (!data.contains(QLatin1String(klic)))
             continue;
         const QString id = text(data.value(QLatin1String(klic)));
-        const auto it = std::find_if(m_ostatni.begin(), m_ostatni.end(),
-                                     [&](const MediaUcastnik &x) { return x.identita == id; });
+        const auto it =
+            std::find_if(m_ostatni.begin(), m_ostatni.end(), [&](const MediaUcastnik &x) { return x.identita == id; });
         if (it == m_ostatni.end())
             continue;
         const MediaUcastnik u = *it;
         m_ostatni.erase(it);
         if (m_mluvi.remove(id))
-            emit mluviciZmena({});   // a recount follows below anyway
+            emit mluviciZmena({}); // a recount follows below anyway
         emit ucastnikOdpojen(u);
     }
 }
@@ -356,7 +353,7 @@ void JanusMistnost::udalostDat(const QString &zprava)
     if (druh == QLatin1String("message")) {
         od.identita = text(o.value(QLatin1String("from")));
         if (od.identita.isEmpty() || od.identita == m_ja.identita)
-            return;   // the server's echo of what we sent
+            return; // the server's echo of what we sent
         od.jmeno = jmenoOdesilatele(od.identita);
     }
     const QJsonObject obal = QJsonDocument::fromJson(o.value(QLatin1String("text")).toString().toUtf8()).object();
@@ -388,8 +385,10 @@ bool JanusMistnost::posliData(const QString &tema, const QByteArray &obsah)
     if (!m_data || !m_data->kanalOtevren())
         return false;
     const QJsonObject obal{{"tema", tema}, {"obsah", QString::fromUtf8(obsah)}};
-    const QJsonObject z{{"textroom", "message"}, {"transaction", QStringLiteral("d") + QString::number(++m_transakce)},
-                        {"room", m_mistnost}, {"text", QString::fromUtf8(QJsonDocument(obal).toJson(QJsonDocument::Compact))},
+    const QJsonObject z{{"textroom", "message"},
+                        {"transaction", QStringLiteral("d") + QString::number(++m_transakce)},
+                        {"room", m_mistnost},
+                        {"text", QString::fromUtf8(QJsonDocument(obal).toJson(QJsonDocument::Compact))},
                         {"ack", false}};
     m_data->posliText(QString::fromUtf8(QJsonDocument(z).toJson(QJsonDocument::Compact)));
     return true;
@@ -401,7 +400,8 @@ QCoro::Task<QString> JanusMistnost::nastavMikrofon(bool zapnuto)
         co_return QStringLiteral("not in a voice room");
     m_zvuk->ztlum(!zapnuto);
     QPointer<JanusMistnost> self(this);
-    const QJsonObject z{{"janus", "message"}, {"handle_id", m_zvukHandle},
+    const QJsonObject z{{"janus", "message"},
+                        {"handle_id", m_zvukHandle},
                         {"body", QJsonObject{{"request", "configure"}, {"muted", !zapnuto}}}};
     const QJsonObject o = co_await posli(z, true);
     if (!self)
@@ -409,20 +409,11 @@ QCoro::Task<QString> JanusMistnost::nastavMikrofon(bool zapnuto)
     co_return chybaJanusu(o);
 }
 
-QCoro::Task<QString> JanusMistnost::spustZvuk()
-{
-    co_return QString();
-}
+QCoro::Task<QString> JanusMistnost::spustZvuk() { co_return QString(); }
 
-QList<MediaUcastnik> JanusMistnost::vzdaleni() const
-{
-    return m_ostatni;
-}
+QList<MediaUcastnik> JanusMistnost::vzdaleni() const { return m_ostatni; }
 
-double JanusMistnost::hlasitostPrijmu() const
-{
-    return m_zvuk ? m_zvuk->hlasitostPrijmu() : -200.0;
-}
+double JanusMistnost::hlasitostPrijmu() const { return m_zvuk ? m_zvuk->hlasitostPrijmu() : -200.0; }
 
 void JanusMistnost::konec()
 {
@@ -440,7 +431,9 @@ void JanusMistnost::odpoj()
     m_keepalive.stop();
     if (m_ws.state() == QAbstractSocket::ConnectedState && m_relace) {
         // Leaving the session hangs up both handles; nothing waits for the answer.
-        const QJsonObject z{{"janus", "destroy"}, {"session_id", m_relace}, {"token", m_token},
+        const QJsonObject z{{"janus", "destroy"},
+                            {"session_id", m_relace},
+                            {"token", m_token},
                             {"transaction", QString::number(++m_transakce)}};
         m_ws.sendTextMessage(QString::fromUtf8(QJsonDocument(z).toJson(QJsonDocument::Compact)));
         m_ws.flush();

@@ -28,9 +28,9 @@ class JanusMistnost : public MediaMistnost
 public:
     struct Volby
     {
-        QString zdroj;    // raw audio source fragment; empty = default input device
-        QString vystup;   // raw audio sink fragment; empty = default output device
-        int limitMs = 20000;   // longest wait for the server during a join
+        QString zdroj; // raw audio source fragment; empty = default input device
+        QString vystup; // raw audio sink fragment; empty = default output device
+        int limitMs = 20000; // longest wait for the server during a join
     };
     explicit JanusMistnost(QObject *parent = nullptr);
     explicit JanusMistnost(Volby volby, QObject *parent = nullptr);
@@ -38,7 +38,7 @@ public:
 
     QCoro::Task<QString> pripoj(QString adresa, QString token) override;
     QCoro::Task<QString> nastavMikrofon(bool zapnuto) override;
-    bool zvukPovolen() const override { return true; }   // desktop playback needs no user gesture
+    bool zvukPovolen() const override { return true; } // desktop playback needs no user gesture
     QCoro::Task<QString> spustZvuk() override;
     MediaUcastnik mistni() const override { return m_ja; }
     QList<MediaUcastnik> vzdaleni() const override;
@@ -50,7 +50,7 @@ public:
     double hlasitostPrijmu() const;
 
 signals:
-    void _zmena();   // something a waiting join step may look at has changed
+    void _zmena(); // something a waiting join step may look at has changed
 
 private:
     // Waits until the condition holds; false on time-out, on leaving or when the connection ended.
@@ -58,14 +58,14 @@ private:
     // Sends a request and waits for its answer (the plugin event for asynchronous plugin requests); an empty
     // object on time-out.
     QCoro::Task<QJsonObject> posli(QJsonObject zprava, bool cekatNaUdalost = false);
-    QCoro::Task<QJsonObject> posliDatum(QJsonObject zprava);   // a TextRoom request over the data channel
+    QCoro::Task<QJsonObject> posliDatum(QJsonObject zprava); // a TextRoom request over the data channel
     QCoro::Task<qint64> pripojPlugin(QString plugin);
     QCoro::Task<QString> pripojZvuk();
     QCoro::Task<QString> pripojData();
     void prijmi(const QString &text);
     void udalostZvuku(const QJsonObject &data, const QJsonObject &jsep);
     void udalostDat(const QString &text);
-    void zapisOdesilatele(const QJsonObject &u);   // a text-room participant {username, display}
+    void zapisOdesilatele(const QJsonObject &u); // a text-room participant {username, display}
     QString jmenoOdesilatele(const QString &identita) const;
     void nastavMluvi(const QString &id, bool mluvi);
     void konec();
@@ -78,13 +78,13 @@ private:
     MediaUcastnik m_ja;
     qint64 m_relace = 0, m_zvukHandle = 0, m_dataHandle = 0;
     std::unique_ptr<WebRtcSpojeni> m_zvuk, m_data;
-    QList<MediaUcastnik> m_ostatni;   // in the order they joined
-    QHash<QString, QString> m_odesilatele;   // text-room username -> display name, as the server reports them
+    QList<MediaUcastnik> m_ostatni; // in the order they joined
+    QHash<QString, QString> m_odesilatele; // text-room username -> display name, as the server reports them
     QSet<QString> m_mluvi;
     bool m_pripojeno = false;
     bool m_odpojeno = false;
     quint64 m_transakce = 0;
-    QHash<QString, bool> m_cekaNaUdalost;   // transaction -> wants the plugin event, not only the ack
+    QHash<QString, bool> m_cekaNaUdalost; // transaction -> wants the plugin event, not only the ack
     QHash<QString, QJsonObject> m_odpovedi; // answers that arrived, by transaction
-    std::optional<QPair<QString, QString>> m_popis;   // the local description, once gathered
+    std::optional<QPair<QString, QString>> m_popis; // the local description, once gathered
 };

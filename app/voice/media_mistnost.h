@@ -12,8 +12,8 @@
 
 struct MediaUcastnik
 {
-    QString identita;   // identity on the media server
-    QString jmeno;      // display name; may be empty
+    QString identita; // identity on the media server
+    QString jmeno; // display name; may be empty
     bool operator==(const MediaUcastnik &) const = default;
 };
 
@@ -43,7 +43,7 @@ signals:
     void mluviciZmena(const QList<MediaUcastnik> &mluvici);
     void ucastnikPripojen(const MediaUcastnik &u);
     void ucastnikOdpojen(const MediaUcastnik &u);
-    void odpojena();   // the server or the network ended the connection
+    void odpojena(); // the server or the network ended the connection
 };
 
 // One subscriber's view of a room's events. Deleting the listener ends every subscription made through it, so a

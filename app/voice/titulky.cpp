@@ -21,15 +21,15 @@ bool SeznamTitulku::prijmi(const Titulek &t)
 {
     if (t.textPuvodni.trimmed().isEmpty())
         return false;
-    const auto stejny = std::find_if(m_rozpracovane.begin(), m_rozpracovane.end(),
-                                     [&](const Titulek &x) { return x.od == t.od; });
+    const auto stejny =
+        std::find_if(m_rozpracovane.begin(), m_rozpracovane.end(), [&](const Titulek &x) { return x.od == t.od; });
     if (t.konec) {
         if (stejny != m_rozpracovane.end())
             m_rozpracovane.erase(stejny);
         m_historie << t;
         orizni();
     } else if (stejny != m_rozpracovane.end()) {
-        *stejny = t;   // a speaker keeps his place while his utterance runs
+        *stejny = t; // a speaker keeps his place while his utterance runs
     } else {
         m_rozpracovane << t;
     }
@@ -85,6 +85,6 @@ RadekTitulku radekTitulku(const Titulek &t, const QString &jazyk)
 
 QString RadekTitulku::styl() const
 {
-    return QLatin1String("<b>") + jmeno.toHtmlEscaped() + QLatin1String(": </b>") + stitek.toHtmlEscaped()
-           + text.toHtmlEscaped();
+    return QLatin1String("<b>") + jmeno.toHtmlEscaped() + QLatin1String(": </b>") + stitek.toHtmlEscaped() +
+        text.toHtmlEscaped();
 }

@@ -8,12 +8,12 @@
 
 struct Titulek
 {
-    QString od;             // speaker identity on the media server
-    QString jmeno;          // speaker's display name
-    QString jazykPuvodni;   // language code of what was said
-    QString textPuvodni;    // what was said
-    QHash<QString, QString> preklady;   // language code -> translation
-    bool konec = false;     // finished utterance; otherwise a running partial text
+    QString od; // speaker identity on the media server
+    QString jmeno; // speaker's display name
+    QString jazykPuvodni; // language code of what was said
+    QString textPuvodni; // what was said
+    QHash<QString, QString> preklady; // language code -> translation
+    bool konec = false; // finished utterance; otherwise a running partial text
 
     static Titulek z(const QJsonObject &o);
     bool operator==(const Titulek &) const = default;
@@ -40,7 +40,7 @@ public:
 
 private:
     void orizni();
-    QList<Titulek> m_rozpracovane;   // at most one per speaker
+    QList<Titulek> m_rozpracovane; // at most one per speaker
     QList<Titulek> m_historie;
 };
 

@@ -13,7 +13,7 @@
 #include <mutex>
 
 namespace {
-constexpr int kTicho = 127;   // audio level header: 0 = loudest, 127 = silence (-dBov)
+constexpr int kTicho = 127; // audio level header: 0 = loudest, 127 = silence (-dBov)
 
 void zajistiGst()
 {
@@ -215,7 +215,7 @@ struct WebRtcSpojeni::Gst
         s->vHlavnimVlakne([s, kanal] {
             if (s->m_kanal)
                 g_object_unref(s->m_kanal);
-            s->m_kanal = kanal;   // the open one carries what we send
+            s->m_kanal = kanal; // the open one carries what we send
             if (!s->m_kanalOtevren) {
                 s->m_kanalOtevren = true;
                 emit s->kanalSeOtevrel();
@@ -239,7 +239,7 @@ WebRtcSpojeni::WebRtcSpojeni(Volby volby, QObject *parent) : QObject(parent), m_
 WebRtcSpojeni::~WebRtcSpojeni()
 {
     if (m_roura) {
-        gst_element_set_state(m_roura, GST_STATE_NULL);   // joins every streaming thread
+        gst_element_set_state(m_roura, GST_STATE_NULL); // joins every streaming thread
         GstBus *bus = gst_element_get_bus(m_roura);
         gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
         gst_object_unref(bus);
@@ -266,10 +266,9 @@ QString WebRtcSpojeni::spust()
     const quint32 ssrc = QRandomGenerator::global()->bounded(1u << 30) + 1;
     if (m_volby.druh == Druh::Zvuk) {
         const QString zdroj = m_volby.zdroj.isEmpty() ? QStringLiteral("autoaudiosrc") : m_volby.zdroj;
-        popis += QStringLiteral(
-                     " %1 ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate=48000,channels=1 ! "
-                     "volume name=mic ! opusenc bitrate=32000 ! rtpopuspay name=pay pt=111 ssrc=%2 ! "
-                     "capsfilter name=rtp ! w.")
+        popis += QStringLiteral(" %1 ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,rate=48000,channels=1 ! "
+                                "volume name=mic ! opusenc bitrate=32000 ! rtpopuspay name=pay pt=111 ssrc=%2 ! "
+                                "capsfilter name=rtp ! w.")
                      .arg(zdroj)
                      .arg(ssrc);
     }
@@ -280,7 +279,7 @@ QString WebRtcSpojeni::spust()
             gst_object_unref(std::exchange(m_roura, nullptr));
         return chybaGst(e);
     }
-    if (!GST_IS_PIPELINE(m_roura)) {   // a lone webrtcbin comes back as itself
+    if (!GST_IS_PIPELINE(m_roura)) { // a lone webrtcbin comes back as itself
         GstElement *roura = gst_pipeline_new(nullptr);
         gst_bin_add(GST_BIN(roura), m_roura);
         m_roura = roura;
@@ -349,9 +348,10 @@ QString WebRtcSpojeni::spust()
 // Opus wants, and the audio-level header extension with voice activity, so the server can tell who talks.
 void WebRtcSpojeni::nastavRtpCaps(quint32 ssrc)
 {
-    GstCaps *caps = gst_caps_new_simple("application/x-rtp", "media", G_TYPE_STRING, "audio", "encoding-name",
-                                        G_TYPE_STRING, "OPUS", "payload", G_TYPE_INT, 111, "clock-rate", G_TYPE_INT,
-                                        48000, "encoding-params", G_TYPE_STRING, "2", "ssrc", G_TYPE_UINT, ssrc, nullptr);
+    GstCaps *caps =
+        gst_caps_new_simple("application/x-rtp", "media", G_TYPE_STRING, "audio", "encoding-name", G_TYPE_STRING,
+                            "OPUS", "payload", G_TYPE_INT, 111, "clock-rate", G_TYPE_INT, 48000, "encoding-params",
+                            G_TYPE_STRING, "2", "ssrc", G_TYPE_UINT, ssrc, nullptr);
     GValue pole = G_VALUE_INIT;
     gst_value_array_init(&pole, 3);
     for (const char *cast : {"", "urn:ietf:params:rtp-hdrext:ssrc-audio-level", "vad=on"}) {
@@ -382,8 +382,8 @@ void WebRtcSpojeni::prijmiPopis(const QString &typ, const QString &sdp)
         return;
     }
     const bool nabidka = typ == QLatin1String("offer");
-    GstWebRTCSessionDescription *popis = gst_webrtc_session_description_new(
-        nabidka ? GST_WEBRTC_SDP_TYPE_OFFER : GST_WEBRTC_SDP_TYPE_ANSWER, zprava);
+    GstWebRTCSessionDescription *popis =
+        gst_webrtc_session_description_new(nabidka ? GST_WEBRTC_SDP_TYPE_OFFER : GST_WEBRTC_SDP_TYPE_ANSWER, zprava);
     GstPromise *p = nabidka ? gst_promise_new_with_change_func(&Gst::poVzdalenemPopisu, this, nullptr) : nullptr;
     g_signal_emit_by_name(m_webrtc, "set-remote-description", popis, p);
     gst_webrtc_session_description_free(popis);

@@ -23,9 +23,9 @@ public:
     struct Volby
     {
         Druh druh = Druh::Zvuk;
-        QString zdroj;       // pipeline fragment ending in raw audio; empty = the default input device
-        QString vystup;      // pipeline fragment taking raw audio; empty = the default output device
-        QString iceAdresa;   // when set, candidates only on this local address
+        QString zdroj; // pipeline fragment ending in raw audio; empty = the default input device
+        QString vystup; // pipeline fragment taking raw audio; empty = the default output device
+        QString iceAdresa; // when set, candidates only on this local address
     };
 
     explicit WebRtcSpojeni(Volby volby, QObject *parent = nullptr);
@@ -37,8 +37,8 @@ public:
     void vytvorNabidku();
     // Takes the other side's description; for an offer (data) the answer follows through `popisHotov`.
     void prijmiPopis(const QString &typ, const QString &sdp);
-    void posliText(const QString &text);   // data: over the open channel
-    void ztlum(bool ztlumit);              // audio: silence the outgoing audio
+    void posliText(const QString &text); // data: over the open channel
+    void ztlum(bool ztlumit); // audio: silence the outgoing audio
     // Audio: loudness of what arrives, in dB (RMS of the last 100 ms); -200 before anything arrived.
     double hlasitostPrijmu() const { return m_hlasitost.load(); }
     bool kanalOtevren() const { return m_kanalOtevren; }
@@ -50,7 +50,7 @@ signals:
     void selhani(const QString &duvod);
 
 private:
-    struct Gst;   // the GStreamer callbacks
+    struct Gst; // the GStreamer callbacks
     friend struct Gst;
     void vHlavnimVlakne(std::function<void()> f);
     void odevzdejPopis();
@@ -60,11 +60,11 @@ private:
     Volby m_volby;
     GstElement *m_roura = nullptr;
     GstElement *m_webrtc = nullptr;
-    std::atomic<bool> m_cekamNaPopis{false};   // a local description waits for candidate gathering to end
-    std::atomic<int> m_urovenMikrofonu{127};   // last outgoing level (0 loud .. 127 silent), for the audio-level header
+    std::atomic<bool> m_cekamNaPopis{false}; // a local description waits for candidate gathering to end
+    std::atomic<int> m_urovenMikrofonu{127}; // last outgoing level (0 loud .. 127 silent), for the audio-level header
     std::atomic<double> m_hlasitost{-200.0};
     bool m_kanalOtevren = false;
-    GstWebRTCDataChannel *m_kanal = nullptr;        // the open channel we send on
-    QList<GstWebRTCDataChannel *> m_napojene;       // channels whose messages we take
-    QList<QPair<int, QString>> m_kandidati;   // gathered local candidates: m-line, attribute
+    GstWebRTCDataChannel *m_kanal = nullptr; // the open channel we send on
+    QList<GstWebRTCDataChannel *> m_napojene; // channels whose messages we take
+    QList<QPair<int, QString>> m_kandidati; // gathered local candidates: m-line, attribute
 };

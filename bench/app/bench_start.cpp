@@ -33,7 +33,7 @@ long pametKb(qint64 pid, const char *pole)
 struct Beh
 {
     double prvniSnimekMs = 0;
-    double rssMiB = 0;    // resident after the first screen settled
+    double rssMiB = 0; // resident after the first screen settled
     double vrcholMiB = 0; // peak
 };
 
@@ -60,7 +60,7 @@ std::optional<Beh> spust(ZkusebniServer &server, const QString &program, const Q
     }
     Beh b;
     b.prvniSnimekMs = t.nsecsElapsed() / 1e6;
-    QTest::qWait(500);   // the first screen settles (tabs built after the first frame, the profile taken over)
+    QTest::qWait(500); // the first screen settles (tabs built after the first frame, the profile taken over)
     b.rssMiB = pametKb(p.processId(), "VmRSS:") / 1024.0;
     b.vrcholMiB = pametKb(p.processId(), "VmHWM:") / 1024.0;
     p.kill();
@@ -89,8 +89,9 @@ int main(int argc, char **argv)
             return Odezva::json({{"ok", true}, {"jmeno", "Anna"}, {"cislo", "KV-1"}, {"uvitani_videl", true}});
         if (z.cesta.startsWith(QLatin1String("/hub/mistnosti")))
             return Odezva::json({{"ok", true}, {"mistnosti", QJsonArray()}});
-        if (z.dotaz.queryItemValue(QStringLiteral("cekat")) == QLatin1String("1") || z.cesta == QLatin1String("/hub/udalosti")) {
-            Odezva drz;   // long-polls are held, as a quiet hub holds them
+        if (z.dotaz.queryItemValue(QStringLiteral("cekat")) == QLatin1String("1") ||
+            z.cesta == QLatin1String("/hub/udalosti")) {
+            Odezva drz; // long-polls are held, as a quiet hub holds them
             drz.bezOdpovedi = true;
             return drz;
         }

@@ -58,7 +58,9 @@ double cpuVlaknaMs()
 QJsonObject zprava(qint64 id, int verze = 0)
 {
     QJsonObject o{{"id", id},
-                  {"autor", QJsonObject{{"cislo", QStringLiteral("KV-%1").arg(id % 7)}, {"jmeno", QStringLiteral("Member %1").arg(id % 7)}}},
+                  {"autor",
+                   QJsonObject{{"cislo", QStringLiteral("KV-%1").arg(id % 7)},
+                               {"jmeno", QStringLiteral("Member %1").arg(id % 7)}}},
                   {"text", QStringLiteral("Message number %1, a line of ordinary chat about the next match.").arg(id)},
                   {"jazyk", "en"},
                   {"cas", 1765000000 + id}};
@@ -71,7 +73,8 @@ QJsonObject zprava(qint64 id, int verze = 0)
 
 QByteArray odpoved(const QJsonArray &zpravy, qint64 dalsi)
 {
-    return QJsonDocument(QJsonObject{{"ok", true}, {"zpravy", zpravy}, {"dalsi_od", dalsi}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{"ok", true}, {"zpravy", zpravy}, {"dalsi_od", dalsi}})
+        .toJson(QJsonDocument::Compact);
 }
 
 struct Vysledek
@@ -141,24 +144,27 @@ int main(int argc, char **argv)
     vHubu.moveToThread(&vlakno);
     ZkusebniServer *hub = nullptr;
     std::atomic<bool> obnova{false};
-    QByteArray celaMistnost;   // written before `obnova` is set, read by the hub thread after
-    QMetaObject::invokeMethod(&vHubu, [&] {
-        hub = new ZkusebniServer;
-        hub->spust();
-        hub->nastavObsluhu([&](const ZaznamPozadavku &r) {
-            if (r.cesta == "/hub/mistnosti/5/zpravy" && r.dotaz.queryItemValue("od") == "0") {
-                Odezva o;
-                o.telo = obnova ? celaMistnost : prvni;
-                return o;
-            }
-            if (r.dotaz.queryItemValue("cekat") == "1") {
-                Odezva drz;
-                drz.bezOdpovedi = true;
-                return drz;
-            }
-            return Odezva::json({{"ok", true}});
-        });
-    }, Qt::BlockingQueuedConnection);
+    QByteArray celaMistnost; // written before `obnova` is set, read by the hub thread after
+    QMetaObject::invokeMethod(
+        &vHubu,
+        [&] {
+            hub = new ZkusebniServer;
+            hub->spust();
+            hub->nastavObsluhu([&](const ZaznamPozadavku &r) {
+                if (r.cesta == "/hub/mistnosti/5/zpravy" && r.dotaz.queryItemValue("od") == "0") {
+                    Odezva o;
+                    o.telo = obnova ? celaMistnost : prvni;
+                    return o;
+                }
+                if (r.dotaz.queryItemValue("cekat") == "1") {
+                    Odezva drz;
+                    drz.bezOdpovedi = true;
+                    return drz;
+                }
+                return Odezva::json({{"ok", true}});
+            });
+        },
+        Qt::BlockingQueuedConnection);
     Konfigurace k;
     k.hub = hub->adresa() + QStringLiteral("/hub");
     k.apiRoot = k.site = p.server.adresa();
@@ -245,7 +251,8 @@ int main(int argc, char **argv)
                 rssOtevreno / 1024.0);
     std::fflush(stdout);
     stav->zastav();
-    QMetaObject::invokeMethod(&vHubu, [hub] { delete hub; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &vHubu, [hub] { delete hub; }, Qt::BlockingQueuedConnection);
     vlakno.quit();
     vlakno.wait();
     return stav->pocet() == dalsi ? 0 : 1;

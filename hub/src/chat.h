@@ -10,59 +10,62 @@ namespace hub {
 // Chat rooms: the member's room list with unread counts, presence, members, reading marks,
 // messages with their long-poll (cursor = revision of the room: new, changed, reacted,
 // deleted or pinned messages all move it), message actions and translation of the quick phrases.
-class Chat {
+class Chat
+{
 public:
-  static constexpr int HISTORIE = 100;      // messages of a full load
-  static constexpr int DELKA = 800;         // longest message text
-  static constexpr int ZPRAV_ZA_10S = 5;    // more is flooding
-  static constexpr int PIN_MAX = 6;
+    static constexpr int HISTORIE = 100; // messages of a full load
+    static constexpr int DELKA = 800; // longest message text
+    static constexpr int ZPRAV_ZA_10S = 5; // more is flooding
+    static constexpr int PIN_MAX = 6;
 
-  Chat(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, int drzetS);
+    Chat(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, int drzetS);
 
-  // A message written by the hub itself (seed, simulated members); `cas` 0 = now.
-  qint64 napis(qint64 mistnost, const QString &cislo, const QString &text, qint64 cas = 0);
-  static QString jazykTextu(const QString &text);
-  // The translator stand-in (chat_fraze.cpp): the app's quick phrases in every language, nothing else.
-  struct Fraze {
-    QStringList radek;
-    QString jazyk;
-  };
-  static std::optional<Fraze> najdiFrazi(const QString &text, const QString &jazykPisatele = {});
-  static QString prelozFrazi(const QString &text, const QString &jazyk); // "" when it cannot
+    // A message written by the hub itself (seed, simulated members); `cas` 0 = now.
+    qint64 napis(qint64 mistnost, const QString &cislo, const QString &text, qint64 cas = 0);
+    static QString jazykTextu(const QString &text);
+    // The translator stand-in (chat_fraze.cpp): the app's quick phrases in every language, nothing else.
+    struct Fraze
+    {
+        QStringList radek;
+        QString jazyk;
+    };
+    static std::optional<Fraze> najdiFrazi(const QString &text, const QString &jazykPisatele = {});
+    static QString prelozFrazi(const QString &text, const QString &jazyk); // "" when it cannot
 
 private:
-  // rooms, presence, members, reading, translation (chat.cpp)
-  Vystup seznam(const Pozadavek &p);
-  Vystup pritomnost(const Pozadavek &p);
-  Vystup clenove(const Pozadavek &p);
-  Vystup precteno(const Pozadavek &p);
-  Vystup preklad(const Pozadavek &p);
-  QJsonObject mistnostJson(const Mistnost &m, const QString &cislo);
-  void ulozPreklad(qint64 zprava, QJsonObject extra, const QString &jazyk, const QString &text);
-  // the room of the request when the member may use it, else the refusal
-  struct Pristup {
-    Prihlaseny kdo;
-    std::optional<Mistnost> mistnost;
-    std::optional<Vystup> odmitnuti;
-  };
-  Pristup pristup(const Pozadavek &p);
+    // rooms, presence, members, reading, translation (chat.cpp)
+    Vystup seznam(const Pozadavek &p);
+    Vystup pritomnost(const Pozadavek &p);
+    Vystup clenove(const Pozadavek &p);
+    Vystup precteno(const Pozadavek &p);
+    Vystup preklad(const Pozadavek &p);
+    QJsonObject mistnostJson(const Mistnost &m, const QString &cislo);
+    void ulozPreklad(qint64 zprava, QJsonObject extra, const QString &jazyk, const QString &text);
+    // the room of the request when the member may use it, else the refusal
+    struct Pristup
+    {
+        Prihlaseny kdo;
+        std::optional<Mistnost> mistnost;
+        std::optional<Vystup> odmitnuti;
+    };
+    Pristup pristup(const Pozadavek &p);
 
-  // messages (chat_zpravy.cpp)
-  void zpravy(const Pozadavek &p, Odpovidac &&o);
-  QJsonObject davka(qint64 mistnost, const QString &cislo, qint64 od);
-  Vystup posli(const Pozadavek &p);
-  Vystup akce(const Pozadavek &p);
-  QJsonObject zpravaJson(const QSqlQuery &q, const QString &cislo);
-  void zmenena(qint64 mistnost, qint64 zprava);
+    // messages (chat_zpravy.cpp)
+    void zpravy(const Pozadavek &p, Odpovidac &&o);
+    QJsonObject davka(qint64 mistnost, const QString &cislo, qint64 od);
+    Vystup posli(const Pozadavek &p);
+    Vystup akce(const Pozadavek &p);
+    QJsonObject zpravaJson(const QSqlQuery &q, const QString &cislo);
+    void zmenena(qint64 mistnost, qint64 zprava);
 
-  Sklad &sklad_;
-  Hodiny &hodiny_;
-  Cekarna &cekarna_;
-  Ucty &ucty_;
-  Mistnosti &mistnosti_;
-  int drzetS_;
-  qint64 revize_ = 0;
-  QHash<QString, QList<qint64>> odeslano_; // member -> times of recent messages (ms)
+    Sklad &sklad_;
+    Hodiny &hodiny_;
+    Cekarna &cekarna_;
+    Ucty &ucty_;
+    Mistnosti &mistnosti_;
+    int drzetS_;
+    qint64 revize_ = 0;
+    QHash<QString, QList<qint64>> odeslano_; // member -> times of recent messages (ms)
 };
 
 } // namespace hub

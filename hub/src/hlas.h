@@ -15,41 +15,43 @@ namespace hub {
 // (/hlas/token), who is in a call (/hlas/stav) and the room's finished subtitles (/hlas/titulky). Subtitles are
 // posted by a speech-to-text source (POST /hlas/titulky) and reach the people in the call as TextRoom
 // announcements. Without Janus settings voice is switched off.
-class Hlas {
+class Hlas
+{
 public:
-  static constexpr int HISTORIE = 40;
+    static constexpr int HISTORIE = 40;
 
-  Hlas(Brana &brana, Ucty &ucty, Mistnosti &mistnosti, Hodiny &hodiny, const Volby &volby);
+    Hlas(Brana &brana, Ucty &ucty, Mistnosti &mistnosti, Hodiny &hodiny, const Volby &volby);
 
-  static bool maHlas(const QString &typ);
-  static QString janusMistnost(qint64 id) { return QStringLiteral("m%1").arg(id); }
-  // A subtitle from the hub itself (the demo's speaker): stored when finished and sent into the call.
-  void titulek(qint64 mistnost, QJsonObject titulek);
-  // Rooms whose voice was asked for in this run, for the demo's speaker.
-  QList<qint64> mistnostiSHlasem() const { return tokeny_.keys(); }
-  JanusAdmin *janus() { return janus_.get(); }
+    static bool maHlas(const QString &typ);
+    static QString janusMistnost(qint64 id) { return QStringLiteral("m%1").arg(id); }
+    // A subtitle from the hub itself (the demo's speaker): stored when finished and sent into the call.
+    void titulek(qint64 mistnost, QJsonObject titulek);
+    // Rooms whose voice was asked for in this run, for the demo's speaker.
+    QList<qint64> mistnostiSHlasem() const { return tokeny_.keys(); }
+    JanusAdmin *janus() { return janus_.get(); }
 
 private:
-  struct Pristup {
-    QString cislo;
-    qint64 mistnost = 0;
-    std::optional<Vystup> odmitnuti;
-  };
-  Pristup pristup(const Pozadavek &p, const QString &mistnostId);
-  void token(const Pozadavek &p, Odpovidac &&o);
-  void stav(const Pozadavek &p, Odpovidac &&o);
-  Vystup titulky(const Pozadavek &p);
-  Vystup posliTitulek(const Pozadavek &p);
-  void zalozMistnosti(qint64 mistnost, const QString &nazev, std::function<void(bool)> hotovo);
-  void vydejToken(const Pristup &a, const QString &token, Odpovidac &kanal); // the token works: hand it out
+    struct Pristup
+    {
+        QString cislo;
+        qint64 mistnost = 0;
+        std::optional<Vystup> odmitnuti;
+    };
+    Pristup pristup(const Pozadavek &p, const QString &mistnostId);
+    void token(const Pozadavek &p, Odpovidac &&o);
+    void stav(const Pozadavek &p, Odpovidac &&o);
+    Vystup titulky(const Pozadavek &p);
+    Vystup posliTitulek(const Pozadavek &p);
+    void zalozMistnosti(qint64 mistnost, const QString &nazev, std::function<void(bool)> hotovo);
+    void vydejToken(const Pristup &a, const QString &token, Odpovidac &kanal); // the token works: hand it out
 
-  Ucty &ucty_;
-  Mistnosti &mistnosti_;
-  Hodiny &hodiny_;
-  QString ws_, ice_;
-  std::unique_ptr<JanusAdmin> janus_;
-  QHash<qint64, QList<QJsonObject>> titulky_;          // room -> finished subtitles, oldest first
-  QHash<qint64, QHash<QString, QString>> tokeny_;      // room -> member -> his current Janus token
+    Ucty &ucty_;
+    Mistnosti &mistnosti_;
+    Hodiny &hodiny_;
+    QString ws_, ice_;
+    std::unique_ptr<JanusAdmin> janus_;
+    QHash<qint64, QList<QJsonObject>> titulky_; // room -> finished subtitles, oldest first
+    QHash<qint64, QHash<QString, QString>> tokeny_; // room -> member -> his current Janus token
 };
 
 } // namespace hub

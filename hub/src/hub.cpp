@@ -25,20 +25,22 @@
 
 namespace hub {
 
-QString Hub::vychoziDb() {
-  QString slozka = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (slozka.isEmpty())
-    slozka = QDir::homePath();
-  return QDir(slozka).filePath(QStringLiteral("korvale-hub/hub.sqlite"));
+QString Hub::vychoziDb()
+{
+    QString slozka = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (slozka.isEmpty())
+        slozka = QDir::homePath();
+    return QDir(slozka).filePath(QStringLiteral("korvale-hub/hub.sqlite"));
 }
 
 namespace {
-MezeSpojeni mezeSpojeni(const Volby &v) {
-  MezeSpojeni m;
-  m.nejvic = v.nejviceSpojeni;
-  m.necinnostMs = v.necinnostMs;
-  m.http.telo = v.teloMax;
-  return m;
+MezeSpojeni mezeSpojeni(const Volby &v)
+{
+    MezeSpojeni m;
+    m.nejvic = v.nejviceSpojeni;
+    m.necinnostMs = v.necinnostMs;
+    m.http.telo = v.teloMax;
+    return m;
 }
 } // namespace
 
@@ -57,76 +59,84 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       hodnoceni_(std::make_unique<Hodnoceni>(*brana_, *sklad_, *hodiny_, *ucty_, *zapasy_)),
       chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, volby.drzetS)),
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
-      hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby)) {
-  if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
-    zaloguj(QStringLiteral("demo community seeded"));
-  zajistiVerejneMistnosti(*mistnosti_, *sklad_);
-  pridejQr(*brana_);
-  if (volby_.boti) {
-    boti_ = std::make_unique<Boti>(*sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_, volby_.tempo, volby_.botiPozde);
-    boti_->napojChat([this](qint64 mistnost, const QString &cislo, const QString &text) { chat_->napis(mistnost, cislo, text); });
-  }
-  if (!volby_.devKlic.isEmpty())
-    registrujDev();
-  udrzba_.setInterval(60 * 1000);
-  connect(&udrzba_, &QTimer::timeout, this, [this] { udrzba(); });
-  udrzba_.start();
+      hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby))
+{
+    if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
+        zaloguj(QStringLiteral("demo community seeded"));
+    zajistiVerejneMistnosti(*mistnosti_, *sklad_);
+    pridejQr(*brana_);
+    if (volby_.boti) {
+        boti_ = std::make_unique<Boti>(*sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_, volby_.tempo, volby_.botiPozde);
+        boti_->napojChat([this](qint64 mistnost, const QString &cislo, const QString &text) {
+            chat_->napis(mistnost, cislo, text);
+        });
+    }
+    if (!volby_.devKlic.isEmpty())
+        registrujDev();
+    udrzba_.setInterval(60 * 1000);
+    connect(&udrzba_, &QTimer::timeout, this, [this] { udrzba(); });
+    udrzba_.start();
 }
 
 Hub::~Hub() { cekarna_->uvolniVse(); }
 
-bool Hub::start() {
-  port_ = brana_->poslouchej(QHostAddress(volby_.listen), volby_.port);
-  if (port_ == 0) {
-    zaloguj(QStringLiteral("cannot listen on %1 port %2").arg(volby_.listen).arg(volby_.port));
-    return false;
-  }
-  zaloguj(QStringLiteral("listening on %1").arg(adresa()));
-  for (const Clen &c : ucty_->vsichni(true)) {
-    if (!c.demo)
-      continue;
-    zaloguj(QStringLiteral("sign in as %1 (%2): kv://prihlaseno?t=%3").arg(c.jmeno, c.cislo, ucty_->vydejToken(c.cislo)));
-    zaloguj(QStringLiteral("or pick a demo member at %1/member/appstart.php?cil=win").arg(adresa()));
-    break;
-  }
-  return true;
+bool Hub::start()
+{
+    port_ = brana_->poslouchej(QHostAddress(volby_.listen), volby_.port);
+    if (port_ == 0) {
+        zaloguj(QStringLiteral("cannot listen on %1 port %2").arg(volby_.listen).arg(volby_.port));
+        return false;
+    }
+    zaloguj(QStringLiteral("listening on %1").arg(adresa()));
+    for (const Clen &c : ucty_->vsichni(true)) {
+        if (!c.demo)
+            continue;
+        zaloguj(QStringLiteral("sign in as %1 (%2): kv://prihlaseno?t=%3")
+                    .arg(c.jmeno, c.cislo, ucty_->vydejToken(c.cislo)));
+        zaloguj(QStringLiteral("or pick a demo member at %1/member/appstart.php?cil=win").arg(adresa()));
+        break;
+    }
+    return true;
 }
 
 QString Hub::adresa() const { return QStringLiteral("http://%1:%2").arg(volby_.listen).arg(port_); }
 
-void Hub::registrujDev() {
-  brana_->get(QStringLiteral("/hub/dev/stav"), [this](const Pozadavek &p) {
-    if (p.q(QStringLiteral("klic")) != volby_.devKlic)
-      return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Wrong dev key."), 403);
-    return kladne({{QStringLiteral("drzeno"), cekarna_->pocet()}, {QStringLiteral("spojeni"), brana_->pocetSpojeni()}});
-  });
-  brana_->post(QStringLiteral("/hub/dev/udalost"), [this](const Pozadavek &p) {
-    if (p.pole(QStringLiteral("klic")) != volby_.devKlic)
-      return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Wrong dev key."), 403);
-    const QString druh = p.pole(QStringLiteral("druh"));
-    if (druh.isEmpty())
-      return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("`druh` is missing."));
-    QStringList komu;
-    if (p.json.value(QStringLiteral("komu")).toString() == QLatin1String("vsem")) {
-      QSqlQuery q = sklad_->dotaz(QStringLiteral("SELECT cislo FROM clenove WHERE bot = 0 ORDER BY poradi"));
-      while (q.next())
-        komu.append(q.value(0).toString());
-    } else {
-      for (const QJsonValue &v : p.json.value(QStringLiteral("komu")).toArray())
-        komu.append(v.toString());
-    }
-    const QJsonObject data = p.json.value(QStringLiteral("data")).toObject();
-    sklad_->transakce([&] {
-      for (const QString &c : komu)
-        udalosti_->pridej(c, druh, data);
+void Hub::registrujDev()
+{
+    brana_->get(QStringLiteral("/hub/dev/stav"), [this](const Pozadavek &p) {
+        if (p.q(QStringLiteral("klic")) != volby_.devKlic)
+            return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Wrong dev key."), 403);
+        return kladne(
+            {{QStringLiteral("drzeno"), cekarna_->pocet()}, {QStringLiteral("spojeni"), brana_->pocetSpojeni()}});
     });
-    return kladne({{QStringLiteral("poslano"), komu.size()}});
-  });
+    brana_->post(QStringLiteral("/hub/dev/udalost"), [this](const Pozadavek &p) {
+        if (p.pole(QStringLiteral("klic")) != volby_.devKlic)
+            return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Wrong dev key."), 403);
+        const QString druh = p.pole(QStringLiteral("druh"));
+        if (druh.isEmpty())
+            return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("`druh` is missing."));
+        QStringList komu;
+        if (p.json.value(QStringLiteral("komu")).toString() == QLatin1String("vsem")) {
+            QSqlQuery q = sklad_->dotaz(QStringLiteral("SELECT cislo FROM clenove WHERE bot = 0 ORDER BY poradi"));
+            while (q.next())
+                komu.append(q.value(0).toString());
+        } else {
+            for (const QJsonValue &v : p.json.value(QStringLiteral("komu")).toArray())
+                komu.append(v.toString());
+        }
+        const QJsonObject data = p.json.value(QStringLiteral("data")).toObject();
+        sklad_->transakce([&] {
+            for (const QString &c : komu)
+                udalosti_->pridej(c, druh, data);
+        });
+        return kladne({{QStringLiteral("poslano"), komu.size()}});
+    });
 }
 
-void Hub::udrzba() {
-  udalosti_->uklid();
-  sklad_->dotaz(QStringLiteral("DELETE FROM email_kody WHERE plati_do < ?"), {hodiny_->s() - 86400});
+void Hub::udrzba()
+{
+    udalosti_->uklid();
+    sklad_->dotaz(QStringLiteral("DELETE FROM email_kody WHERE plati_do < ?"), {hodiny_->s() - 86400});
 }
 
 } // namespace hub

@@ -25,53 +25,54 @@ class Web;
 class Zapasy;
 
 // One running hub: the store, the HTTP front door and every service on one event loop.
-class Hub : public QObject {
+class Hub : public QObject
+{
 public:
-  explicit Hub(const Volby &volby, QObject *rodic = nullptr);
-  ~Hub() override;
+    explicit Hub(const Volby &volby, QObject *rodic = nullptr);
+    ~Hub() override;
 
-  bool start(); // listens; false when the address or port is taken
-  quint16 port() const { return port_; }
-  QString adresa() const; // http://ADDR:PORT
+    bool start(); // listens; false when the address or port is taken
+    quint16 port() const { return port_; }
+    QString adresa() const; // http://ADDR:PORT
 
-  Hodiny &hodiny() { return *hodiny_; }
-  Sklad &sklad() { return *sklad_; }
-  Ucty &ucty() { return *ucty_; }
-  Udalosti &udalosti() { return *udalosti_; }
-  Cekarna &cekarna() { return *cekarna_; }
-  Fronta &fronta() { return *fronta_; }
-  Zapasy &zapasy() { return *zapasy_; }
-  Boti *boti() { return boti_.get(); }
-  Chat &chat() { return *chat_; }
-  Mistnosti &mistnosti() { return *mistnosti_; }
-  Hlas &hlas() { return *hlas_; }
-  const Volby &volby() const { return volby_; }
+    Hodiny &hodiny() { return *hodiny_; }
+    Sklad &sklad() { return *sklad_; }
+    Ucty &ucty() { return *ucty_; }
+    Udalosti &udalosti() { return *udalosti_; }
+    Cekarna &cekarna() { return *cekarna_; }
+    Fronta &fronta() { return *fronta_; }
+    Zapasy &zapasy() { return *zapasy_; }
+    Boti *boti() { return boti_.get(); }
+    Chat &chat() { return *chat_; }
+    Mistnosti &mistnosti() { return *mistnosti_; }
+    Hlas &hlas() { return *hlas_; }
+    const Volby &volby() const { return volby_; }
 
-  static QString vychoziDb();
+    static QString vychoziDb();
 
 private:
-  void registrujDev();
-  void udrzba();
+    void registrujDev();
+    void udrzba();
 
-  Volby volby_;
-  std::unique_ptr<Hodiny> hodiny_;
-  std::unique_ptr<Sklad> sklad_;
-  std::unique_ptr<Brana> brana_;
-  std::unique_ptr<Cekarna> cekarna_;
-  std::unique_ptr<Ucty> ucty_;
-  std::unique_ptr<EmailPrihlaseni> email_;
-  std::unique_ptr<Web> web_;
-  std::unique_ptr<Udalosti> udalosti_;
-  std::unique_ptr<Fronta> fronta_;
-  std::unique_ptr<Mistnosti> mistnosti_;
-  std::unique_ptr<Zapasy> zapasy_;
-  std::unique_ptr<Hodnoceni> hodnoceni_;
-  std::unique_ptr<Chat> chat_;
-  std::unique_ptr<Prehledy> prehledy_;
-  std::unique_ptr<Hlas> hlas_;
-  std::unique_ptr<Boti> boti_;
-  QTimer udrzba_;
-  quint16 port_ = 0;
+    Volby volby_;
+    std::unique_ptr<Hodiny> hodiny_;
+    std::unique_ptr<Sklad> sklad_;
+    std::unique_ptr<Brana> brana_;
+    std::unique_ptr<Cekarna> cekarna_;
+    std::unique_ptr<Ucty> ucty_;
+    std::unique_ptr<EmailPrihlaseni> email_;
+    std::unique_ptr<Web> web_;
+    std::unique_ptr<Udalosti> udalosti_;
+    std::unique_ptr<Fronta> fronta_;
+    std::unique_ptr<Mistnosti> mistnosti_;
+    std::unique_ptr<Zapasy> zapasy_;
+    std::unique_ptr<Hodnoceni> hodnoceni_;
+    std::unique_ptr<Chat> chat_;
+    std::unique_ptr<Prehledy> prehledy_;
+    std::unique_ptr<Hlas> hlas_;
+    std::unique_ptr<Boti> boti_;
+    QTimer udrzba_;
+    quint16 port_ = 0;
 };
 
 } // namespace hub

@@ -11,17 +11,19 @@ QJsonObject aliasyRanku();
 QString rankPodleRatingu(int rating);
 
 // The five queue modes: key and players per side (sizes for the arena).
-struct Rezim {
-  QString klic;
-  int mod;
-  QList<int> velikosti;
+struct Rezim
+{
+    QString klic;
+    int mod;
+    QList<int> velikosti;
 };
 const QList<Rezim> &rezimy();
 bool znamyRezim(const QString &klic);
 
 // Maps of the map vote.
-struct Mapa {
-  QString klic, nazev;
+struct Mapa
+{
+    QString klic, nazev;
 };
 const QList<Mapa> &mapy();
 

@@ -5,28 +5,30 @@
 
 namespace hub {
 
-struct Mistnost {
-  qint64 id = 0;
-  QString nazev, typ, jazyk, ikona, majitel, kategorie;
-  qint64 lobby = 0;
+struct Mistnost
+{
+    qint64 id = 0;
+    QString nazev, typ, jazyk, ikona, majitel, kategorie;
+    qint64 lobby = 0;
 };
 
 // Chat rooms and who is in them. Public rooms ("verejna") are open to every member.
-class Mistnosti {
+class Mistnosti
+{
 public:
-  Mistnosti(Sklad &sklad, Hodiny &hodiny);
+    Mistnosti(Sklad &sklad, Hodiny &hodiny);
 
-  qint64 zaloz(const Mistnost &m);
-  std::optional<Mistnost> mistnost(qint64 id);
-  void pridejClena(qint64 mistnost, const QString &cislo, const QString &role = QStringLiteral("clen"));
-  bool jeClen(qint64 mistnost, const QString &cislo);   // for public rooms: anybody
-  QList<qint64> mistnostiClena(const QString &cislo);   // public rooms first, then the member's own
-  // The match room and the two team rooms of a lobby; every active player is made a member.
-  void zalozProLobby(Lobby &l);
+    qint64 zaloz(const Mistnost &m);
+    std::optional<Mistnost> mistnost(qint64 id);
+    void pridejClena(qint64 mistnost, const QString &cislo, const QString &role = QStringLiteral("clen"));
+    bool jeClen(qint64 mistnost, const QString &cislo); // for public rooms: anybody
+    QList<qint64> mistnostiClena(const QString &cislo); // public rooms first, then the member's own
+    // The match room and the two team rooms of a lobby; every active player is made a member.
+    void zalozProLobby(Lobby &l);
 
 private:
-  Sklad &sklad_;
-  Hodiny &hodiny_;
+    Sklad &sklad_;
+    Hodiny &hodiny_;
 };
 
 } // namespace hub

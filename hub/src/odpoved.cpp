@@ -4,50 +4,56 @@
 
 namespace hub {
 
-Vystup Vystup::json(const QJsonObject &o, int status) {
-  Vystup v;
-  v.status = status;
-  v.typ = JSON;
-  v.telo = QJsonDocument(o).toJson(QJsonDocument::Compact);
-  return v;
+Vystup Vystup::json(const QJsonObject &o, int status)
+{
+    Vystup v;
+    v.status = status;
+    v.typ = JSON;
+    v.telo = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    return v;
 }
 
-Vystup Vystup::html(const QString &stranka, int status) {
-  Vystup v;
-  v.status = status;
-  v.typ = "text/html; charset=utf-8";
-  v.telo = stranka.toUtf8();
-  return v;
+Vystup Vystup::html(const QString &stranka, int status)
+{
+    Vystup v;
+    v.status = status;
+    v.typ = "text/html; charset=utf-8";
+    v.telo = stranka.toUtf8();
+    return v;
 }
 
-Vystup Vystup::data(const QByteArray &telo, const QByteArray &typ) {
-  Vystup v;
-  v.typ = typ;
-  v.telo = telo;
-  return v;
+Vystup Vystup::data(const QByteArray &telo, const QByteArray &typ)
+{
+    Vystup v;
+    v.typ = typ;
+    v.telo = telo;
+    return v;
 }
 
-Vystup Vystup::presmerovani(const QByteArray &kam, const QByteArray &cookie) {
-  Vystup v;
-  v.status = 302;
-  v.typ = "text/plain; charset=utf-8";
-  v.presmeruj = kam;
-  v.cookie = cookie;
-  return v;
+Vystup Vystup::presmerovani(const QByteArray &kam, const QByteArray &cookie)
+{
+    Vystup v;
+    v.status = 302;
+    v.typ = "text/plain; charset=utf-8";
+    v.presmeruj = kam;
+    v.cookie = cookie;
+    return v;
 }
 
-QJsonObject okJson(QJsonObject o) {
-  o.insert(QStringLiteral("ok"), true);
-  return o;
+QJsonObject okJson(QJsonObject o)
+{
+    o.insert(QStringLiteral("ok"), true);
+    return o;
 }
 
 Vystup kladne(QJsonObject o) { return Vystup::json(okJson(std::move(o))); }
 
-Vystup odmitni(const QString &kod, const QString &chyba, int status, QJsonObject navic) {
-  navic.insert(QStringLiteral("ok"), false);
-  navic.insert(QStringLiteral("kod"), kod);
-  navic.insert(QStringLiteral("chyba"), chyba);
-  return Vystup::json(navic, status);
+Vystup odmitni(const QString &kod, const QString &chyba, int status, QJsonObject navic)
+{
+    navic.insert(QStringLiteral("ok"), false);
+    navic.insert(QStringLiteral("kod"), kod);
+    navic.insert(QStringLiteral("chyba"), chyba);
+    return Vystup::json(navic, status);
 }
 
 } // namespace hub

@@ -6,18 +6,19 @@
 namespace hub {
 
 // One HTTP answer: status, content type and body, with an optional redirect and cookie.
-struct Vystup {
-  int status = 200;
-  QByteArray typ = "application/json";
-  QByteArray telo;
-  QByteArray presmeruj; // Location header
-  QByteArray cookie;    // Set-Cookie header
+struct Vystup
+{
+    int status = 200;
+    QByteArray typ = "application/json";
+    QByteArray telo;
+    QByteArray presmeruj; // Location header
+    QByteArray cookie; // Set-Cookie header
 
-  static inline const QByteArray JSON = "application/json; charset=utf-8";
-  static Vystup json(const QJsonObject &o, int status = 200);
-  static Vystup html(const QString &stranka, int status = 200);
-  static Vystup data(const QByteArray &telo, const QByteArray &typ);
-  static Vystup presmerovani(const QByteArray &kam, const QByteArray &cookie = {});
+    static inline const QByteArray JSON = "application/json; charset=utf-8";
+    static Vystup json(const QJsonObject &o, int status = 200);
+    static Vystup html(const QString &stranka, int status = 200);
+    static Vystup data(const QByteArray &telo, const QByteArray &typ);
+    static Vystup presmerovani(const QByteArray &kam, const QByteArray &cookie = {});
 };
 
 // The reply convention: `ok` true with the given fields, or `ok` false with `kod` and `chyba`.

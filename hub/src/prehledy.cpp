@@ -6,86 +6,95 @@
 namespace hub {
 
 Prehledy::Prehledy(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Fronta &fronta, Zapasy &zapasy)
-    : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), fronta_(fronta), zapasy_(zapasy) {
-  brana.get(QStringLiteral("/hub/ranky"), [](const Pozadavek &) {
-    return kladne({{QStringLiteral("ranky"), katalog::ranky()}, {QStringLiteral("alias"), katalog::aliasyRanku()}});
-  });
-  brana.get(QStringLiteral("/hub/jmena"), [this](const Pozadavek &p) { return jmena(p); });
-  brana.get(QStringLiteral("/hub/prehled"), [this](const Pozadavek &) { return prehled(); });
-  brana.get(QStringLiteral("/hub/hrat/prehled"), [this](const Pozadavek &p) { return hratPrehled(p); });
+    : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), fronta_(fronta), zapasy_(zapasy)
+{
+    brana.get(QStringLiteral("/hub/ranky"), [](const Pozadavek &) {
+        return kladne({{QStringLiteral("ranky"), katalog::ranky()}, {QStringLiteral("alias"), katalog::aliasyRanku()}});
+    });
+    brana.get(QStringLiteral("/hub/jmena"), [this](const Pozadavek &p) { return jmena(p); });
+    brana.get(QStringLiteral("/hub/prehled"), [this](const Pozadavek &) { return prehled(); });
+    brana.get(QStringLiteral("/hub/hrat/prehled"), [this](const Pozadavek &p) { return hratPrehled(p); });
 }
 
-Vystup Prehledy::jmena(const Pozadavek &p) {
-  QJsonObject jmena;
-  const QStringList cisla = p.q(QStringLiteral("cisla")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-  for (const QString &c : cisla.mid(0, 200)) {
-    const QString j = ucty_.jmeno(c.trimmed());
-    if (!j.isEmpty())
-      jmena.insert(c.trimmed(), j);
-  }
-  return kladne({{QStringLiteral("jmena"), jmena}});
-}
-
-Vystup Prehledy::prehled() {
-  int vefronte = 0, doStartu = 0, nejvic = 0;
-  QMap<int, int> podleModu;
-  for (const ZaznamFronty &z : fronta_.cekajici())
-    if (!z.vyzva()) {
-      ++vefronte;
-      ++podleModu[z.mod];
+Vystup Prehledy::jmena(const Pozadavek &p)
+{
+    QJsonObject jmena;
+    const QStringList cisla = p.q(QStringLiteral("cisla")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &c : cisla.mid(0, 200)) {
+        const QString j = ucty_.jmeno(c.trimmed());
+        if (!j.isEmpty())
+            jmena.insert(c.trimmed(), j);
     }
-  for (auto it = podleModu.begin(); it != podleModu.end(); ++it)
-    if (it.value() > nejvic) { // the fullest queue tells how many are missing
-      nejvic = it.value();
-      doStartu = qMax(0, 2 * it.key() - it.value());
-    }
-  return kladne({{QStringLiteral("sazby"), katalog::sazby()},
-                 {QStringLiteral("vefronte"), vefronte},
-                 {QStringLiteral("doStartu"), doStartu},
-                 {QStringLiteral("lobby"), int(zapasy_.bezici().size())},
-                 {QStringLiteral("streamu"), 0},
-                 {QStringLiteral("vHovoru"), 0},
-                 {QStringLiteral("klipu"), 0}});
+    return kladne({{QStringLiteral("jmena"), jmena}});
 }
 
-Vystup Prehledy::hratPrehled(const Pozadavek &p) {
-  QJsonObject o;
-  if (!p.token().isEmpty()) {
-    const Prihlaseny k = ucty_.kdo(p);
-    if (k.odmitnuti)
-      return *k.odmitnuti;
-    const auto [trestDo, dnes] = fronta_.trest(k.cislo);
-    o.insert(QStringLiteral("trest_do"), trestDo);
-    o.insert(QStringLiteral("trest_pocet_dnes"), dnes);
-    // A lobby whose match is over is no longer the member's lobby: the app keeps it only while it shows it.
-    const auto l = zapasy_.mojeLobby(k.cislo);
-    static const QStringList poZapase = {QStringLiteral("vysledek_navrh"), QStringLiteral("vysledek"), QStringLiteral("spor")};
-    if (l && !poZapase.contains(l->stav))
-      o.insert(QStringLiteral("moje_lobby"), QJsonObject{{QStringLiteral("lobby"), l->id}, {QStringLiteral("stav"), l->stav}});
-  }
-  QHash<QString, int> veFronte;
-  for (const ZaznamFronty &z : fronta_.cekajici())
-    if (!z.vyzva())
-      ++veFronte[z.rezim];
-  const QJsonObject sazby = katalog::sazby();
-  QJsonArray rezimy;
-  for (const katalog::Rezim &r : katalog::rezimy())
-    rezimy.append(QJsonObject{{QStringLiteral("klic"), r.klic},
-                              {QStringLiteral("ve_fronte"), veFronte.value(r.klic)},
-                              {QStringLiteral("prumerne_cekani_s"), fronta_.prumerneCekaniS(r.klic)},
-                              {QStringLiteral("odmena"), QJsonObject{{QStringLiteral("vyhra"), sazby.value(QStringLiteral("vyhra"))}}},
-                              {QStringLiteral("rating_za_vyhru"), r.klic == QLatin1String("arena") ? 0 : 25}});
-  QJsonArray bezici;
-  for (qint64 id : zapasy_.bezici()) {
-    const Lobby *l = zapasy_.bezici(id);
-    bezici.append(QJsonObject{{QStringLiteral("lobby"), id}, {QStringLiteral("rezim"), l->rezim},
-                              {QStringLiteral("mod"), l->mod}, {QStringLiteral("stav"), l->stav}});
-  }
-  o.insert(QStringLiteral("rezimy"), rezimy);
-  o.insert(QStringLiteral("zapasy_vypsane"), QJsonArray());
-  o.insert(QStringLiteral("zapasy_bezici"), bezici);
-  o.insert(QStringLiteral("duely"), QJsonArray());
-  return kladne(o);
+Vystup Prehledy::prehled()
+{
+    int vefronte = 0, doStartu = 0, nejvic = 0;
+    QMap<int, int> podleModu;
+    for (const ZaznamFronty &z : fronta_.cekajici())
+        if (!z.vyzva()) {
+            ++vefronte;
+            ++podleModu[z.mod];
+        }
+    for (auto it = podleModu.begin(); it != podleModu.end(); ++it)
+        if (it.value() > nejvic) { // the fullest queue tells how many are missing
+            nejvic = it.value();
+            doStartu = qMax(0, 2 * it.key() - it.value());
+        }
+    return kladne({{QStringLiteral("sazby"), katalog::sazby()},
+                   {QStringLiteral("vefronte"), vefronte},
+                   {QStringLiteral("doStartu"), doStartu},
+                   {QStringLiteral("lobby"), int(zapasy_.bezici().size())},
+                   {QStringLiteral("streamu"), 0},
+                   {QStringLiteral("vHovoru"), 0},
+                   {QStringLiteral("klipu"), 0}});
+}
+
+Vystup Prehledy::hratPrehled(const Pozadavek &p)
+{
+    QJsonObject o;
+    if (!p.token().isEmpty()) {
+        const Prihlaseny k = ucty_.kdo(p);
+        if (k.odmitnuti)
+            return *k.odmitnuti;
+        const auto [trestDo, dnes] = fronta_.trest(k.cislo);
+        o.insert(QStringLiteral("trest_do"), trestDo);
+        o.insert(QStringLiteral("trest_pocet_dnes"), dnes);
+        // A lobby whose match is over is no longer the member's lobby: the app keeps it only while it shows it.
+        const auto l = zapasy_.mojeLobby(k.cislo);
+        static const QStringList poZapase = {QStringLiteral("vysledek_navrh"), QStringLiteral("vysledek"),
+                                             QStringLiteral("spor")};
+        if (l && !poZapase.contains(l->stav))
+            o.insert(QStringLiteral("moje_lobby"),
+                     QJsonObject{{QStringLiteral("lobby"), l->id}, {QStringLiteral("stav"), l->stav}});
+    }
+    QHash<QString, int> veFronte;
+    for (const ZaznamFronty &z : fronta_.cekajici())
+        if (!z.vyzva())
+            ++veFronte[z.rezim];
+    const QJsonObject sazby = katalog::sazby();
+    QJsonArray rezimy;
+    for (const katalog::Rezim &r : katalog::rezimy())
+        rezimy.append(QJsonObject{
+            {QStringLiteral("klic"), r.klic},
+            {QStringLiteral("ve_fronte"), veFronte.value(r.klic)},
+            {QStringLiteral("prumerne_cekani_s"), fronta_.prumerneCekaniS(r.klic)},
+            {QStringLiteral("odmena"), QJsonObject{{QStringLiteral("vyhra"), sazby.value(QStringLiteral("vyhra"))}}},
+            {QStringLiteral("rating_za_vyhru"), r.klic == QLatin1String("arena") ? 0 : 25}});
+    QJsonArray bezici;
+    for (qint64 id : zapasy_.bezici()) {
+        const Lobby *l = zapasy_.bezici(id);
+        bezici.append(QJsonObject{{QStringLiteral("lobby"), id},
+                                  {QStringLiteral("rezim"), l->rezim},
+                                  {QStringLiteral("mod"), l->mod},
+                                  {QStringLiteral("stav"), l->stav}});
+    }
+    o.insert(QStringLiteral("rezimy"), rezimy);
+    o.insert(QStringLiteral("zapasy_vypsane"), QJsonArray());
+    o.insert(QStringLiteral("zapasy_bezici"), bezici);
+    o.insert(QStringLiteral("duely"), QJsonArray());
+    return kladne(o);
 }
 
 } // namespace hub

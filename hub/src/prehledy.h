@@ -9,20 +9,21 @@ namespace hub {
 
 // Overviews and lookups of the hub: the club right now, the play overview of a member,
 // rank names per language and citizen numbers to names.
-class Prehledy {
+class Prehledy
+{
 public:
-  Prehledy(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Fronta &fronta, Zapasy &zapasy);
+    Prehledy(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Fronta &fronta, Zapasy &zapasy);
 
 private:
-  Vystup jmena(const Pozadavek &p);
-  Vystup prehled();
-  Vystup hratPrehled(const Pozadavek &p);
+    Vystup jmena(const Pozadavek &p);
+    Vystup prehled();
+    Vystup hratPrehled(const Pozadavek &p);
 
-  Sklad &sklad_;
-  Hodiny &hodiny_;
-  Ucty &ucty_;
-  Fronta &fronta_;
-  Zapasy &zapasy_;
+    Sklad &sklad_;
+    Hodiny &hodiny_;
+    Ucty &ucty_;
+    Fronta &fronta_;
+    Zapasy &zapasy_;
 };
 
 } // namespace hub

@@ -3,65 +3,71 @@
 namespace hub {
 
 // Never change a released step; add a new one at the end.
-const QList<QStringList> &krokySchematu() {
-  static const QList<QStringList> kroky = {
-      { // 1: members, sessions, e-mail codes, news, events
-       QStringLiteral("CREATE TABLE clenove(cislo TEXT PRIMARY KEY, poradi INTEGER NOT NULL UNIQUE,"
-                      " jmeno TEXT NOT NULL, email TEXT UNIQUE, rank TEXT NOT NULL DEFAULT 'NEZAŘAZEN',"
-                      " sakura INTEGER NOT NULL DEFAULT 0, od TEXT NOT NULL, rating INTEGER NOT NULL DEFAULT 1000,"
-                      " zapasu INTEGER NOT NULL DEFAULT 0, vyher INTEGER NOT NULL DEFAULT 0,"
-                      " bot INTEGER NOT NULL DEFAULT 0, demo INTEGER NOT NULL DEFAULT 0,"
-                      " uvitani_videl INTEGER NOT NULL DEFAULT 0, skin TEXT NOT NULL DEFAULT '')"),
-       QStringLiteral("CREATE TABLE relace(hash TEXT PRIMARY KEY, cislo TEXT NOT NULL REFERENCES clenove(cislo),"
-                      " vytvoreno INTEGER NOT NULL)"),
-       QStringLiteral("CREATE TABLE web_relace(hash TEXT PRIMARY KEY, cislo TEXT NOT NULL REFERENCES clenove(cislo),"
-                      " vytvoreno INTEGER NOT NULL)"),
-       QStringLiteral("CREATE TABLE email_kody(id INTEGER PRIMARY KEY, email TEXT NOT NULL, nick TEXT NOT NULL,"
-                      " hash TEXT NOT NULL, plati_do INTEGER NOT NULL, pokusu INTEGER NOT NULL DEFAULT 0,"
-                      " pouzit INTEGER NOT NULL DEFAULT 0, vytvoreno INTEGER NOT NULL)"),
-       QStringLiteral("CREATE INDEX email_kody_email ON email_kody(email, id)"),
-       QStringLiteral("CREATE TABLE novinky(id TEXT PRIMARY KEY, poradi INTEGER NOT NULL, data TEXT NOT NULL)"),
-       QStringLiteral("CREATE TABLE udalosti(id INTEGER PRIMARY KEY AUTOINCREMENT, cislo TEXT NOT NULL,"
-                      " druh TEXT NOT NULL, cas INTEGER NOT NULL, data TEXT NOT NULL)"),
-       QStringLiteral("CREATE INDEX udalosti_cislo ON udalosti(cislo, id)"),
-       QStringLiteral("CREATE TABLE pritomnost(cislo TEXT PRIMARY KEY, stav TEXT NOT NULL, kdy INTEGER NOT NULL)")},
-      { // 2: queue, penalties, lobbies, ratings of players
-       QStringLiteral("CREATE TABLE fronta(cislo TEXT PRIMARY KEY REFERENCES clenove(cislo), rezim TEXT NOT NULL,"
-                      " mod INTEGER NOT NULL, nas INTEGER NOT NULL, strana TEXT NOT NULL, typ TEXT NOT NULL,"
-                      " deleni TEXT NOT NULL, kdy INTEGER NOT NULL, plati_do INTEGER NOT NULL,"
-                      " prednost INTEGER NOT NULL DEFAULT 0)"),
-       QStringLiteral("CREATE TABLE tresty(id INTEGER PRIMARY KEY, cislo TEXT NOT NULL, kdy INTEGER NOT NULL,"
-                      " trest_s INTEGER NOT NULL)"),
-       QStringLiteral("CREATE INDEX tresty_cislo ON tresty(cislo, kdy)"),
-       QStringLiteral("CREATE TABLE lobby(id INTEGER PRIMARY KEY AUTOINCREMENT, stav TEXT NOT NULL, data TEXT NOT NULL,"
-                      " zmeneno INTEGER NOT NULL)"),
-       QStringLiteral("CREATE TABLE lobby_hraci(lobby INTEGER NOT NULL, cislo TEXT NOT NULL, PRIMARY KEY(lobby, cislo))"),
-       QStringLiteral("CREATE INDEX lobby_hraci_cislo ON lobby_hraci(cislo, lobby)"),
-       QStringLiteral("CREATE TABLE hodnoceni(kdo TEXT NOT NULL, koho TEXT NOT NULL, hodnota INTEGER NOT NULL,"
-                      " kontext TEXT NOT NULL, zapas INTEGER NOT NULL DEFAULT 0, kdy INTEGER NOT NULL)"),
-       QStringLiteral("CREATE INDEX hodnoceni_koho ON hodnoceni(koho, kdo)")},
-      { // 3: chat rooms and messages
-       QStringLiteral("CREATE TABLE mistnosti(id INTEGER PRIMARY KEY AUTOINCREMENT, nazev TEXT NOT NULL, typ TEXT NOT NULL,"
-                      " jazyk TEXT NOT NULL DEFAULT '', ikona TEXT NOT NULL DEFAULT '', majitel TEXT NOT NULL DEFAULT '',"
-                      " kategorie TEXT NOT NULL DEFAULT '', lobby INTEGER NOT NULL DEFAULT 0, vytvoreno INTEGER NOT NULL)"),
-       QStringLiteral("CREATE TABLE clenstvi(mistnost INTEGER NOT NULL, cislo TEXT NOT NULL, role TEXT NOT NULL DEFAULT 'clen',"
-                      " ztlumena INTEGER NOT NULL DEFAULT 0, precteno_do INTEGER NOT NULL DEFAULT 0,"
-                      " PRIMARY KEY(mistnost, cislo))"),
-       QStringLiteral("CREATE INDEX clenstvi_cislo ON clenstvi(cislo)"),
-       QStringLiteral("CREATE TABLE zpravy(id INTEGER PRIMARY KEY AUTOINCREMENT, mistnost INTEGER NOT NULL,"
-                      " autor TEXT NOT NULL, text TEXT NOT NULL, jazyk TEXT NOT NULL DEFAULT '', cas INTEGER NOT NULL,"
-                      " odpoved_na INTEGER NOT NULL DEFAULT 0, typ TEXT NOT NULL DEFAULT 'text',"
-                      " extra TEXT NOT NULL DEFAULT '{}', pripnuta INTEGER NOT NULL DEFAULT 0,"
-                      " smazana INTEGER NOT NULL DEFAULT 0, rev INTEGER NOT NULL)"),
-       QStringLiteral("CREATE INDEX zpravy_mistnost ON zpravy(mistnost, rev)"),
-       QStringLiteral("CREATE TABLE reakce(zprava INTEGER NOT NULL, cislo TEXT NOT NULL, emoji TEXT NOT NULL,"
-                      " PRIMARY KEY(zprava, cislo, emoji))"),
-       QStringLiteral("CREATE TABLE ankety(zprava INTEGER NOT NULL, cislo TEXT NOT NULL, moznost INTEGER NOT NULL,"
-                      " PRIMARY KEY(zprava, cislo))"),
-       QStringLiteral("CREATE TABLE nahlaseni(zprava INTEGER NOT NULL, cislo TEXT NOT NULL, duvod TEXT NOT NULL,"
-                      " kdy INTEGER NOT NULL)")},
-  };
-  return kroky;
+const QList<QStringList> &krokySchematu()
+{
+    static const QList<QStringList> kroky = {
+        {// 1: members, sessions, e-mail codes, news, events
+         QStringLiteral("CREATE TABLE clenove(cislo TEXT PRIMARY KEY, poradi INTEGER NOT NULL UNIQUE,"
+                        " jmeno TEXT NOT NULL, email TEXT UNIQUE, rank TEXT NOT NULL DEFAULT 'NEZAŘAZEN',"
+                        " sakura INTEGER NOT NULL DEFAULT 0, od TEXT NOT NULL, rating INTEGER NOT NULL DEFAULT 1000,"
+                        " zapasu INTEGER NOT NULL DEFAULT 0, vyher INTEGER NOT NULL DEFAULT 0,"
+                        " bot INTEGER NOT NULL DEFAULT 0, demo INTEGER NOT NULL DEFAULT 0,"
+                        " uvitani_videl INTEGER NOT NULL DEFAULT 0, skin TEXT NOT NULL DEFAULT '')"),
+         QStringLiteral("CREATE TABLE relace(hash TEXT PRIMARY KEY, cislo TEXT NOT NULL REFERENCES clenove(cislo),"
+                        " vytvoreno INTEGER NOT NULL)"),
+         QStringLiteral("CREATE TABLE web_relace(hash TEXT PRIMARY KEY, cislo TEXT NOT NULL REFERENCES clenove(cislo),"
+                        " vytvoreno INTEGER NOT NULL)"),
+         QStringLiteral("CREATE TABLE email_kody(id INTEGER PRIMARY KEY, email TEXT NOT NULL, nick TEXT NOT NULL,"
+                        " hash TEXT NOT NULL, plati_do INTEGER NOT NULL, pokusu INTEGER NOT NULL DEFAULT 0,"
+                        " pouzit INTEGER NOT NULL DEFAULT 0, vytvoreno INTEGER NOT NULL)"),
+         QStringLiteral("CREATE INDEX email_kody_email ON email_kody(email, id)"),
+         QStringLiteral("CREATE TABLE novinky(id TEXT PRIMARY KEY, poradi INTEGER NOT NULL, data TEXT NOT NULL)"),
+         QStringLiteral("CREATE TABLE udalosti(id INTEGER PRIMARY KEY AUTOINCREMENT, cislo TEXT NOT NULL,"
+                        " druh TEXT NOT NULL, cas INTEGER NOT NULL, data TEXT NOT NULL)"),
+         QStringLiteral("CREATE INDEX udalosti_cislo ON udalosti(cislo, id)"),
+         QStringLiteral("CREATE TABLE pritomnost(cislo TEXT PRIMARY KEY, stav TEXT NOT NULL, kdy INTEGER NOT NULL)")},
+        {// 2: queue, penalties, lobbies, ratings of players
+         QStringLiteral("CREATE TABLE fronta(cislo TEXT PRIMARY KEY REFERENCES clenove(cislo), rezim TEXT NOT NULL,"
+                        " mod INTEGER NOT NULL, nas INTEGER NOT NULL, strana TEXT NOT NULL, typ TEXT NOT NULL,"
+                        " deleni TEXT NOT NULL, kdy INTEGER NOT NULL, plati_do INTEGER NOT NULL,"
+                        " prednost INTEGER NOT NULL DEFAULT 0)"),
+         QStringLiteral("CREATE TABLE tresty(id INTEGER PRIMARY KEY, cislo TEXT NOT NULL, kdy INTEGER NOT NULL,"
+                        " trest_s INTEGER NOT NULL)"),
+         QStringLiteral("CREATE INDEX tresty_cislo ON tresty(cislo, kdy)"),
+         QStringLiteral(
+             "CREATE TABLE lobby(id INTEGER PRIMARY KEY AUTOINCREMENT, stav TEXT NOT NULL, data TEXT NOT NULL,"
+             " zmeneno INTEGER NOT NULL)"),
+         QStringLiteral(
+             "CREATE TABLE lobby_hraci(lobby INTEGER NOT NULL, cislo TEXT NOT NULL, PRIMARY KEY(lobby, cislo))"),
+         QStringLiteral("CREATE INDEX lobby_hraci_cislo ON lobby_hraci(cislo, lobby)"),
+         QStringLiteral("CREATE TABLE hodnoceni(kdo TEXT NOT NULL, koho TEXT NOT NULL, hodnota INTEGER NOT NULL,"
+                        " kontext TEXT NOT NULL, zapas INTEGER NOT NULL DEFAULT 0, kdy INTEGER NOT NULL)"),
+         QStringLiteral("CREATE INDEX hodnoceni_koho ON hodnoceni(koho, kdo)")},
+        {// 3: chat rooms and messages
+         QStringLiteral(
+             "CREATE TABLE mistnosti(id INTEGER PRIMARY KEY AUTOINCREMENT, nazev TEXT NOT NULL, typ TEXT NOT NULL,"
+             " jazyk TEXT NOT NULL DEFAULT '', ikona TEXT NOT NULL DEFAULT '', majitel TEXT NOT NULL DEFAULT '',"
+             " kategorie TEXT NOT NULL DEFAULT '', lobby INTEGER NOT NULL DEFAULT 0, vytvoreno INTEGER NOT NULL)"),
+         QStringLiteral(
+             "CREATE TABLE clenstvi(mistnost INTEGER NOT NULL, cislo TEXT NOT NULL, role TEXT NOT NULL DEFAULT 'clen',"
+             " ztlumena INTEGER NOT NULL DEFAULT 0, precteno_do INTEGER NOT NULL DEFAULT 0,"
+             " PRIMARY KEY(mistnost, cislo))"),
+         QStringLiteral("CREATE INDEX clenstvi_cislo ON clenstvi(cislo)"),
+         QStringLiteral(
+             "CREATE TABLE zpravy(id INTEGER PRIMARY KEY AUTOINCREMENT, mistnost INTEGER NOT NULL,"
+             " autor TEXT NOT NULL, text TEXT NOT NULL, jazyk TEXT NOT NULL DEFAULT '', cas INTEGER NOT NULL,"
+             " odpoved_na INTEGER NOT NULL DEFAULT 0, typ TEXT NOT NULL DEFAULT 'text',"
+             " extra TEXT NOT NULL DEFAULT '{}', pripnuta INTEGER NOT NULL DEFAULT 0,"
+             " smazana INTEGER NOT NULL DEFAULT 0, rev INTEGER NOT NULL)"),
+         QStringLiteral("CREATE INDEX zpravy_mistnost ON zpravy(mistnost, rev)"),
+         QStringLiteral("CREATE TABLE reakce(zprava INTEGER NOT NULL, cislo TEXT NOT NULL, emoji TEXT NOT NULL,"
+                        " PRIMARY KEY(zprava, cislo, emoji))"),
+         QStringLiteral("CREATE TABLE ankety(zprava INTEGER NOT NULL, cislo TEXT NOT NULL, moznost INTEGER NOT NULL,"
+                        " PRIMARY KEY(zprava, cislo))"),
+         QStringLiteral("CREATE TABLE nahlaseni(zprava INTEGER NOT NULL, cislo TEXT NOT NULL, duvod TEXT NOT NULL,"
+                        " kdy INTEGER NOT NULL)")},
+    };
+    return kroky;
 }
 
 } // namespace hub

@@ -9,46 +9,49 @@
 
 namespace hub {
 
-struct Clen {
-  QString cislo, jmeno, email, rank, od, skin;
-  int sakura = 0, rating = 1000, zapasu = 0, vyher = 0;
-  bool bot = false, demo = false, uvitaniVidel = false;
+struct Clen
+{
+    QString cislo, jmeno, email, rank, od, skin;
+    int sakura = 0, rating = 1000, zapasu = 0, vyher = 0;
+    bool bot = false, demo = false, uvitaniVidel = false;
 };
 
 // The member behind a request, or the refusal to send back.
-struct Prihlaseny {
-  QString cislo;
-  std::optional<Vystup> odmitnuti;
+struct Prihlaseny
+{
+    QString cislo;
+    std::optional<Vystup> odmitnuti;
 };
 
 // Members, session tokens and who was active when.
 // Tokens are 32 random bytes in hex; only their SHA-256 is stored.
-class Ucty {
+class Ucty
+{
 public:
-  Ucty(Sklad &sklad, Hodiny &hodiny);
+    Ucty(Sklad &sklad, Hodiny &hodiny);
 
-  QString zalozClena(const QString &jmeno, const QString &email, bool bot = false, bool demo = false,
-                     const QString &rank = QStringLiteral("NEZAŘAZEN"), int sakura = 0, int rating = 1000);
-  std::optional<Clen> clen(const QString &cislo);
-  std::optional<QString> cisloPodleEmailu(const QString &email);
-  QString jmeno(const QString &cislo);          // empty when unknown
-  QList<Clen> vsichni(bool jenLide = false);     // ordered by number
+    QString zalozClena(const QString &jmeno, const QString &email, bool bot = false, bool demo = false,
+                       const QString &rank = QStringLiteral("NEZAŘAZEN"), int sakura = 0, int rating = 1000);
+    std::optional<Clen> clen(const QString &cislo);
+    std::optional<QString> cisloPodleEmailu(const QString &email);
+    QString jmeno(const QString &cislo); // empty when unknown
+    QList<Clen> vsichni(bool jenLide = false); // ordered by number
 
-  QString vydejToken(const QString &cislo);
-  std::optional<QString> over(const QString &token); // the member of a valid token
-  Prihlaseny kdo(const Pozadavek &p);                 // the member of the request's `t`
+    QString vydejToken(const QString &cislo);
+    std::optional<QString> over(const QString &token); // the member of a valid token
+    Prihlaseny kdo(const Pozadavek &p); // the member of the request's `t`
 
-  void aktivita(const QString &cislo);
-  qint64 posledniAktivitaMs(const QString &cislo) const; // 0 when never seen in this run
+    void aktivita(const QString &cislo);
+    qint64 posledniAktivitaMs(const QString &cislo) const; // 0 when never seen in this run
 
-  static QString hash(const QString &text);
-  static QString nahodnyHex(int bajtu);
+    static QString hash(const QString &text);
+    static QString nahodnyHex(int bajtu);
 
 private:
-  Sklad &sklad_;
-  Hodiny &hodiny_;
-  Pripraveny tokenDotaz_; // every signed-in request asks it
-  QHash<QString, qint64> aktivita_;
+    Sklad &sklad_;
+    Hodiny &hodiny_;
+    Pripraveny tokenDotaz_; // every signed-in request asks it
+    QHash<QString, qint64> aktivita_;
 };
 
 Clen clenZDotazu(const QSqlQuery &q); // row of `clenove` selected as SLOUPCE_CLENA

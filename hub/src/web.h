@@ -10,28 +10,29 @@ namespace hub {
 
 // The community web site's endpoints: profile for the app, sign-in pages, single sign-on,
 // who is here, the public leaderboard, news, generated pictures and the AI guide.
-class Web {
+class Web
+{
 public:
-  Web(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, EmailPrihlaseni &email);
+    Web(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, EmailPrihlaseni &email);
 
-  static constexpr int PRITOMNOST_S = 180; // a heartbeat counts this long
+    static constexpr int PRITOMNOST_S = 180; // a heartbeat counts this long
 
 private:
-  Vystup meApp(const Pozadavek &p);
-  Vystup uvitaniVidel(const Pozadavek &p);
-  Vystup appstart(const Pozadavek &p);
-  Vystup sso(const Pozadavek &p);
-  Vystup online();
-  Vystup leaderboard();
-  Vystup novinky();
-  Vystup obrazek(const Pozadavek &p);
-  Vystup nyra(const Pozadavek &p);
+    Vystup meApp(const Pozadavek &p);
+    Vystup uvitaniVidel(const Pozadavek &p);
+    Vystup appstart(const Pozadavek &p);
+    Vystup sso(const Pozadavek &p);
+    Vystup online();
+    Vystup leaderboard();
+    Vystup novinky();
+    Vystup obrazek(const Pozadavek &p);
+    Vystup nyra(const Pozadavek &p);
 
-  Sklad &sklad_;
-  Hodiny &hodiny_;
-  Ucty &ucty_;
-  EmailPrihlaseni &email_;
-  PametObrazku obrazky_;
+    Sklad &sklad_;
+    Hodiny &hodiny_;
+    Ucty &ucty_;
+    EmailPrihlaseni &email_;
+    PametObrazku obrazky_;
 };
 
 } // namespace hub

@@ -12,9 +12,9 @@ namespace QmlPravidla {
 
 struct Objekt
 {
-    QString typ;       // the last part of the type name ("Label" for QQC2.Label)
-    int radek = 0;     // 1-based line of the opening brace
-    QString vlastni;   // the body without nested braces
+    QString typ; // the last part of the type name ("Label" for QQC2.Label)
+    int radek = 0; // 1-based line of the opening brace
+    QString vlastni; // the body without nested braces
 };
 
 // Comments blanked out (line breaks kept), strings left as they are.
@@ -50,10 +50,14 @@ inline QString bezKomentaru(const QString &s)
 // Every object declaration: a capitalised (possibly qualified) type name, or "Type on property", before a brace.
 inline QList<Objekt> objekty(const QString &zdroj)
 {
-    static const QRegularExpression typ(QStringLiteral(
-        R"((?:^|[\s;{}:\[,(])([A-Z]\w*(?:\.[A-Z]\w*)*)(?:\s+on\s+[a-z][\w.]*)?\s*$)"));
+    static const QRegularExpression typ(
+        QStringLiteral(R"((?:^|[\s;{}:\[,(])([A-Z]\w*(?:\.[A-Z]\w*)*)(?:\s+on\s+[a-z][\w.]*)?\s*$)"));
     const QString kod = bezKomentaru(zdroj);
-    struct Ramec { qsizetype objekt; QString text; };   // objekt: index into v, or -1 for a script or group block
+    struct Ramec
+    {
+        qsizetype objekt;
+        QString text;
+    }; // objekt: index into v, or -1 for a script or group block
     QList<Objekt> v;
     QList<Ramec> zasobnik;
     QChar uvozovka;
@@ -118,7 +122,7 @@ inline bool maVazbu(const Objekt &o, const QString &nazev)
 inline const QStringList &souboryBohatehoTextu()
 {
     static const QStringList s = {
-        QStringLiteral("voice/TitulkyBlok.qml"),   // Titulky::radek escapes the name and the text
+        QStringLiteral("voice/TitulkyBlok.qml"), // Titulky::radek escapes the name and the text
     };
     return s;
 }
@@ -145,30 +149,33 @@ inline QStringList chyby(const QString &soubor, const QString &zdroj)
     // Links leave the app only through Prohlizec, which opens web addresses alone and asks about members' links.
     static const QRegularExpression otevreni(QStringLiteral(R"(Qt\.openUrlExternally\s*\()"));
     QStringList v;
-    const auto kde = [&](const Objekt &o) { return soubor + QLatin1Char(':') + QString::number(o.radek) + QLatin1Char(' ') + o.typ; };
+    const auto kde = [&](const Objekt &o) {
+        return soubor + QLatin1Char(':') + QString::number(o.radek) + QLatin1Char(' ') + o.typ;
+    };
     for (const Objekt &o : objekty(zdroj)) {
         if (textove.contains(o.typ)) {
             const QString format = vazba(o, QStringLiteral("textFormat"));
             if (format.isEmpty())
                 v << kde(o) + QLatin1String(" does not state its textFormat");
             else if (!prostyFormat.match(format).hasMatch() && !souboryBohatehoTextu().contains(soubor))
-                v << kde(o) + QLatin1String(" shows rich text (") + format + QLatin1String(") outside the allowed files");
+                v << kde(o) + QLatin1String(" shows rich text (") + format +
+                        QLatin1String(") outside the allowed files");
         }
         if (obrazky.contains(o.typ)) {
             if (!maVazbu(o, QStringLiteral("sourceSize")))
                 v << kde(o) + QLatin1String(" has no sourceSize");
             const QString zdrojObrazku = vazba(o, QStringLiteral("source"));
-            if (!zdrojObrazku.isEmpty() && !mistni.match(zdrojObrazku).hasMatch()
-                && !zdrojObrazku.contains(QLatin1String("Prvky.jenWeb("))
-                && !vlastniObrazky().contains(soubor + QLatin1String(": ") + zdrojObrazku))
+            if (!zdrojObrazku.isEmpty() && !mistni.match(zdrojObrazku).hasMatch() &&
+                !zdrojObrazku.contains(QLatin1String("Prvky.jenWeb(")) &&
+                !vlastniObrazky().contains(soubor + QLatin1String(": ") + zdrojObrazku))
                 v << kde(o) + QLatin1String(" loads ") + zdrojObrazku + QLatin1String(" without Prvky.jenWeb");
         }
     }
     const QString kod = bezKomentaru(zdroj);
     for (auto it = otevreni.globalMatch(kod); it.hasNext();) {
         const auto m = it.next();
-        v << soubor + QLatin1Char(':') + QString::number(kod.left(m.capturedStart()).count(u'\n') + 1)
-                 + QLatin1String(" opens a link past Prohlizec");
+        v << soubor + QLatin1Char(':') + QString::number(kod.left(m.capturedStart()).count(u'\n') + 1) +
+                QLatin1String(" opens a link past Prohlizec");
     }
     return v;
 }

@@ -25,7 +25,14 @@ int main(int argc, char **argv)
     Predvolby::nastavProfil(profil.path());
 
     // name, language chosen, token, screen to go to (or a control to click), width, height
-    struct Snimek { const char *nazev; bool jazyk; bool obcan; const char *kam; int sirka, vyska; };
+    struct Snimek
+    {
+        const char *nazev;
+        bool jazyk;
+        bool obcan;
+        const char *kam;
+        int sirka, vyska;
+    };
     const Snimek snimky[] = {
         {"volba_telefon", false, false, nullptr, 420, 820},
         {"volba_desktop", false, false, nullptr, 1280, 800},

@@ -38,15 +38,25 @@ int main(int argc, char **argv)
             return Odezva{200, "{}", "application/json", 0, true};
         if (r.cesta.startsWith("/hub/lobby"))
             return Odezva::json(lobby);
-        return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{}}, {"mistnost", QJsonObject{{"id", 2}, {"nazev", "Team"}}}});
+        return Odezva::json(
+            {{"ok", true}, {"zpravy", QJsonArray{}}, {"mistnost", QJsonObject{{"id", 2}, {"nazev", "Team"}}}});
     });
 
-    const struct { const char *stav, *krok; } faze[] = {
-        {"pripraven", "fronta"}, {"hlasovani", "hlasovani"}, {"draft", "draft"}, {"sami", "draft"},
-        {"mapa", "mapa"}, {"pin", "pin"}, {"zapas", "zapas"}, {"vysledek_navrh", "vysledek"},
-        {"spor", "vysledek"}, {"zrusena", "vysledek"},
+    const struct
+    {
+        const char *stav, *krok;
+    } faze[] = {
+        {"pripraven", "fronta"}, {"hlasovani", "hlasovani"},
+        {"draft", "draft"},      {"sami", "draft"},
+        {"mapa", "mapa"},        {"pin", "pin"},
+        {"zapas", "zapas"},      {"vysledek_navrh", "vysledek"},
+        {"spor", "vysledek"},    {"zrusena", "vysledek"},
     };
-    const struct { const char *nazev; int sirka, vyska; } velikosti[] = {{"uzke", 420, 1500}, {"siroke", 1280, 1100}};
+    const struct
+    {
+        const char *nazev;
+        int sirka, vyska;
+    } velikosti[] = {{"uzke", 420, 1500}, {"siroke", 1280, 1100}};
     for (const auto &fz : faze) {
         lobby = zaklad;
         lobby.insert("stav", fz.stav);

@@ -33,7 +33,10 @@ struct Mistnost5
                     return o;
             }
             if (r.cesta == "/hub/mistnosti")
-                return Odezva::json({{"ok", true}, {"mistnosti", QJsonArray{QJsonObject{{"id", 5}, {"typ", typ}, {"jazyk", jazyk}, {"nazev", "Room"}}}}});
+                return Odezva::json(
+                    {{"ok", true},
+                     {"mistnosti",
+                      QJsonArray{QJsonObject{{"id", 5}, {"typ", typ}, {"jazyk", jazyk}, {"nazev", "Room"}}}}});
             if (r.cesta == "/hub/mistnosti/5/zpravy" && r.metoda == "GET") {
                 if (r.dotaz.queryItemValue("cekat") == "1") {
                     Odezva drz;
@@ -58,7 +61,12 @@ struct Mistnost5
     }
 };
 
-Odezva nic() { Odezva o; o.status = 0; return o; }
+Odezva nic()
+{
+    Odezva o;
+    o.status = 0;
+    return o;
+}
 } // namespace
 
 TEST(ChatAkce, AutomatickyPrekladNejvysDvaNarazANeopakujeChybu)
@@ -75,8 +83,8 @@ TEST(ChatAkce, AutomatickyPrekladNejvysDvaNarazANeopakujeChybu)
         ++naraz;
         nejvic = std::max(nejvic, naraz);
         QTimer::singleShot(150, [&] { --naraz; });
-        Odezva o = id == 2 ? Odezva::json(odmitnuti)
-                           : Odezva::json({{"ok", true}, {"text", QStringLiteral("EN%1").arg(id)}});
+        Odezva o =
+            id == 2 ? Odezva::json(odmitnuti) : Odezva::json({{"ok", true}, {"text", QStringLiteral("EN%1").arg(id)}});
         o.zpozdeniMs = 150;
         return o;
     };
@@ -113,7 +121,7 @@ TEST(ChatAkce, VypnutyAutomatickyPrekladSeUloziProMistnost)
         MistnostStav m;
         m.setMistnost(5);
         ASSERT_TRUE(pockejNa([&] { return m.pocet() == 1; }));
-        EXPECT_TRUE(m.autoPreklad());   // on unless switched off
+        EXPECT_TRUE(m.autoPreklad()); // on unless switched off
         ASSERT_TRUE(pockejNa([&] { return h.posty("/hub/mistnosti/5/preklad").size() == 1; }));
         m.prepniAutoPreklad();
         EXPECT_FALSE(m.autoPreklad());
@@ -131,7 +139,11 @@ TEST(ChatAkce, VypnutyAutomatickyPrekladSeUloziProMistnost)
 
 TEST(ChatAkce, FrazeSJazykemMistnostiJenKdyzJeJiny)
 {
-    struct Pripad { const char *jazykMistnosti; QJsonValue prelozitDo; };
+    struct Pripad
+    {
+        const char *jazykMistnosti;
+        QJsonValue prelozitDo;
+    };
     const Pripad pripady[] = {{"cs", "cs"}, {"en", QJsonValue::Undefined}, {"", QJsonValue::Undefined}};
     for (const Pripad &c : pripady) {
         Mistnost5 h;
@@ -142,13 +154,13 @@ TEST(ChatAkce, FrazeSJazykemMistnostiJenKdyzJeJiny)
         m.setMistnost(5);
         ASSERT_TRUE(pockejNa([&] { return m.nacteno(); }));
         m.posliFrazi("fr_nice");
-        m.posliFrazi("fr_gg");   // still sending: ignored
+        m.posliFrazi("fr_gg"); // still sending: ignored
         ASSERT_TRUE(pockejNa([&] { return !m.posilam() && h.posty("/hub/mistnosti/5/zpravy").size() == 1; }));
         const QJsonObject telo = h.posty("/hub/mistnosti/5/zpravy").constFirst().json();
         EXPECT_EQ(telo.value("text").toString(), "NICE!") << c.jazykMistnosti;
         EXPECT_EQ(telo.value("prelozit_do"), c.prelozitDo) << c.jazykMistnosti;
         EXPECT_EQ(m.ciziJazyk(), c.prelozitDo.toString());
-        m.posliFrazi("fr_neni");   // not a phrase of the row
+        m.posliFrazi("fr_neni"); // not a phrase of the row
         QTest::qWait(100);
         EXPECT_EQ(h.posty("/hub/mistnosti/5/zpravy").size(), 1);
         m.zastav();
@@ -157,7 +169,12 @@ TEST(ChatAkce, FrazeSJazykemMistnostiJenKdyzJeJiny)
 
 TEST(ChatAkce, TextEfektuPoOdeslani)
 {
-    struct Pripad { const char *stav; qint64 za; QString cekam; };
+    struct Pripad
+    {
+        const char *stav;
+        qint64 za;
+        QString cekam;
+    };
     const Pripad pripady[] = {
         {"", 0, ""},
         {"ok", 0, S::t("efekt_poslan")},
@@ -194,8 +211,8 @@ TEST(ChatAkce, OdeslaniOdpovediANeuspech)
     EXPECT_EQ(m.odpovedNaText(), "Ahoj");
     m.posli("  odpoved  ");
     ASSERT_TRUE(pockejNa([&] { return !hlasky.isEmpty(); }));
-    EXPECT_EQ(odeslano.count(), 0);   // the field keeps its text
-    EXPECT_EQ(m.odpovedNaQml(), 1);   // and the answer its target
+    EXPECT_EQ(odeslano.count(), 0); // the field keeps its text
+    EXPECT_EQ(m.odpovedNaQml(), 1); // and the answer its target
 
     odmitat = false;
     m.posli("odpoved", "de");
@@ -234,13 +251,13 @@ TEST(ChatAkce, AkceZpravyANahlaseni)
     EXPECT_EQ(hlasky.constFirst().at(0).toString(), S::t("chat_nahlaseno"));
     EXPECT_EQ(h.posty("/hub/mistnosti/5/zpravy/1").constFirst().json(),
               (QJsonObject{{"t", "tok"}, {"akce", "nahlasit"}, {"duvod", "spam"}}));
-    ASSERT_TRUE(pockejNa([&] { return plnych() == predtim + 1; }));   // a full refresh follows
+    ASSERT_TRUE(pockejNa([&] { return plnych() == predtim + 1; })); // a full refresh follows
 
     m.akce(1, "smazat");
     ASSERT_TRUE(pockejNa([&] { return hlasky.size() == 2; }));
     EXPECT_EQ(hlasky.constLast().at(0).toString(), prelozChybu(odmitnuti));
     QTest::qWait(100);
-    EXPECT_EQ(plnych(), predtim + 1);   // a refused action refreshes nothing
+    EXPECT_EQ(plnych(), predtim + 1); // a refused action refreshes nothing
     m.zastav();
 }
 
@@ -256,23 +273,23 @@ TEST(ChatAkce, ModelPridavaAMeniJenRadky)
     // A batch in any order, one id twice: the later copy wins.
     model.prevezmi({z(6, "f"), z(1, "a"), z(2, "b"), z(3, "c"), z(4, "d1"), z(4, "d2"), z(5, "e")});
     EXPECT_EQ(reset.count(), 0);
-    ASSERT_EQ(vlozeno.count(), 3);   // before, between and after the known rows
+    ASSERT_EQ(vlozeno.count(), 3); // before, between and after the known rows
     EXPECT_EQ(vlozeno.at(0).at(1).toInt(), 0);
     EXPECT_EQ(vlozeno.at(1).at(1).toInt(), 2);
     EXPECT_EQ(vlozeno.at(2).at(1).toInt(), 4);
     EXPECT_EQ(vlozeno.at(2).at(2).toInt(), 5);
-    ASSERT_EQ(zmeneno.count(), 1);   // only the row whose text changed
+    ASSERT_EQ(zmeneno.count(), 1); // only the row whose text changed
     EXPECT_EQ(zmeneno.at(0).at(0).value<QModelIndex>().row(), 3);
     QStringList texty;
     for (int i = 0; i < model.rowCount(); ++i)
         texty << model.data(model.index(i), ZpravyModel::Text).toString();
     EXPECT_EQ(texty, (QStringList{"a", "b", "c", "d2", "e", "f"}));
     const quint64 verze = model.verze();
-    model.prevezmi({z(3, "c"), z(5, "e")});   // nothing new: no signal, no new version
+    model.prevezmi({z(3, "c"), z(5, "e")}); // nothing new: no signal, no new version
     EXPECT_EQ(vlozeno.count(), 3);
     EXPECT_EQ(zmeneno.count(), 1);
     EXPECT_EQ(model.verze(), verze);
-    model.nahradVse({z(1, "a")});   // a hub that started afresh: taken over whole
+    model.nahradVse({z(1, "a")}); // a hub that started afresh: taken over whole
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(model.rowCount(), 1);
 }
@@ -284,15 +301,22 @@ TEST(ChatAkce, PravaVMenuPodleMistnostiAAutora)
     QJsonObject smazana = zprava(3, "x", "en", "KV-9");
     smazana.insert("smazana", true);
     ZpravyModel model;
-    model.nahradVse({*Zprava::z(zprava(1, "cizi", "en", "KV-1")), *Zprava::z(zprava(2, "moje", "en", "KV-9")), *Zprava::z(smazana)});
-    struct Pripad { const char *typ; bool majitel; int radek; bool odpovedet, pripnout, nahlasit; };
+    model.nahradVse({*Zprava::z(zprava(1, "cizi", "en", "KV-1")), *Zprava::z(zprava(2, "moje", "en", "KV-9")),
+                     *Zprava::z(smazana)});
+    struct Pripad
+    {
+        const char *typ;
+        bool majitel;
+        int radek;
+        bool odpovedet, pripnout, nahlasit;
+    };
     const Pripad pripady[] = {
-        {"klan", false, 0, true, false, true},    // someone else's message: reply and report only
-        {"klan", true, 0, true, true, true},      // the owner may pin and delete it
-        {"klan", false, 1, true, true, false},    // own message: pin and delete, no report
-        {"verejna", true, 1, false, false, false},  // public room: neither reply, pin nor delete
-        {"verejna", false, 0, false, false, true},  // but reporting stays
-        {"klan", true, 2, false, false, false},   // a deleted message offers nothing
+        {"klan", false, 0, true, false, true}, // someone else's message: reply and report only
+        {"klan", true, 0, true, true, true}, // the owner may pin and delete it
+        {"klan", false, 1, true, true, false}, // own message: pin and delete, no report
+        {"verejna", true, 1, false, false, false}, // public room: neither reply, pin nor delete
+        {"verejna", false, 0, false, false, true}, // but reporting stays
+        {"klan", true, 2, false, false, false}, // a deleted message offers nothing
     };
     for (const Pripad &c : pripady) {
         Mistnost m;

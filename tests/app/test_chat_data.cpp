@@ -10,12 +10,14 @@
 namespace {
 struct HubChatu : CisteProstredi
 {
-    QJsonObject mistnosti{{"ok", true},
-                          {"mistnosti", QJsonArray{QJsonObject{{"id", 1}, {"typ", "klan"}, {"neprectenych", 2}, {"posledni", QJsonObject{{"cas", 100}}}},
-                                                   QJsonObject{{"id", 2}, {"typ", "verejna"}, {"ztlumena", true}, {"neprectenych", 5}, {"zminky", 3}},
-                                                   "not an object",
-                                                   QJsonObject{{"id", 3}, {"typ", "zapas"}, {"posledni", QJsonObject{{"cas", 300}}}},
-                                                   QJsonObject{{"id", 4}, {"typ", "soukroma"}, {"posledni", QJsonObject{{"cas", 200}}}}}}};
+    QJsonObject mistnosti{
+        {"ok", true},
+        {"mistnosti",
+         QJsonArray{
+             QJsonObject{{"id", 1}, {"typ", "klan"}, {"neprectenych", 2}, {"posledni", QJsonObject{{"cas", 100}}}},
+             QJsonObject{{"id", 2}, {"typ", "verejna"}, {"ztlumena", true}, {"neprectenych", 5}, {"zminky", 3}},
+             "not an object", QJsonObject{{"id", 3}, {"typ", "zapas"}, {"posledni", QJsonObject{{"cas", 300}}}},
+             QJsonObject{{"id", 4}, {"typ", "soukroma"}, {"posledni", QJsonObject{{"cas", 200}}}}}}};
     HubChatu()
     {
         Ja::zPameti(Predvolby::store(), "tok");
@@ -27,10 +29,7 @@ struct HubChatu : CisteProstredi
             return Odezva::json({{"ok", true}});
         });
     }
-    ~HubChatu()
-    {
-        Ja::odhlas();
-    }
+    ~HubChatu() { Ja::odhlas(); }
     int pocet(const char *cesta) const { return int(server.pozadavkyNa(cesta).size()); }
 };
 
@@ -50,7 +49,7 @@ TEST(ChatData, BezTokenuPrazdnyAOznamenoPozdeji)
     ChatData::ja()->nacti();
     EXPECT_TRUE(ChatData::ja()->nacteno());
     EXPECT_TRUE(ChatData::ja()->mistnosti().isEmpty());
-    EXPECT_EQ(zmena.count(), 0);   // not from inside the call
+    EXPECT_EQ(zmena.count(), 0); // not from inside the call
     QTest::qWait(20);
     EXPECT_EQ(zmena.count(), 1);
     EXPECT_EQ(h.pocet("/hub/mistnosti"), 0);
@@ -59,16 +58,16 @@ TEST(ChatData, BezTokenuPrazdnyAOznamenoPozdeji)
 TEST(ChatData, NacteniPinyAOdznaky)
 {
     HubChatu h;
-    EXPECT_FALSE(ChatData::ja()->neprectenych().has_value());   // nothing loaded yet
+    EXPECT_FALSE(ChatData::ja()->neprectenych().has_value()); // nothing loaded yet
     ChatData::ja()->nacti();
     ASSERT_TRUE(pockejNaNacteni());
-    ChatData::ja()->nacti();   // fresh: no second request
+    ChatData::ja()->nacti(); // fresh: no second request
     QTest::qWait(50);
     EXPECT_EQ(h.pocet("/hub/mistnosti"), 1);
-    EXPECT_EQ(ChatData::ja()->mistnosti().size(), 4);   // the entry that is not an object is skipped
+    EXPECT_EQ(ChatData::ja()->mistnosti().size(), 4); // the entry that is not an object is skipped
     EXPECT_FALSE(ChatData::ja()->pripnuteServer().has_value());
-    EXPECT_EQ(ChatData::ja()->neprectenych(), 2);   // the muted room does not count
-    EXPECT_EQ(ChatData::ja()->zminek(), 3);         // its mentions do
+    EXPECT_EQ(ChatData::ja()->neprectenych(), 2); // the muted room does not count
+    EXPECT_EQ(ChatData::ja()->zminek(), 3); // its mentions do
     ASSERT_TRUE(ChatData::ja()->podleId(4).has_value());
 
     h.mistnosti.insert("pripnute", QJsonArray{});
@@ -83,7 +82,7 @@ TEST(ChatData, NacteniPinyAOdznaky)
     EXPECT_EQ(ChatData::ja()->pinMax(), 6);
 
     QSignalSpy zmena(ChatData::ja(), &ChatData::zmena);
-    ChatData::ja()->oznacPrectenou(3);   // nothing unread there
+    ChatData::ja()->oznacPrectenou(3); // nothing unread there
     EXPECT_EQ(zmena.count(), 0);
     ChatData::ja()->oznacPrectenou(1);
     EXPECT_EQ(zmena.count(), 1);
@@ -91,7 +90,7 @@ TEST(ChatData, NacteniPinyAOdznaky)
 
     const SekceMistnosti s = sekceMistnosti(ChatData::ja()->mistnosti());
     ASSERT_EQ(s.vlastni.size(), 2);
-    EXPECT_EQ(s.vlastni.at(0).id, 4);   // fresher first
+    EXPECT_EQ(s.vlastni.at(0).id, 4); // fresher first
     EXPECT_EQ(s.verejne.size(), 1);
     EXPECT_EQ(s.zapasy.size(), 1);
 }
@@ -130,7 +129,7 @@ TEST(ChatData, PozadiZpomaliANavratObnovi)
     EXPECT_EQ(ChatData::ja()->periodaTepu(), 180000);
     EXPECT_EQ(ChatData::ja()->periodaNacteni(), 180000);
     EXPECT_EQ(tepy.count(), 0);
-    ChatData::ja()->zmenaStavuAplikace(Qt::ApplicationSuspended);   // still the background: nothing changes
+    ChatData::ja()->zmenaStavuAplikace(Qt::ApplicationSuspended); // still the background: nothing changes
     EXPECT_EQ(tepy.count(), 0);
     const int nacteni = h.pocet("/hub/mistnosti");
     ChatData::ja()->zmenaStavuAplikace(Qt::ApplicationActive);
@@ -148,10 +147,19 @@ TEST(ChatData, KdyKratceAStavy)
 {
     CisteProstredi p;
     const qint64 ted = 1'800'000'000;
-    struct Pripad { qint64 cas; QString ocekavano; };
+    struct Pripad
+    {
+        qint64 cas;
+        QString ocekavano;
+    };
     const Pripad pripady[] = {
-        {0, ""}, {ted - 30, "just now"}, {ted - 60, "1 min ago"}, {ted - 3599, "59 min ago"},
-        {ted - 86399, "23 h ago"}, {ted - 86400, "1 d ago"}, {ted - 3 * 86400, "3 d ago"},
+        {0, ""},
+        {ted - 30, "just now"},
+        {ted - 60, "1 min ago"},
+        {ted - 3599, "59 min ago"},
+        {ted - 86399, "23 h ago"},
+        {ted - 86400, "1 d ago"},
+        {ted - 3 * 86400, "3 d ago"},
     };
     for (const auto &c : pripady)
         EXPECT_EQ(kdyKratce(c.cas, ted), c.ocekavano) << c.cas;

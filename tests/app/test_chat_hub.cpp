@@ -66,7 +66,8 @@ struct Obrazovka
     explicit Obrazovka(qint64 mistnost)
     {
         QCoreApplication::installTranslator(&prekladac);
-        okno = oknoZQml(engine, 560, 900, QStringLiteral("MistnostPanel { anchors.fill: parent; mistnost: %1 }").arg(mistnost));
+        okno = oknoZQml(engine, 560, 900,
+                        QStringLiteral("MistnostPanel { anchors.fill: parent; mistnost: %1 }").arg(mistnost));
         if (!okno)
             return;
         stav = najdi("mistnostPanel")->property("stav").value<MistnostStav *>();
@@ -94,7 +95,7 @@ struct Obrazovka
         klikni(QStringLiteral("bublina_%1").arg(zprava), Qt::RightButton);
         if (!pockejNa([&] { return najdi(polozka) != nullptr; }, 3000))
             return false;
-        QTest::qWait(300);   // the sheet settles
+        QTest::qWait(300); // the sheet settles
         return klikni(polozka);
     }
     bool napis(const QString &text)
@@ -115,7 +116,7 @@ TEST(ChatHub, MistnostNaObrazovceProtiHubu)
     QTemporaryDir slozka;
     HubProces hub(slozka.filePath("hub.db"), 0);
     ASSERT_FALSE(hub.adresa.isEmpty()) << "the hub did not start";
-    const QString tokenA = hub.token(0), tokenB = hub.token(1);   // the clan room's owner and a member
+    const QString tokenA = hub.token(0), tokenB = hub.token(1); // the clan room's owner and a member
     ASSERT_FALSE(tokenA.isEmpty());
     ASSERT_FALSE(tokenB.isEmpty());
     ASSERT_EQ(pockej(prihlasTokenem(tokenA)), "");
@@ -127,7 +128,7 @@ TEST(ChatHub, MistnostNaObrazovceProtiHubu)
     Obrazovka o(klan);
     ASSERT_TRUE(o.stav);
     QSignalSpy hlasky(o.stav, &MistnostStav::zprava);
-    ASSERT_TRUE(pockejNa([&] { return o.stav->nacteno() && o.stav->pocet() == 3; }));   // the seeded history
+    ASSERT_TRUE(pockejNa([&] { return o.stav->nacteno() && o.stav->pocet() == 3; })); // the seeded history
     EXPECT_EQ(o.najdi("nazevMistnosti")->property("text").toString(), "Klan Sakura");
     EXPECT_TRUE(pockejNa([&] { return o.najdi("clenuMistnosti")->property("text").toString().endsWith("· 4"); }));
     // Czech room, English interface: sending with a translation is offered.
@@ -153,7 +154,8 @@ TEST(ChatHub, MistnostNaObrazovceProtiHubu)
     EXPECT_EQ(zpravaHubu(klan, tokenB, "On it").value("odpoved_na").toInteger(), odB);
     const qint64 odpovedId = o.stav->zpravy().constLast().id;
     ASSERT_TRUE(pockejNa([&] { return o.najdi(QStringLiteral("citace_%1").arg(odpovedId)) != nullptr; }));
-    EXPECT_TRUE(o.najdi(QStringLiteral("citace_%1").arg(odpovedId))->property("text").toString().endsWith("Pin this please"));
+    EXPECT_TRUE(
+        o.najdi(QStringLiteral("citace_%1").arg(odpovedId))->property("text").toString().endsWith("Pin this please"));
 
     // React, pin (A owns the room) and see both on the screen and at the hub.
     ASSERT_TRUE(o.zMenu(odB, "rychlaReakce0"));
@@ -163,7 +165,7 @@ TEST(ChatHub, MistnostNaObrazovceProtiHubu)
     EXPECT_TRUE(o.najdi("pripnutePruh")->isVisible());
     const QJsonObject uB = zpravaHubu(klan, tokenB, "Pin this please");
     EXPECT_EQ(uB.value("reakce").toObject().value(QString::fromUtf8("🔥")).toInt(), 1);
-    EXPECT_TRUE(uB.value("moje_reakce").toArray().isEmpty());   // it was A's reaction, not B's
+    EXPECT_TRUE(uB.value("moje_reakce").toArray().isEmpty()); // it was A's reaction, not B's
     EXPECT_TRUE(uB.value("pripnuta").toBool());
 
     // Delete the own message: a placeholder stays in its place.
@@ -222,7 +224,7 @@ TEST(ChatHub, RestartHubuNicNeztratiAniNezdvoji)
     ASSERT_FALSE(hub->adresa.isEmpty()) << "the hub did not come back";
     ASSERT_GT(posliJako(klan, tokenB, "after the restart"), 0);
     ASSERT_TRUE(pockejNa([&] { return m.pocet() == 5; }, 20000));
-    QTest::qWait(1500);   // and a quiet-period refresh on top of it
+    QTest::qWait(1500); // and a quiet-period refresh on top of it
     QList<qint64> ids;
     for (const Zprava &z : m.zpravy())
         ids << z.id;

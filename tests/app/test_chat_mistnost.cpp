@@ -33,9 +33,9 @@ TEST(ChatMistnost, SpojeniPodleId)
     const QList<Zprava> stavajici = {z(1, "a"), z(3, "c").sPrekladem("cs", "cé")};
     const QList<Zprava> prijate = {z(4, "d"), z(3, "c2"), z(2, "b"), z(4, "d")};
     const QList<Zprava> spojene = spojZpravy(stavajici, prijate);
-    EXPECT_EQ(ids(spojene), (QList<qint64>{1, 2, 3, 4}));   // nothing lost, nothing twice, in id order
+    EXPECT_EQ(ids(spojene), (QList<qint64>{1, 2, 3, 4})); // nothing lost, nothing twice, in id order
     EXPECT_EQ(spojene.at(2).text, "c2");
-    EXPECT_EQ(spojene.at(2).preklady.value("cs"), QString::fromUtf8("cé"));   // an earlier translation stays
+    EXPECT_EQ(spojene.at(2).preklady.value("cs"), QString::fromUtf8("cé")); // an earlier translation stays
     EXPECT_EQ(ids(spojZpravy({}, {})), QList<qint64>{});
 }
 
@@ -50,10 +50,11 @@ TEST(ChatMistnost, NacteniDlouhyDotazATichoSObnovou)
         const bool ceka = r.dotaz.queryItemValue("cekat") == "1";
         const QString od = r.dotaz.queryItemValue("od");
         if (!ceka && od == "0")
-            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(1, "a"), zprava(2, "b")}}, {"dalsi_od", 2}});
+            return Odezva::json(
+                {{"ok", true}, {"zpravy", QJsonArray{zprava(1, "a"), zprava(2, "b")}}, {"dalsi_od", 2}});
         if (ceka && ++dlouhych == 1)
             return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(3, "c"), "junk"}}, {"dalsi_od", 3}});
-        if (ceka && dlouhych == 2)   // the wait ran out
+        if (ceka && dlouhych == 2) // the wait ran out
             return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{}}, {"dalsi_od", 3}});
         Odezva drz;
         drz.bezOdpovedi = true;
@@ -71,13 +72,15 @@ TEST(ChatMistnost, NacteniDlouhyDotazATichoSObnovou)
     }));
 
     // After the empty answer, one full refresh without waiting, on the loop's client; the cursor stays.
-    ASSERT_TRUE(pockejNa([&] {
-        int plnych = 0;
-        for (const auto &r : p.server.pozadavkyNa("/hub/mistnosti/5/zpravy"))
-            plnych += r.dotaz.queryItemValue("od") == "0" && !r.dotaz.hasQueryItem("cekat");
-        return plnych == 2;
-    }, 4000));
-    EXPECT_EQ(m.dalsiOd(), 3);   // the refresh's own dalsi_od (2) never moves the cursor back
+    ASSERT_TRUE(pockejNa(
+        [&] {
+            int plnych = 0;
+            for (const auto &r : p.server.pozadavkyNa("/hub/mistnosti/5/zpravy"))
+                plnych += r.dotaz.queryItemValue("od") == "0" && !r.dotaz.hasQueryItem("cekat");
+            return plnych == 2;
+        },
+        4000));
+    EXPECT_EQ(m.dalsiOd(), 3); // the refresh's own dalsi_od (2) never moves the cursor back
     EXPECT_EQ(ids(m.zpravy()), (QList<qint64>{1, 2, 3}));
     m.zastav();
 }
@@ -94,13 +97,15 @@ TEST(ChatMistnost, NizsiKurzorZnamenaHubOdZnova)
             return Odezva::json({{"ok", true}});
         const bool ceka = r.dotaz.queryItemValue("cekat") == "1";
         if (!znovu && !ceka)
-            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(7, "old a"), zprava(8, "old b")}}, {"dalsi_od", 8}});
+            return Odezva::json(
+                {{"ok", true}, {"zpravy", QJsonArray{zprava(7, "old a"), zprava(8, "old b")}}, {"dalsi_od", 8}});
         if (!znovu) {
             znovu = true;
             return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(1, "new")}}, {"dalsi_od", 1}});
         }
         if (!ceka)
-            return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(1, "new"), zprava(2, "newer")}}, {"dalsi_od", 2}});
+            return Odezva::json(
+                {{"ok", true}, {"zpravy", QJsonArray{zprava(1, "new"), zprava(2, "newer")}}, {"dalsi_od", 2}});
         Odezva drz;
         drz.bezOdpovedi = true;
         return drz;
@@ -152,7 +157,7 @@ TEST(ChatMistnost, OdeslanaZpravaNeniDvakrat)
         if (r.cesta == "/hub/mistnosti/5/zpravy") {
             QJsonArray l{zprava(1, "a")};
             if (odeslano)
-                l.append(zprava(2, "ahoj"));   // the sent message, in the long-poll and in the fetch after sending
+                l.append(zprava(2, "ahoj")); // the sent message, in the long-poll and in the fetch after sending
             Odezva od = Odezva::json({{"ok", true}, {"zpravy", l}, {"dalsi_od", odeslano ? 2 : 1}});
             if (r.dotaz.queryItemValue("cekat") == "1" && !odeslano)
                 od.zpozdeniMs = 300;
@@ -174,7 +179,7 @@ TEST(ChatMistnost, OdeslanaZpravaNeniDvakrat)
         if (r.metoda == "POST")
             telo = r.json();
     EXPECT_EQ(telo, (QJsonObject{{"t", "tok"}, {"text", "ahoj"}}));
-    m.posli("   ");   // blank: nothing is sent
+    m.posli("   "); // blank: nothing is sent
     m.zastav();
 }
 
@@ -194,18 +199,20 @@ TEST(ChatMistnost, ZaniklaMistnostUkonciSmycku)
     QTest::qWait(200);
     const auto pocet = p.server.pozadavky().size();
     QTest::qWait(300);
-    EXPECT_EQ(p.server.pozadavky().size(), pocet);   // no more polling
+    EXPECT_EQ(p.server.pozadavky().size(), pocet); // no more polling
 }
 
 TEST(ChatMistnost, PrvniNacteniOdmitnuto)
 {
     CisteProstredi p;
     Ja::zPameti(Predvolby::store(), "tok");
-    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", false}, {"kod", "mistnost_nejsi_clen"}}); });
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) {
+        return Odezva::json({{"ok", false}, {"kod", "mistnost_nejsi_clen"}});
+    });
     MistnostStav m;
     m.setMistnost(9);
     ASSERT_TRUE(pockejNa([&] { return m.nacteno(); }));
     EXPECT_EQ(m.chyba(), S::t("mistnost_nejsi_clen"));
     QTest::qWait(100);
-    EXPECT_EQ(p.server.pozadavkyNa("/hub/mistnosti/9/zpravy").size(), 1);   // no loop after a refusal
+    EXPECT_EQ(p.server.pozadavkyNa("/hub/mistnosti/9/zpravy").size(), 1); // no loop after a refusal
 }

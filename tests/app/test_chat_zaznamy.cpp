@@ -24,7 +24,7 @@ TEST(ChatZaznamy, MistnostiZOdpovedi)
     ASSERT_EQ(m.size(), 4);
     const auto namesti = Mistnost::z(m.at(0).toObject());
     ASSERT_TRUE(namesti);
-    EXPECT_EQ(namesti->nazev, "General");   // the hub's Czech name, shown translated
+    EXPECT_EQ(namesti->nazev, "General"); // the hub's Czech name, shown translated
     EXPECT_EQ(namesti->ikona, QString::fromUtf8("💬"));
     EXPECT_EQ(namesti->cas, 1765000000);
     EXPECT_EQ(namesti->posledniAutor, "Hana");
@@ -42,7 +42,7 @@ TEST(ChatZaznamy, MistnostiZOdpovedi)
     EXPECT_EQ(klan->cas, 0);
     EXPECT_EQ(typStitek(*klan), S::t("chat_typ_klan"));
 
-    EXPECT_FALSE(Mistnost::z(m.at(2).toObject()).has_value());   // a text id fails the whole read
+    EXPECT_FALSE(Mistnost::z(m.at(2).toObject()).has_value()); // a text id fails the whole read
 
     const auto zapas = Mistnost::z(m.at(3).toObject());
     ASSERT_TRUE(zapas);
@@ -53,11 +53,16 @@ TEST(ChatZaznamy, MistnostiZOdpovedi)
 
 TEST(ChatZaznamy, DruhyMistnosti)
 {
-    struct Pripad { const char *typ; bool efekty, hlas; bool stitek; };
+    struct Pripad
+    {
+        const char *typ;
+        bool efekty, hlas;
+        bool stitek;
+    };
     const Pripad pripady[] = {
-        {"verejna", false, false, true}, {"soukroma", true, true, true}, {"pozvanka", true, true, true},
-        {"klan", true, true, true}, {"zapas", true, true, true}, {"tym", true, true, true},
-        {"novinka", false, false, false}, {"deni", false, false, false}, {"jiny", true, false, false},
+        {"verejna", false, false, true},  {"soukroma", true, true, true}, {"pozvanka", true, true, true},
+        {"klan", true, true, true},       {"zapas", true, true, true},    {"tym", true, true, true},
+        {"novinka", false, false, false}, {"deni", false, false, false},  {"jiny", true, false, false},
     };
     CisteProstredi p;
     for (const auto &c : pripady) {
@@ -88,7 +93,7 @@ TEST(ChatZaznamy, ZpravyZOdpovedi)
     EXPECT_EQ(anketa->cislo, "1002");
     EXPECT_EQ(anketa->anketa->moznosti, (QStringList{"A", "B"}));
     EXPECT_EQ(anketa->anketa->hlasy.value(1), 3);
-    EXPECT_EQ(anketa->anketa->mujHlas, -1);   // no own vote
+    EXPECT_EQ(anketa->anketa->mujHlas, -1); // no own vote
 
     const auto vyzva = Zprava::z(z.at(2).toObject());
     ASSERT_TRUE(vyzva && vyzva->vyzva);
@@ -104,9 +109,9 @@ TEST(ChatZaznamy, ZpravyZOdpovedi)
 
     const auto smazana = Zprava::z(z.at(4).toObject());
     ASSERT_TRUE(smazana);
-    EXPECT_FALSE(smazana->jinyJazyk("cs"));   // deleted: no translation offered
+    EXPECT_FALSE(smazana->jinyJazyk("cs")); // deleted: no translation offered
 
-    EXPECT_FALSE(Zprava::z(z.at(5).toObject()).has_value());   // reactions as a list: broken record
+    EXPECT_FALSE(Zprava::z(z.at(5).toObject()).has_value()); // reactions as a list: broken record
 
     const auto bezJazyka = Zprava::z({{"text", "hi"}});
     ASSERT_TRUE(bezJazyka);
@@ -115,12 +120,13 @@ TEST(ChatZaznamy, ZpravyZOdpovedi)
 
 TEST(ChatZaznamy, PrekladNoveZpravy)
 {
-    const auto z = Zprava::z({{"id", 7}, {"text", "Hello"}, {"jazyk", "en"}, {"preklady", QJsonObject{{"cs", "Ahoj"}}}});
+    const auto z =
+        Zprava::z({{"id", 7}, {"text", "Hello"}, {"jazyk", "en"}, {"preklady", QJsonObject{{"cs", "Ahoj"}}}});
     ASSERT_TRUE(z);
     const Zprava nova = z->sPrekladem("cs", "Nazdar").sPrekladem("de", "Hallo");
     EXPECT_EQ(nova.preklady.value("cs"), "Nazdar");
     EXPECT_EQ(nova.preklady.value("de"), "Hallo");
-    EXPECT_EQ(z->preklady.value("cs"), "Ahoj");   // the original stays as it was
+    EXPECT_EQ(z->preklady.value("cs"), "Ahoj"); // the original stays as it was
     EXPECT_EQ(z->preklady.size(), 1);
 }
 
@@ -151,16 +157,16 @@ TEST(ChatZaznamy, RozbiteCislaAHodnoty)
 
     const auto anketa = Zprava::z(z.at(1).toObject());
     ASSERT_TRUE(anketa);
-    EXPECT_EQ(anketa->sirka, 17);   // truncated toward zero
+    EXPECT_EQ(anketa->sirka, 17); // truncated toward zero
     EXPECT_EQ(anketa->vyska, -3);
     ASSERT_TRUE(anketa->anketa);
     EXPECT_EQ(anketa->anketa->hlasy.value(0), std::numeric_limits<qint64>::max());
-    EXPECT_EQ(anketa->anketa->mujHlas, -1);   // a vote index beyond every option is no vote
+    EXPECT_EQ(anketa->anketa->mujHlas, -1); // a vote index beyond every option is no vote
 
     const auto zaporny = Zprava::z(z.at(2).toObject());
     ASSERT_TRUE(zaporny && zaporny->anketa);
     EXPECT_EQ(zaporny->anketa->mujHlas, -1);
 
-    EXPECT_FALSE(Zprava::z(z.at(3).toObject()).has_value());   // an author that is not an object
-    EXPECT_FALSE(Zprava::z(z.at(4).toObject()).has_value());   // a text that is an object
+    EXPECT_FALSE(Zprava::z(z.at(3).toObject()).has_value()); // an author that is not an object
+    EXPECT_FALSE(Zprava::z(z.at(4).toObject()).has_value()); // a text that is an object
 }

@@ -31,7 +31,7 @@ QByteArray png()
 
 struct Prostredi : CisteProstredi
 {
-    QString zly;   // a hostile name: a picture from the test server and a huge font
+    QString zly; // a hostile name: a picture from the test server and a huge font
 
     Prostredi()
     {
@@ -70,8 +70,8 @@ QList<QQuickItem *> sTextem(QQuickItem *koren, const QString &text)
 {
     QList<QQuickItem *> v;
     // Text, Label (a QML type of the style, derived from Text), TextEdit and TextArea.
-    if ((koren->inherits("QQuickText") || koren->inherits("QQuickTextEdit"))
-        && koren->property("text").toString().contains(text, Qt::CaseInsensitive))
+    if ((koren->inherits("QQuickText") || koren->inherits("QQuickTextEdit")) &&
+        koren->property("text").toString().contains(text, Qt::CaseInsensitive))
         v << koren;
     for (QQuickItem *d : koren->childItems())
         v << sTextem(d, text);
@@ -87,7 +87,7 @@ void overProstyText(QQuickWindow *okno, const QString &zly, int nejmene)
         EXPECT_EQ(p->property("textFormat").toInt(), 0)
             << p->metaObject()->className() << " " << p->objectName().toStdString() << " "
             << p->property("text").toString().toStdString();
-        if (p->property("length").isValid())   // an edit counts the characters it shows: all of them
+        if (p->property("length").isValid()) // an edit counts the characters it shows: all of them
             EXPECT_GE(p->property("length").toInt(), zly.size());
     }
 }
@@ -113,16 +113,26 @@ TEST(CiziText, MistnostUkazeZnackyJakoText)
     p.obsluhuj([&](const ZaznamPozadavku &) {
         const QJsonObject autor{{"cislo", "KV-1002"}, {"jmeno", zly}};
         return QJsonObject{
-            {"ok", true}, {"dalsi_od", 6},
-            {"zpravy", QJsonArray{
-                QJsonObject{{"id", 1}, {"autor", autor}, {"text", zly}, {"jazyk", "cs"}, {"pripnuta", true},
-                            {"reakce", QJsonObject{{zly, 2}}}, {"preklady", QJsonObject{{"en", zly}}}},
-                QJsonObject{{"id", 2}, {"autor", autor}, {"text", "re"}, {"odpoved_na", 1}},
-                QJsonObject{{"id", 3}, {"autor", autor}, {"typ", "obrazek"}, {"media_url", p.server.adresa() + "/ok.png"}},
-                QJsonObject{{"id", 4}, {"autor", autor}, {"typ", "obrazek"}, {"media_url", soubor}},
-                QJsonObject{{"id", 5}, {"autor", autor}, {"typ", "anketa"},
-                            {"anketa", QJsonObject{{"otazka", zly}, {"moznosti", QJsonArray{zly, "b"}}}}},
-            }}};
+            {"ok", true},
+            {"dalsi_od", 6},
+            {"zpravy",
+             QJsonArray{
+                 QJsonObject{{"id", 1},
+                             {"autor", autor},
+                             {"text", zly},
+                             {"jazyk", "cs"},
+                             {"pripnuta", true},
+                             {"reakce", QJsonObject{{zly, 2}}},
+                             {"preklady", QJsonObject{{"en", zly}}}},
+                 QJsonObject{{"id", 2}, {"autor", autor}, {"text", "re"}, {"odpoved_na", 1}},
+                 QJsonObject{
+                     {"id", 3}, {"autor", autor}, {"typ", "obrazek"}, {"media_url", p.server.adresa() + "/ok.png"}},
+                 QJsonObject{{"id", 4}, {"autor", autor}, {"typ", "obrazek"}, {"media_url", soubor}},
+                 QJsonObject{{"id", 5},
+                             {"autor", autor},
+                             {"typ", "anketa"},
+                             {"anketa", QJsonObject{{"otazka", zly}, {"moznosti", QJsonArray{zly, "b"}}}}},
+             }}};
     });
     QQmlEngine engine;
     const auto okno = oknoZQml(engine, 1000, 1400, "MistnostPanel { anchors.fill: parent; mistnost: 5 }");
@@ -139,10 +149,11 @@ TEST(CiziText, MistnostUkazeZnackyJakoText)
     ASSERT_TRUE(bublina);
     QQuickItem *obrazek = obrazekV(bublina);
     ASSERT_TRUE(obrazek);
-    EXPECT_TRUE(obrazek->property("source").toUrl().isEmpty()) << obrazek->property("source").toUrl().toString().toStdString();
+    EXPECT_TRUE(obrazek->property("source").toUrl().isEmpty())
+        << obrazek->property("source").toUrl().toString().toStdString();
     QQuickItem *dobra = obrazekV(OknoAplikace::najdiV(okno->contentItem(), "bublina_3"));
     ASSERT_TRUE(dobra);
-    EXPECT_TRUE(pockejNa([&] { return dobra->property("status").toInt() == 1; }));   // Image.Ready
+    EXPECT_TRUE(pockejNa([&] { return dobra->property("status").toInt() == 1; })); // Image.Ready
     // Decoded at the width it is shown at (220), not at the file's own 4 pixels.
     EXPECT_EQ(dobra->property("sourceSize").toSize().width(), qRound(220 * okno->devicePixelRatio()));
 }
@@ -154,10 +165,14 @@ TEST(CiziText, LobbyUkazeJmenaJakoText)
     p.obsluhuj([&](const ZaznamPozadavku &) {
         QJsonArray hraci;
         for (int i = 1; i <= 4; ++i)
-            hraci.append(QJsonObject{{"cislo", QStringLiteral("KV-100%1").arg(i)}, {"jmeno", zly}, {"tym", i % 2 ? "a" : "b"},
+            hraci.append(QJsonObject{{"cislo", QStringLiteral("KV-100%1").arg(i)},
+                                     {"jmeno", zly},
+                                     {"tym", i % 2 ? "a" : "b"},
                                      {"skin_img", i == 1 ? p.server.adresa() + "/ok.png" : "file:///etc/hostname"}});
-        return QJsonObject{{"ok", true}, {"lobby", 57}, {"stav", "hlasovani"}, {"krok", "hlasovani"}, {"otisk", "o1"},
-                           {"muj_tym", "a"}, {"hraci", hraci}, {"hlasovani", QJsonObject{{"moje", ""}, {"z", 4}}}};
+        return QJsonObject{{"ok", true},          {"lobby", 57},
+                           {"stav", "hlasovani"}, {"krok", "hlasovani"},
+                           {"otisk", "o1"},       {"muj_tym", "a"},
+                           {"hraci", hraci},      {"hlasovani", QJsonObject{{"moje", ""}, {"z", 4}}}};
     });
     QQmlEngine engine;
     const auto okno = oknoZQml(engine, 1280, 1200, "LobbyPanel { anchors.fill: parent; lobbyId: 57 }");

@@ -31,7 +31,7 @@ struct DomovVOkne : CisteProstredi
         }
         KvAppStav::ja()->nastavStart(true, obcan);
         okno = std::make_unique<OknoAplikace>(sirka, 800);
-        if (!obcan)   // a visitor comes in through "just looking around"
+        if (!obcan) // a visitor comes in through "just looking around"
             okno->klikni("rozhlednout");
         QTest::qWait(400);
     }
@@ -53,7 +53,11 @@ struct DomovVOkne : CisteProstredi
 
 TEST(Domov, RozvrzeniPodleSirky)
 {
-    struct Pripad { int sirka; bool ram; };
+    struct Pripad
+    {
+        int sirka;
+        bool ram;
+    };
     const Pripad pripady[] = {{699, false}, {700, false}, {701, false}, {899, false}, {900, true}, {1400, true}};
     for (const auto &c : pripady) {
         DomovVOkne d(c.sirka);
@@ -63,7 +67,7 @@ TEST(Domov, RozvrzeniPodleSirky)
         if (!c.ram) {
             EXPECT_EQ(d.najdi("dolniLista")->height(), 62) << c.sirka;
             EXPECT_TRUE(d.najdi("cil6")) << c.sirka;
-            EXPECT_FALSE(d.najdi("cil7")) << c.sirka;   // no chat destination in narrow windows
+            EXPECT_FALSE(d.najdi("cil7")) << c.sirka; // no chat destination in narrow windows
         }
     }
 }
@@ -100,7 +104,7 @@ TEST(Domov, StavNaChatuVUzkemOknuUkazujePratele)
     stav.setTab(7);
     EXPECT_EQ(stav.zobrazenyTab(), 7);
     stav.setSiroke(false);
-    EXPECT_EQ(stav.zobrazenyTab(), 4);   // at once, before the tab itself follows
+    EXPECT_EQ(stav.zobrazenyTab(), 4); // at once, before the tab itself follows
     QTest::qWait(10);
     EXPECT_EQ(stav.tab(), 4);
 }
@@ -139,7 +143,8 @@ TEST(Domov, SluzbyBeziJenSDomovem)
     EXPECT_FALSE(Aplikace::ja()->dokViditelny());
     SluzbyDomova::odregistruj(QStringLiteral("pocitadlo"));
     // Every feature brought its own services, in the order they start.
-    EXPECT_EQ(SluzbyDomova::nazvy(), (QStringList{"chat", "ready_check_propojeni", "upozorneni", "udalosti", "ready_check", "hlas"}));
+    EXPECT_EQ(SluzbyDomova::nazvy(),
+              (QStringList{"chat", "ready_check_propojeni", "upozorneni", "udalosti", "ready_check", "hlas"}));
 }
 
 TEST(KodOstrova, DvojiKopieVraciPopisekTriSekundyPoPrvni)
@@ -152,6 +157,6 @@ TEST(KodOstrova, DvojiKopieVraciPopisekTriSekundyPoPrvni)
     QTest::qWait(1500);
     kod.kopiruj();
     EXPECT_EQ(jde.count(), 2);
-    QTest::qWait(1700);   // 3.2 s after the first copy
+    QTest::qWait(1700); // 3.2 s after the first copy
     EXPECT_FALSE(kod.zkopirovano());
 }

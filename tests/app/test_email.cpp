@@ -27,7 +27,6 @@ void site(CisteProstredi &p, QJsonObject start, QJsonObject over = {{"ok", true}
     });
 }
 
-
 bool pockejNaKlid(EmailPrihlaseni &e)
 {
     for (int i = 0; i < 200 && e.pracuje(); ++i)
@@ -39,7 +38,11 @@ bool pockejNaKlid(EmailPrihlaseni &e)
 TEST(Email, AdresaMusiMitZavinac)
 {
     CisteProstredi p;
-    struct Pripad { const char *email; bool projde; };
+    struct Pripad
+    {
+        const char *email;
+        bool projde;
+    };
     const Pripad pripady[] = {{"", false}, {"   ", false}, {"bez-zavinace.cz", false}, {" a@b ", true}, {"@", true}};
     for (const auto &c : pripady) {
         p.server.vymaz();
@@ -49,7 +52,8 @@ TEST(Email, AdresaMusiMitZavinac)
         ASSERT_TRUE(pockejNaKlid(e));
         if (c.projde) {
             ASSERT_EQ(p.server.pozadavky().size(), 1) << c.email;
-            EXPECT_EQ(p.server.pozadavky().at(0).json().value("email").toString(), QString::fromLatin1(c.email).trimmed());
+            EXPECT_EQ(p.server.pozadavky().at(0).json().value("email").toString(),
+                      QString::fromLatin1(c.email).trimmed());
         } else {
             EXPECT_TRUE(p.server.pozadavky().isEmpty()) << c.email;
             EXPECT_EQ(e.zprava(), S::t("email_spatny"));
@@ -106,7 +110,7 @@ TEST(Email, KodSeOveriHnedPriSestiCislicich)
     e.setProperty("email", "a@b.cz");
     e.setKod("123");
     EXPECT_TRUE(p.server.pozadavky().isEmpty());
-    e.setKod("123 456");   // pasted with a blank
+    e.setKod("123 456"); // pasted with a blank
     ASSERT_TRUE(pockejNaKlid(e));
     ASSERT_EQ(p.server.pozadavkyNa("/member/email_verify.php").size(), 1);
     EXPECT_EQ(p.server.pozadavky().at(0).json().value("kod").toString(), "123456");
@@ -135,7 +139,7 @@ TEST(Email, CelaCestaNaObrazovceKonciDoma)
     ASSERT_TRUE(nick);
     nick->forceActiveFocus();
     pis(o.okno(), QString(25, 'x'));
-    EXPECT_EQ(nick->property("text").toString().size(), 20);   // at most 20 characters
+    EXPECT_EQ(nick->property("text").toString().size(), 20); // at most 20 characters
     ASSERT_TRUE(o.klikni("posliKod"));
     for (int i = 0; i < 100 && !o.najdi("poleKod"); ++i)
         QTest::qWait(20);

@@ -58,14 +58,16 @@ TEST(FrontaPravidla, VelikostiAreny)
 
 TEST(FrontaPravidla, OdpovedFronty)
 {
-    const QJsonObject seznam{{"rezimy", QJsonArray{QJsonObject{{"rezim", "crew"}, {"lidi", 4}}, QJsonObject{{"klic", "arena"}},
-                                                   QJsonObject{{"rezim", ""}}, 7}},
-                             {"kategorie", QJsonArray{QJsonObject{{"mod", 5}, {"lidi", 1}}, QJsonObject{{"mod", 5}, {"lidi", 2}}}}};
+    const QJsonObject seznam{
+        {"rezimy",
+         QJsonArray{QJsonObject{{"rezim", "crew"}, {"lidi", 4}}, QJsonObject{{"klic", "arena"}},
+                    QJsonObject{{"rezim", ""}}, 7}},
+        {"kategorie", QJsonArray{QJsonObject{{"mod", 5}, {"lidi", 1}}, QJsonObject{{"mod", 5}, {"lidi", 2}}}}};
     const auto r = rezimyZFronty(seznam);
     EXPECT_EQ(r.size(), 2);
     EXPECT_EQ(r.value("crew").value("lidi").toInt(), 4);
     EXPECT_TRUE(r.contains("arena"));
-    EXPECT_EQ(kategorieZFronty(seznam).value(5).value("lidi").toInt(), 2);   // later items replace earlier ones
+    EXPECT_EQ(kategorieZFronty(seznam).value(5).value("lidi").toInt(), 2); // later items replace earlier ones
     EXPECT_TRUE(serverZnaRezimy(seznam));
     EXPECT_FALSE(serverZnaRezimy({{"kategorie", QJsonArray{QJsonObject{{"mod", 5}}}}}));
     EXPECT_TRUE(serverZnaRezimy({{"kategorie", QJsonArray{QJsonObject{{"mod", 5}, {"rezim", "crew"}}}}}));
@@ -89,11 +91,16 @@ struct HubFronty : CisteProstredi
             if (z.cesta == "/hub/muj")
                 return Odezva::json(muj);
             if (z.cesta == "/hub/fronta")
-                return Odezva::json({{"ok", true}, {"kategorie", QJsonArray{QJsonObject{{"mod", 5}, {"lidi", 3}, {"hori", true}}}}});
+                return Odezva::json(
+                    {{"ok", true}, {"kategorie", QJsonArray{QJsonObject{{"mod", 5}, {"lidi", 3}, {"hori", true}}}}});
             return Odezva::json({{"ok", true}});
         });
     }
-    ~HubFronty() { Ja::odhlas(); FrontaSdilene::ja()->setTrestDo(0); }
+    ~HubFronty()
+    {
+        Ja::odhlas();
+        FrontaSdilene::ja()->setTrestDo(0);
+    }
     QList<ZaznamPozadavku> joiny() const
     {
         QList<ZaznamPozadavku> j;
@@ -121,10 +128,12 @@ TEST(FrontaStav, VstupAOdchod)
     QTest::qWait(100);
     EXPECT_EQ(t.stavFronty(), TabHratStav::Mam);
     t.vstupDoRezimu("ranked_solo", {{"strana", "a"}});
-    h.muj = {{"ok", true}, {"veFronte", true}, {"modCislo", 5}, {"rezim", "ranked_solo"}, {"nas", 1}, {"kdy", 100}, {"platiDo", 200}};
+    h.muj = {{"ok", true}, {"veFronte", true}, {"modCislo", 5}, {"rezim", "ranked_solo"},
+             {"nas", 1},   {"kdy", 100},       {"platiDo", 200}};
     pockejNaKlid(t);
     ASSERT_EQ(h.joiny().size(), 1);
-    EXPECT_EQ(h.joiny().at(0).json(), (QJsonObject{{"t", "tok"}, {"mod", 5}, {"nas", 1}, {"rezim", "ranked_solo"}, {"strana", "a"}}));
+    EXPECT_EQ(h.joiny().at(0).json(),
+              (QJsonObject{{"t", "tok"}, {"mod", 5}, {"nas", 1}, {"rezim", "ranked_solo"}, {"strana", "a"}}));
     EXPECT_TRUE(t.vFronte());
     EXPECT_TRUE(t.hlidacBezi());
     EXPECT_EQ(Predvolby::store().value("fronta_strana_ranked_solo").toString(), "a");
@@ -140,7 +149,7 @@ TEST(FrontaStav, VstupAOdchod)
     pockejNaKlid(t);
     EXPECT_FALSE(t.vFronte());
     EXPECT_FALSE(t.hlidacBezi());
-    EXPECT_EQ(Navigace::ja()->posledniZprava().isEmpty(), true);   // no navigator in this test
+    EXPECT_EQ(Navigace::ja()->posledniZprava().isEmpty(), true); // no navigator in this test
 }
 
 TEST(FrontaStav, ZmenaStranyVeFronteSePta)
@@ -153,7 +162,8 @@ TEST(FrontaStav, ZmenaStranyVeFronteSePta)
     QSignalSpy dotaz(&t, &TabHratStav::chciPrepnout);
     t.vyber("ranked_solo", "strana", "b");
     ASSERT_EQ(dotaz.count(), 1);
-    EXPECT_EQ(dotaz.at(0).at(1).toString(), "You leave the RANKED SOLO · 5v5 queue and join RANKED SOLO · 5v5. The wait starts over.");
+    EXPECT_EQ(dotaz.at(0).at(1).toString(),
+              "You leave the RANKED SOLO · 5v5 queue and join RANKED SOLO · 5v5. The wait starts over.");
     t.zrusPrepnuti();
     QTest::qWait(50);
     EXPECT_TRUE(h.joiny().isEmpty());
@@ -180,7 +190,7 @@ TEST(FrontaStav, TrestBlokujeKazdouCestu)
     t.vstupDoRezimu("crew");
     t.doFronty();
     pockejNaKlid(t);
-    EXPECT_EQ(h.joiny().size(), 1);   // nothing more was sent
+    EXPECT_EQ(h.joiny().size(), 1); // nothing more was sent
 }
 
 TEST(FrontaStav, ZapasSlozenHned)

@@ -45,7 +45,8 @@ public:
 
 QJsonObject titulek(const QString &od, const QString &text, bool konec, QJsonObject navic = {})
 {
-    QJsonObject o{{"od", od}, {"jmeno", od.toUpper()}, {"jazyk_puvodni", "en"}, {"text_puvodni", text}, {"konec", konec}};
+    QJsonObject o{
+        {"od", od}, {"jmeno", od.toUpper()}, {"jazyk_puvodni", "en"}, {"text_puvodni", text}, {"konec", konec}};
     for (auto i = navic.begin(); i != navic.end(); ++i)
         o.insert(i.key(), i.value());
     return o;
@@ -110,7 +111,7 @@ TEST(Hlas, PripojeniCelouCestou)
 {
     Prostredi s;
     s.priprav = [](FalesnaMistnost &m) {
-        m.ja = {"KV-1", ""};   // no participant name: the profile name stands in
+        m.ja = {"KV-1", ""}; // no participant name: the profile name stands in
         m.ostatni = {{"KV-2", "Bea"}, {"KV-3", ""}};
     };
     s.historie = {{"ok", true},
@@ -122,7 +123,7 @@ TEST(Hlas, PripojeniCelouCestou)
     EXPECT_EQ(h->id(), 5);
     EXPECT_FALSE(h->pripojuji());
     EXPECT_TRUE(h->mikrofon());
-    EXPECT_TRUE(h->titulky());   // missing in the reply: on
+    EXPECT_TRUE(h->titulky()); // missing in the reply: on
     EXPECT_GT(zmeny.size(), 1);
 
     const auto pozadavky = s.p.server.pozadavkyNa("/hub/hlas/token");
@@ -177,17 +178,29 @@ TEST(Hlas, OdpovediHubuNaToken)
         const char *nazev;
         QJsonObject odpoved;
         bool mrtvyHub;
-        QString zprava;   // "" = joined
+        QString zprava; // "" = joined
         bool titulky;
     };
     const QList<Pripad> pripady = {
         {"hub nedostupny", {}, true, S::t("nedovolano_co"), false},
-        {"odmitnuti s kodem", {{"ok", false}, {"kod", "hlas_plno"}, {"chyba", "full"}}, false, S::t("hlas_plno"), false},
-        {"adresa bez tokenu", {{"ok", true}, {"url", "ws://x/?mistnost=1"}, {"token", ""}}, false, S::t("hlas_nedostupny"), false},
+        {"odmitnuti s kodem",
+         {{"ok", false}, {"kod", "hlas_plno"}, {"chyba", "full"}},
+         false,
+         S::t("hlas_plno"),
+         false},
+        {"adresa bez tokenu",
+         {{"ok", true}, {"url", "ws://x/?mistnost=1"}, {"token", ""}},
+         false,
+         S::t("hlas_nedostupny"),
+         false},
         {"token bez adresy", {{"ok", true}, {"token", "t"}}, false, S::t("hlas_nedostupny"), false},
         {"titulky chybi", {{"ok", true}, {"url", "ws://x/?m=1"}, {"token", "t"}}, false, "", true},
         {"titulky false", {{"ok", true}, {"url", "ws://x/?m=1"}, {"token", "t"}, {"titulky", false}}, false, "", false},
-        {"titulky null", {{"ok", true}, {"url", "ws://x/?m=1"}, {"token", "t"}, {"titulky", QJsonValue()}}, false, "", true},
+        {"titulky null",
+         {{"ok", true}, {"url", "ws://x/?m=1"}, {"token", "t"}, {"titulky", QJsonValue()}},
+         false,
+         "",
+         true},
         {"titulky 0", {{"ok", true}, {"url", "ws://x/?m=1"}, {"token", "t"}, {"titulky", 0}}, false, "", true},
     };
     for (const Pripad &c : pripady) {
@@ -203,7 +216,7 @@ TEST(Hlas, OdpovediHubuNaToken)
         EXPECT_FALSE(Hlas::ja()->pripojuji());
         EXPECT_EQ(Hlas::ja()->id(), c.zprava.isEmpty() ? 7 : 0);
         EXPECT_EQ(Hlas::ja()->maMistnost(), c.zprava.isEmpty());
-        EXPECT_EQ(s.mistnosti.size(), c.zprava.isEmpty() ? 1 : 0);   // no media room for a refused join
+        EXPECT_EQ(s.mistnosti.size(), c.zprava.isEmpty() ? 1 : 0); // no media room for a refused join
         EXPECT_EQ(Hlas::ja()->titulky(), c.titulky);
     }
 }
@@ -230,7 +243,8 @@ TEST(Hlas, SelhaniMediiUklidi)
         testing::internal::CaptureStderr();
         EXPECT_EQ(pockej(Hlas::ja()->pripoj(5)), S::t("hlas_mikrofon"));
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("HLAS · připojení selhalo: " + (c.pripojeni + c.mikrofon).toStdString()), std::string::npos) << log;
+        EXPECT_NE(log.find("HLAS · připojení selhalo: " + (c.pripojeni + c.mikrofon).toStdString()), std::string::npos)
+            << log;
         EXPECT_EQ(Hlas::ja()->id(), 0);
         EXPECT_FALSE(Hlas::ja()->pripojuji());
         EXPECT_FALSE(Hlas::ja()->maMistnost());
@@ -239,7 +253,7 @@ TEST(Hlas, SelhaniMediiUklidi)
         ASSERT_TRUE(s.posledni());
         EXPECT_EQ(s.posledni()->zaznam, c.zaznam);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(s.mistnosti.constLast().isNull());   // the room object is gone
+        EXPECT_TRUE(s.mistnosti.constLast().isNull()); // the room object is gone
     }
 }
 
@@ -287,7 +301,7 @@ TEST(Hlas, UdalostiMistnosti)
     EXPECT_FALSE(h->maMistnost());
     EXPECT_FALSE(h->titulky());
     EXPECT_FALSE(h->maCoUkazat());
-    EXPECT_FALSE(h->mikrofon());   // the clean-up leaves the microphone flag alone
+    EXPECT_FALSE(h->mikrofon()); // the clean-up leaves the microphone flag alone
     EXPECT_TRUE(m->zaznam.contains("odpoj"));
     emit m->mluviciZmena({{"KV-2", "Bea"}});
     emit m->dataPrijata({"kv-2", "KV-2"}, "titulky", QJsonDocument(titulek("kv-2", "pozde", true)).toJson());
@@ -301,7 +315,7 @@ TEST(Hlas, OdchodBezMistnostiNicNedela)
     QSignalSpy zmeny(Hlas::ja(), &Hlas::zmena);
     Hlas::ja()->odejdi();
     EXPECT_EQ(zmeny.size(), 0);
-    Hlas::ja()->prepniMikrofon();   // without a room the switch does nothing
+    Hlas::ja()->prepniMikrofon(); // without a room the switch does nothing
     EXPECT_TRUE(Hlas::ja()->mikrofon());
 }
 
@@ -318,8 +332,8 @@ TEST(Hlas, PrepnutiMikrofonu)
     QSignalSpy zmeny(Hlas::ja(), &Hlas::zmena);
     Hlas::ja()->prepniMikrofon();
     EXPECT_EQ(m->zaznam.constLast(), "mikrofon 1");
-    EXPECT_FALSE(Hlas::ja()->mikrofon());   // the failed switch is taken back
-    EXPECT_EQ(zmeny.size(), 2);             // shown at once, then reverted
+    EXPECT_FALSE(Hlas::ja()->mikrofon()); // the failed switch is taken back
+    EXPECT_EQ(zmeny.size(), 2); // shown at once, then reverted
 }
 
 TEST(Hlas, DataKanalTitulku)
@@ -333,18 +347,24 @@ TEST(Hlas, DataKanalTitulku)
         QString tema;
         QByteArray obsah;
         bool prijat;
-        MediaUcastnik ukazanPod;   // whom the subtitle is shown under
+        MediaUcastnik ukazanPod; // whom the subtitle is shown under
     };
     const QList<Pripad> pripady = {
         {"platny", bea, "titulky", platny, true, bea},
         // The payload names somebody else: the subtitle stays with the participant who sent it.
-        {"cizi jmeno v obsahu", bea, "titulky", QJsonDocument(titulek("kv-1", "ja jsem Anna", true)).toJson(), true, bea},
-        {"bez jmena v obsahu", bea, "titulky", QJsonDocument(QJsonObject{{"text_puvodni", "ahoj"}, {"konec", true}}).toJson(),
-         true, bea},
+        {"cizi jmeno v obsahu", bea, "titulky", QJsonDocument(titulek("kv-1", "ja jsem Anna", true)).toJson(), true,
+         bea},
+        {"bez jmena v obsahu", bea, "titulky",
+         QJsonDocument(QJsonObject{{"text_puvodni", "ahoj"}, {"konec", true}}).toJson(), true, bea},
         // An announcement of the room's owner (the hub) carries the speaker the hub vouches for.
         {"oznameni huba", hub, "titulky", platny, true, {"kv-2", "KV-2"}},
         {"jine tema", bea, "chat", platny, false, {}},
-        {"rozbite utf-8", bea, "titulky", QByteArray("{\"od\":\"a\",\"text_puvodni\":\"\xC3\x28\",\"konec\":true}"), false, {}},
+        {"rozbite utf-8",
+         bea,
+         "titulky",
+         QByteArray("{\"od\":\"a\",\"text_puvodni\":\"\xC3\x28\",\"konec\":true}"),
+         false,
+         {}},
         {"pole misto objektu", bea, "titulky", "[1,2]", false, {}},
         {"neni json", bea, "titulky", "ahoj", false, {}},
         {"prazdny text", bea, "titulky", QJsonDocument(titulek("kv-2", "   ", true)).toJson(), false, {}},
@@ -366,14 +386,18 @@ TEST(Hlas, DataKanalTitulku)
 
 TEST(Hlas, TitulekZObjektu)
 {
-    const Titulek t = Titulek::z({{"od", "KV-2"}, {"jmeno", 5}, {"jazyk_puvodni", "de"}, {"text_puvodni", "Hallo"},
+    const Titulek t = Titulek::z({{"od", "KV-2"},
+                                  {"jmeno", 5},
+                                  {"jazyk_puvodni", "de"},
+                                  {"text_puvodni", "Hallo"},
                                   {"preklady", QJsonObject{{"cs", "Ahoj"}, {"en", QJsonValue()}, {"pl", 3}}},
-                                  {"konec", "ano"}, {"cas", 123}});
+                                  {"konec", "ano"},
+                                  {"cas", 123}});
     EXPECT_EQ(t.od, "KV-2");
     EXPECT_EQ(t.jmeno, "5");
     EXPECT_EQ(t.jazykPuvodni, "de");
     EXPECT_EQ(t.preklady, (QHash<QString, QString>{{"cs", "Ahoj"}, {"en", ""}, {"pl", "3"}}));
-    EXPECT_FALSE(t.konec);   // only true finishes an utterance
+    EXPECT_FALSE(t.konec); // only true finishes an utterance
     EXPECT_EQ(Titulek::z({}), Titulek{});
 }
 
@@ -382,7 +406,7 @@ TEST(Hlas, RozpracovanyATotozHotovy)
     SeznamTitulku s;
     ASSERT_TRUE(s.prijmi(Titulek::z(titulek("a", "ahoj j", false))));
     ASSERT_TRUE(s.prijmi(Titulek::z(titulek("b", "cau", false))));
-    ASSERT_TRUE(s.prijmi(Titulek::z(titulek("a", "ahoj jak", false))));   // replaces a's partial in its place
+    ASSERT_TRUE(s.prijmi(Titulek::z(titulek("a", "ahoj jak", false)))); // replaces a's partial in its place
     EXPECT_EQ(texty(s.rozpracovane()), (QStringList{"ahoj jak", "cau"}));
     ASSERT_TRUE(s.prijmi(Titulek::z(titulek("a", "ahoj jak se mas", true))));
     EXPECT_EQ(texty(s.rozpracovane()), QStringList{"cau"});
@@ -407,7 +431,7 @@ TEST(Hlas, HistorieMaNejvyse40)
         starsi << Titulek::z(titulek("b", "stary " + QString::number(i), true));
     ASSERT_TRUE(z.predradHistorii(starsi));
     EXPECT_EQ(z.historie().size(), 40);
-    EXPECT_EQ(z.historie().first().textPuvodni, "stary 6");   // the oldest go first
+    EXPECT_EQ(z.historie().first().textPuvodni, "stary 6"); // the oldest go first
     EXPECT_EQ(z.historie().last().textPuvodni, "zivy 30");
     EXPECT_FALSE(z.predradHistorii({Titulek::z(titulek("b", "bezi", false))}));
 }
@@ -452,7 +476,7 @@ TEST(Hlas, HistoriePoPrechoduSeZahodi)
     ASSERT_EQ(pockej(Hlas::ja()->pripoj(5)), "");
     ASSERT_EQ(pockej(Hlas::ja()->pripoj(6)), "");
     ASSERT_TRUE(pockejNa([&] { return s.p.server.pozadavkyNa("/hub/hlas/titulky").size() == 2; }));
-    QTest::qWait(600);   // the late answer for room 5 has arrived by now
+    QTest::qWait(600); // the late answer for room 5 has arrived by now
     EXPECT_EQ(Hlas::ja()->id(), 6);
     EXPECT_FALSE(Hlas::ja()->maCoUkazat());
 }
@@ -468,9 +492,18 @@ TEST(Hlas, RadekTitulku)
     const QList<Pripad> pripady = {
         {"vlastni jazyk", {{"jazyk_puvodni", "en"}, {"text_puvodni", "hi"}}, "", "hi"},
         {"cizi bez prekladu", {{"jazyk_puvodni", "de"}, {"text_puvodni", "Hallo"}}, "[DE] ", "Hallo"},
-        {"cizi s prekladem", {{"jazyk_puvodni", "de"}, {"text_puvodni", "Hallo"}, {"preklady", QJsonObject{{"en", "Hello"}}}}, "", "Hello"},
-        {"prazdny preklad", {{"jazyk_puvodni", "de"}, {"text_puvodni", "Hallo"}, {"preklady", QJsonObject{{"en", " "}}}}, "[DE] ", "Hallo"},
-        {"preklad jinam", {{"jazyk_puvodni", "de"}, {"text_puvodni", "Hallo"}, {"preklady", QJsonObject{{"cs", "Ahoj"}}}}, "[DE] ", "Hallo"},
+        {"cizi s prekladem",
+         {{"jazyk_puvodni", "de"}, {"text_puvodni", "Hallo"}, {"preklady", QJsonObject{{"en", "Hello"}}}},
+         "",
+         "Hello"},
+        {"prazdny preklad",
+         {{"jazyk_puvodni", "de"}, {"text_puvodni", "Hallo"}, {"preklady", QJsonObject{{"en", " "}}}},
+         "[DE] ",
+         "Hallo"},
+        {"preklad jinam",
+         {{"jazyk_puvodni", "de"}, {"text_puvodni", "Hallo"}, {"preklady", QJsonObject{{"cs", "Ahoj"}}}},
+         "[DE] ",
+         "Hallo"},
         {"neznamy jazyk", {{"text_puvodni", "??"}}, "", "??"},
     };
     for (const Pripad &c : pripady) {
@@ -480,7 +513,7 @@ TEST(Hlas, RadekTitulku)
         EXPECT_EQ(r.text, c.text);
     }
     const RadekTitulku r = radekTitulku(Titulek::z({{"od", "KV-7"}, {"text_puvodni", "a<b"}, {"konec", true}}), "en");
-    EXPECT_EQ(r.jmeno, "KV-7");   // no name: the identity
+    EXPECT_EQ(r.jmeno, "KV-7"); // no name: the identity
     EXPECT_TRUE(r.konec);
     EXPECT_EQ(r.styl(), "<b>KV-7: </b>a&lt;b");
 }

@@ -32,8 +32,8 @@ QString spust(const QString &program, const QStringList &argumenty)
     QProcess p;
     p.start(program, argumenty);
     if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return program + QLatin1Char(' ') + argumenty.join(QLatin1Char(' ')) + QStringLiteral(": ")
-               + QString::fromLocal8Bit(p.readAllStandardError()).trimmed() + (p.errorString());
+        return program + QLatin1Char(' ') + argumenty.join(QLatin1Char(' ')) + QStringLiteral(": ") +
+            QString::fromLocal8Bit(p.readAllStandardError()).trimmed() + (p.errorString());
     return {};
 }
 
@@ -78,8 +78,8 @@ TEST(HlasJanus, HovorVSoukromeSiti)
         env.insert(QString::fromLatin1(kVNamespace), QStringLiteral("1"));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("unshare"), {"-n", "--", QCoreApplication::applicationFilePath(),
-                                            "--gtest_filter=HlasJanus.HovorVSoukromeSiti"});
+        p.start(QStringLiteral("unshare"),
+                {"-n", "--", QCoreApplication::applicationFilePath(), "--gtest_filter=HlasJanus.HovorVSoukromeSiti"});
         const bool skoncil = p.waitForFinished(150000);
         const QString vystup = QString::fromLocal8Bit(p.readAll());
         if (!skoncil) {
@@ -148,8 +148,14 @@ TEST(HlasJanus, HovorVSoukromeSiti)
 
     const QString anna = h.ucty().zalozClena(QStringLiteral("Anna"), QStringLiteral("anna@example.org"));
     const QString bob = h.ucty().zalozClena(QStringLiteral("Bob"), QStringLiteral("bob@example.org"));
-    const qint64 mistnost = h.mistnosti().zaloz({0, QStringLiteral("Parta"), QStringLiteral("soukroma"), QStringLiteral("en"),
-                                                 QStringLiteral("🎯"), anna, {}, 0});
+    const qint64 mistnost = h.mistnosti().zaloz({0,
+                                                 QStringLiteral("Parta"),
+                                                 QStringLiteral("soukroma"),
+                                                 QStringLiteral("en"),
+                                                 QStringLiteral("🎯"),
+                                                 anna,
+                                                 {},
+                                                 0});
     h.mistnosti().pridejClena(mistnost, anna, QStringLiteral("majitel"));
     h.mistnosti().pridejClena(mistnost, bob);
     const QString tokenBoba = h.ucty().vydejToken(bob);
@@ -196,7 +202,8 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     QList<QString> bobovaData;
     QObject::connect(&bobova, &MediaMistnost::dataPrijata,
                      [&](const MediaUcastnik &, const QString &tema, const QByteArray &) { bobovaData << tema; });
-    const QJsonObject titulek{{"od", anna}, {"jmeno", "Anna"}, {"jazyk_puvodni", "en"}, {"text_puvodni", "hello there"}, {"konec", true}};
+    const QJsonObject titulek{
+        {"od", anna}, {"jmeno", "Anna"}, {"jazyk_puvodni", "en"}, {"text_puvodni", "hello there"}, {"konec", true}};
     ASSERT_TRUE(bobova.posliData("titulky", QJsonDocument(titulek).toJson(QJsonDocument::Compact)));
     ASSERT_TRUE(pockejNa([] { return Hlas::ja()->seznam().historie().size() == 1; }, 10000));
     EXPECT_EQ(Hlas::ja()->seznam().historie().first().textPuvodni, "hello there");
@@ -210,8 +217,14 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     EXPECT_TRUE(odmitnuti.contains(QLatin1String("Unauthorized"))) << odmitnuti.toStdString();
 
     // Bob's token is for this room only: the voice of another room (made on Janus for Anna) does not let him in.
-    const qint64 jina = h.mistnosti().zaloz({0, QStringLiteral("Jinde"), QStringLiteral("soukroma"), QStringLiteral("en"),
-                                             QStringLiteral("🎯"), anna, {}, 0});
+    const qint64 jina = h.mistnosti().zaloz({0,
+                                             QStringLiteral("Jinde"),
+                                             QStringLiteral("soukroma"),
+                                             QStringLiteral("en"),
+                                             QStringLiteral("🎯"),
+                                             anna,
+                                             {},
+                                             0});
     h.mistnosti().pridejClena(jina, anna, QStringLiteral("majitel"));
     ASSERT_TRUE(pockej(Chat::hlasToken(jina)).ok());
     QUrl doJine(url);
@@ -228,10 +241,12 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     Hlas::ja()->odejdi();
     EXPECT_TRUE(pockejNa([&] { return bobova.vzdaleni().isEmpty(); }, 10000));
     EXPECT_EQ(Hlas::ja()->id(), 0);
-    EXPECT_TRUE(pockejNa([&] {
-        const Odpoved s = jako(tokenBoba, [&] { return Chat::hlasStav(mistnost); });
-        return s.ok() && s.mapa.value("pocet").toInt() == 1;
-    }, 10000));
+    EXPECT_TRUE(pockejNa(
+        [&] {
+            const Odpoved s = jako(tokenBoba, [&] { return Chat::hlasStav(mistnost); });
+            return s.ok() && s.mapa.value("pocet").toInt() == 1;
+        },
+        10000));
     bobova.odpoj();
     Hlas::nastavTovarnu({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -24,7 +24,7 @@ Mistnost mistnost(qint64 id, const QString &typ)
 struct Prostredi
 {
     CisteProstredi p;
-    QHash<QString, QJsonObject> stavy;   // room id -> reply of /hlas/stav
+    QHash<QString, QJsonObject> stavy; // room id -> reply of /hlas/stav
 
     Prostredi()
     {
@@ -35,9 +35,7 @@ struct Prostredi
             return Odezva::json({{"ok", false}, {"kod", "hlas_plno"}});
         });
     }
-    ~Prostredi()
-    {
-    }
+    ~Prostredi() { }
     QStringList dotazovane() const
     {
         QStringList v;
@@ -58,14 +56,14 @@ TEST(HlasStavy, KoloDokola)
                                       mistnost(9, "soukroma")};
     for (int i = 0; i < 4; ++i)
         pockej(HlasStavy::ja()->dalsiKolo(pripnute));
-    EXPECT_EQ(s.dotazovane(), (QStringList{"3", "8", "9", "3"}));   // the public room has no voice
+    EXPECT_EQ(s.dotazovane(), (QStringList{"3", "8", "9", "3"})); // the public room has no voice
     EXPECT_EQ(s.p.server.pozadavkyNa("/hub/hlas/stav").value(0).dotaz.queryItemValue("t"), "tajny");
-    EXPECT_FALSE(HlasStavy::ja()->bezi());   // failed rounds leave nothing running
+    EXPECT_FALSE(HlasStavy::ja()->bezi()); // failed rounds leave nothing running
 
     pockej(HlasStavy::ja()->dalsiKolo({mistnost(4, "verejna")}));
     Relace::ja()->nastavToken({});
     pockej(HlasStavy::ja()->dalsiKolo(pripnute));
-    EXPECT_EQ(s.dotazovane().size(), 4);   // no voice room, or no session: nothing asked
+    EXPECT_EQ(s.dotazovane().size(), 4); // no voice room, or no session: nothing asked
 }
 
 TEST(HlasStavy, JedenDotazNaraz)
@@ -73,7 +71,7 @@ TEST(HlasStavy, JedenDotazNaraz)
     Prostredi s;
     auto prvni = HlasStavy::ja()->dalsiKolo({mistnost(3, "klan")});
     EXPECT_TRUE(HlasStavy::ja()->bezi());
-    pockej(HlasStavy::ja()->dalsiKolo({mistnost(3, "klan")}));   // dropped while one runs
+    pockej(HlasStavy::ja()->dalsiKolo({mistnost(3, "klan")})); // dropped while one runs
     pockej(std::move(prvni));
     EXPECT_EQ(s.dotazovane().size(), 1);
     EXPECT_EQ(HlasStavy::ja()->kolo(), 1);
@@ -89,7 +87,10 @@ TEST(HlasStavy, PocetAMluvci)
         QString mluvi;
     };
     const QList<Pripad> pripady = {
-        {"dva bez poctu", {{"ok", true}, {"v_hlasu", QJsonArray{clovek("Bea", false), clovek("Cyril", true)}}}, 2, "Cyril"},
+        {"dva bez poctu",
+         {{"ok", true}, {"v_hlasu", QJsonArray{clovek("Bea", false), clovek("Cyril", true)}}},
+         2,
+         "Cyril"},
         {"pocet prebiji seznam", {{"ok", true}, {"pocet", 5}, {"v_hlasu", QJsonArray{clovek("Bea", false)}}}, 5, ""},
         {"prvni mluvici", {{"ok", true}, {"v_hlasu", QJsonArray{clovek("", true), clovek("Dan", true)}}}, 2, ""},
         {"pocet nula maze", {{"ok", true}, {"pocet", 0}, {"v_hlasu", QJsonArray{clovek("Bea", true)}}}, 0, ""},
@@ -139,8 +140,9 @@ TEST(HlasPruh, JenMistnostiSHlasem)
     s.p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
         if (r.cesta == "/hub/mistnosti")
             return Odezva::json({{"ok", true},
-                                 {"mistnosti", QJsonArray{QJsonObject{{"id", 3}, {"nazev", "Klan"}, {"typ", "klan"}},
-                                                          QJsonObject{{"id", 4}, {"nazev", "Namesti"}, {"typ", "verejna"}}}}});
+                                 {"mistnosti",
+                                  QJsonArray{QJsonObject{{"id", 3}, {"nazev", "Klan"}, {"typ", "klan"}},
+                                             QJsonObject{{"id", 4}, {"nazev", "Namesti"}, {"typ", "verejna"}}}}});
         return Odezva::json({{"ok", false}});
     });
     ChatData::ja()->nacti();
@@ -168,7 +170,7 @@ TEST(HlasPruh, ChybaPripojeniAzDoDalsihoPokusu)
     EXPECT_EQ(chyby.value(0), "");
     EXPECT_EQ(pruh.chyba(), S::t("hlas_jen_obcan"));
     pruh.setMistnost(4);
-    EXPECT_EQ(pruh.chyba(), "");   // another room starts without the old message
+    EXPECT_EQ(pruh.chyba(), ""); // another room starts without the old message
 }
 
 TEST(HlasPruh, BlokTitulku)
@@ -184,13 +186,14 @@ TEST(HlasPruh, BlokTitulku)
     QQuickItem *vPruhu = okno.najdi("vPruhu");
     ASSERT_TRUE(plovouci && vPruhu);
     ASSERT_TRUE(okno.najdi("pruh"));
-    EXPECT_FALSE(okno.najdi("pruh")->isVisible());   // a room the member does not have shows no voice bar
-    EXPECT_FALSE(plovouci->isVisible());   // nothing to show: the floating block is gone
+    EXPECT_FALSE(okno.najdi("pruh")->isVisible()); // a room the member does not have shows no voice bar
+    EXPECT_FALSE(plovouci->isVisible()); // nothing to show: the floating block is gone
     EXPECT_TRUE(vPruhu->isVisible());
     EXPECT_EQ(vPruhu->property("radky").toList().size(), 0);
 
     Hlas::ja()->prijmiTitulek({{"od", "KV-2"}, {"jmeno", "Bea"}, {"jazyk_puvodni", "de"}, {"text_puvodni", "Hallo"}});
-    Hlas::ja()->prijmiTitulek({{"od", "KV-3"}, {"jmeno", "Cyril"}, {"jazyk_puvodni", "en"}, {"text_puvodni", "done"}, {"konec", true}});
+    Hlas::ja()->prijmiTitulek(
+        {{"od", "KV-3"}, {"jmeno", "Cyril"}, {"jazyk_puvodni", "en"}, {"text_puvodni", "done"}, {"konec", true}});
     Hlas::ja()->prijmiTitulek({{"od", "KV-4"}, {"jmeno", "Dan"}, {"jazyk_puvodni", "en"}, {"text_puvodni", "hi"}});
     EXPECT_TRUE(plovouci->isVisible());
     const QVariantList radky = plovouci->property("radky").toList();

@@ -12,8 +12,13 @@ TEST(HubKlient, PrilisVelkaOdpovedSeUtne)
 {
     const QByteArray velke = "{\"ok\":true,\"x\":\"" + QByteArray(Prenos::kLimitJson, 'a') + "\"}";
     const QByteArray akorat = "{\"ok\":true,\"x\":\"" + QByteArray(Prenos::kLimitJson - 100, 'a') + "\"}";
-    struct Pripad { const char *nazev; Odezva odezva; bool projde; };
-    Odezva ohlasena;   // announces a huge body and sends a few bytes: the client must not wait for the rest
+    struct Pripad
+    {
+        const char *nazev;
+        Odezva odezva;
+        bool projde;
+    };
+    Odezva ohlasena; // announces a huge body and sends a few bytes: the client must not wait for the rest
     ohlasena.telo = "{\"ok\":";
     ohlasena.uvedenaDelka = 512LL * 1024 * 1024;
     Odezva poslana;
@@ -102,7 +107,12 @@ TEST(Relace, OdmitnutiOveriProfilJednouARozhodne)
 {
     Odezva nedostupny;
     nedostupny.telo = "<html>502</html>";
-    struct Pripad { const char *nazev; Odezva profil; bool odhlasen; };
+    struct Pripad
+    {
+        const char *nazev;
+        Odezva profil;
+        bool odhlasen;
+    };
     const Pripad pripady[] = {
         {"profile refused too", Odezva::json({{"ok", false}}), true},
         {"profile fine", Odezva::json({{"ok", true}, {"jmeno", "Anna"}}), false},
@@ -132,7 +142,7 @@ TEST(Relace, OdmitnutiStarehoTokenuNovouRelaciNeodhlasi)
 {
     OdmitnutaRelace h;
     auto ukol = Hub::pratele();
-    Relace::ja()->nastavToken("novy");   // a sign-in link replaced the session meanwhile
+    Relace::ja()->nastavToken("novy"); // a sign-in link replaced the session meanwhile
     QCoro::waitFor(std::move(ukol));
     QTest::qWait(100);
     EXPECT_EQ(h.profilu(), 0);
@@ -144,9 +154,13 @@ TEST(DlouhyDotaz, KazdeKoloMaNejkratsiDelku)
     CisteProstredi p;
     p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", true}}); });
     int kol = 0;
-    DlouhyDotaz d({.tempoMs = 300},
-                  [](QNetworkAccessManager *k, bool) { return Chat::_get(QStringLiteral("/stale-stejne"), Chat::Token::Bez, k); },
-                  [&](const Odpoved &) { ++kol; return DlouhyDotaz::Krok::dal(); });
+    DlouhyDotaz d(
+        {.tempoMs = 300},
+        [](QNetworkAccessManager *k, bool) { return Chat::_get(QStringLiteral("/stale-stejne"), Chat::Token::Bez, k); },
+        [&](const Odpoved &) {
+            ++kol;
+            return DlouhyDotaz::Krok::dal();
+        });
     QSignalSpy pauzy(&d, &DlouhyDotaz::pozastaveno);
     d.start();
     ASSERT_TRUE(pockejNa([&] { return kol >= 3; }));
@@ -170,8 +184,12 @@ TEST(DlouhyDotaz, OdmitnutaRelaceSmyckuZastaviAOverenaRozjede)
         return Odezva::json({{"ok", true}});
     });
     int odpovedi = 0;
-    DlouhyDotaz d({.tempoMs = 50}, [](QNetworkAccessManager *k, bool) { return Chat::zpravy(1, false, k, 0); },
-                  [&](const Odpoved &) { ++odpovedi; return DlouhyDotaz::Krok::dal(); });
+    DlouhyDotaz d(
+        {.tempoMs = 50}, [](QNetworkAccessManager *k, bool) { return Chat::zpravy(1, false, k, 0); },
+        [&](const Odpoved &) {
+            ++odpovedi;
+            return DlouhyDotaz::Krok::dal();
+        });
     QSignalSpy odmitnuta(&d, &DlouhyDotaz::relaceOdmitnuta);
     d.start();
     ASSERT_TRUE(pockejNa([&] { return odmitnuta.size() == 1; }));

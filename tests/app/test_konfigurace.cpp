@@ -26,7 +26,8 @@ TEST(Konfigurace, VychoziJeMistniHub)
 
 TEST(Konfigurace, ArgumentyVyhravajiNadProstredim)
 {
-    const auto e = prostredi({{"KORVALE_HUB", "http://env/hub"}, {"KORVALE_SITE", "http://envsite/"}, {"KORVALE_PROFILE", "/tmp/p1"}});
+    const auto e = prostredi(
+        {{"KORVALE_HUB", "http://env/hub"}, {"KORVALE_SITE", "http://envsite/"}, {"KORVALE_PROFILE", "/tmp/p1"}});
     const Konfigurace k = Konfigurace::zArgumentu(
         {"korvale", "--hub", "http://arg:1/hub/", "--island=http://ostrov/x", "--profile", "/tmp/p2"}, e);
     EXPECT_EQ(k.hub, "http://arg:1/hub");
@@ -38,7 +39,8 @@ TEST(Konfigurace, ArgumentyVyhravajiNadProstredim)
 
 TEST(Konfigurace, OdkazyANapoveda)
 {
-    const Konfigurace k = Konfigurace::zArgumentu({"korvale", "kv://prihlaseno?t=abc", "-platform", "offscreen", "--help"}, {});
+    const Konfigurace k =
+        Konfigurace::zArgumentu({"korvale", "kv://prihlaseno?t=abc", "-platform", "offscreen", "--help"}, {});
     EXPECT_EQ(k.odkazy, QStringList{"kv://prihlaseno?t=abc"});
     EXPECT_TRUE(k.napoveda);
     EXPECT_TRUE(k.chyba.isEmpty());

@@ -32,15 +32,13 @@ LobbyHrac hrac(const QString &cislo, const QString &jmeno, const QString &tym = 
 
 TEST(LobbyHrac, Znacka)
 {
-    const struct { const char *cislo, *jmeno, *znacka; } pripady[] = {
-        {"KV-1042", "KV-1042", "42"},   // a name that is only the number: the number's last digits
-        {"KV-1042", "", "42"},
-        {"KV-7", "", "7"},
-        {"KV-", "", "??"},
-        {"", "", "??"},
-        {"KV-1001", "x", "X"},
-        {"KV-1001", "alena", "AL"},
-        {"KV-1001", "Žofie", "ŽO"},
+    const struct
+    {
+        const char *cislo, *jmeno, *znacka;
+    } pripady[] = {
+        {"KV-1042", "KV-1042", "42"}, // a name that is only the number: the number's last digits
+        {"KV-1042", "", "42"},        {"KV-7", "", "7"},          {"KV-", "", "??"},          {"", "", "??"},
+        {"KV-1001", "x", "X"},        {"KV-1001", "alena", "AL"}, {"KV-1001", "Žofie", "ŽO"},
     };
     for (const auto &p : pripady)
         EXPECT_EQ(hrac(QString::fromUtf8(p.cislo), QString::fromUtf8(p.jmeno)).znacka(), QString::fromUtf8(p.znacka))
@@ -117,7 +115,12 @@ TEST(Lobby, VedouciZpusobPodlePoradiVOdpovedi)
 
 TEST(Lobby, PoradiKlicu)
 {
-    const struct { const char *json; QStringList cesta; QStringList klice; } pripady[] = {
+    const struct
+    {
+        const char *json;
+        QStringList cesta;
+        QStringList klice;
+    } pripady[] = {
         {R"({"b":1,"a":2})", {}, {"b", "a"}},
         {R"( { "x" : { "p" : { "z":1, "y":[1,{"q":2}], "x":"}" } } } )", {"x", "p"}, {"z", "y", "x"}},
         {R"({"a":{"k\"\u00e9":1,"b":2}})", {"a"}, {QString::fromUtf8("k\"é"), "b"}},
@@ -137,8 +140,8 @@ TEST(Lobby, DraftTymyAPrumer)
     Lobby l = zTextu(nacti("draft.json"));
     EXPECT_EQ(l.tymem("a").size(), 3);
     EXPECT_EQ(l.tymem("b").size(), 2) << "a player who left is in no team";
-    EXPECT_EQ(l.prumer("a"), 1434);   // (1500 + 1400 + 1401) / 3 = 1433.67
-    EXPECT_EQ(l.prumer("b"), 1200);   // the text rating does not count
+    EXPECT_EQ(l.prumer("a"), 1434); // (1500 + 1400 + 1401) / 3 = 1433.67
+    EXPECT_EQ(l.prumer("b"), 1200); // the text rating does not count
     EXPECT_FALSE(l.prumer("c").has_value());
     // Eight picks; teams of 3 and 2 with two captains: 3 picks made.
     EXPECT_EQ(l.tahuHotovo(), 3);
@@ -173,9 +176,12 @@ TEST(Lobby, SamiPlnyTymNejde)
 TEST(Lobby, StranaOdpocetACasti)
 {
     Lobby l;
-    const struct { const char *strana, *tym, *moje; } strany[] = {
-        {"utok", "a", "utok"}, {"utok", "b", "obrana"}, {"obrana", "a", "obrana"},
-        {"obrana", "b", "utok"}, {"", "a", ""}, {"utok", "", ""},
+    const struct
+    {
+        const char *strana, *tym, *moje;
+    } strany[] = {
+        {"utok", "a", "utok"},   {"utok", "b", "obrana"}, {"obrana", "a", "obrana"},
+        {"obrana", "b", "utok"}, {"", "a", ""},           {"utok", "", ""},
     };
     for (const auto &s : strany) {
         l.stranaA = s.strana;
@@ -220,7 +226,12 @@ TEST(Lobby, PohledProClena)
 
 TEST(JsonCteni, CislaMimoRozsahAJinaHodnota)
 {
-    const struct { QJsonValue v; qint64 cele; const char *text; } pripady[] = {
+    const struct
+    {
+        QJsonValue v;
+        qint64 cele;
+        const char *text;
+    } pripady[] = {
         {QJsonValue(42.0), 42, "42"},
         {QJsonValue(42.9), 42, "42.9"},
         {QJsonValue(-7.0), -7, "-7"},

@@ -70,15 +70,18 @@ TEST(LobbySHubem, CelaLobbyAzKVysledkuAHodnoceni)
 
     // Play the phases as they come, until the match runs.
     QSet<QString> faze, tahy;
-    ASSERT_TRUE(pockejNa([&] {
-        LobbyPanelStav *s = stavLobby(o);
-        if (!s)
-            return false;
-        faze << s->pohled().value("stav").toString();
-        if (const QString t = tah(o, s); !t.isEmpty())
-            tahy << t;
-        return s->pohled().value("stav").toString() == "zapas";
-    }, 120000)) << "phases seen: " << QStringList(faze.values()).join(", ").toStdString();
+    ASSERT_TRUE(pockejNa(
+        [&] {
+            LobbyPanelStav *s = stavLobby(o);
+            if (!s)
+                return false;
+            faze << s->pohled().value("stav").toString();
+            if (const QString t = tah(o, s); !t.isEmpty())
+                tahy << t;
+            return s->pohled().value("stav").toString() == "zapas";
+        },
+        120000))
+        << "phases seen: " << QStringList(faze.values()).join(", ").toStdString();
     EXPECT_TRUE(faze.contains("hlasovani"));
     EXPECT_TRUE(faze.contains("mapa"));
     EXPECT_TRUE(faze.contains("pin"));
@@ -100,10 +103,12 @@ TEST(LobbySHubem, CelaLobbyAzKVysledkuAHodnoceni)
     o.najdi("kodVysledku")->forceActiveFocus();
     pis(o.okno(), "75-wcge-d1ua");
     ASSERT_TRUE(o.klikni("zapsatVysledek"));
-    ASSERT_TRUE(pockejNa([&] {
-        const QString f = stavLobby(o)->pohled().value("stav").toString();
-        return f == "vysledek_navrh" || f == "vysledek";
-    }, 20000));
+    ASSERT_TRUE(pockejNa(
+        [&] {
+            const QString f = stavLobby(o)->pohled().value("stav").toString();
+            return f == "vysledek_navrh" || f == "vysledek";
+        },
+        20000));
     s = stavLobby(o);
     const QVariantMap v = s->pohled().value("vysledek").toMap();
     EXPECT_EQ(v.value("navrhKdo").toString(), Ja::cislo) << "the member's own proposal";
@@ -122,12 +127,15 @@ TEST(LobbySHubem, CelaLobbyAzKVysledkuAHodnoceni)
     ASSERT_TRUE(palec);
     OknoAplikace::ukaz(palec);
     o.klikniNa(palec);
-    ASSERT_TRUE(pockejNa([&] {
-        for (const QVariant &k : stavLobby(o)->pohled().value("kOhodnoceni").toList())
-            if (k.toMap().value("cislo").toString() == hodnoceny)
-                return k.toMap().value("mujHlas").toInt() == 1;
-        return false;
-    }, 10000)) << Navigace::ja()->posledniZprava().toStdString();
+    ASSERT_TRUE(pockejNa(
+        [&] {
+            for (const QVariant &k : stavLobby(o)->pohled().value("kOhodnoceni").toList())
+                if (k.toMap().value("cislo").toString() == hodnoceny)
+                    return k.toMap().value("mujHlas").toInt() == 1;
+            return false;
+        },
+        10000))
+        << Navigace::ja()->posledniZprava().toStdString();
 
     // Next match: back to the play tab.
     ASSERT_TRUE(o.klikniVidet("dalsiFronta"));

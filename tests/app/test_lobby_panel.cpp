@@ -21,8 +21,13 @@ namespace {
 
 QJsonObject lobby(const QString &stav, const QString &otisk = "o1", QJsonObject navic = {})
 {
-    QJsonObject o{{"ok", true}, {"lobby", 57}, {"stav", stav}, {"krok", "hlasovani"}, {"otisk", otisk},
-                  {"muj_tym", "b"}, {"mistnosti", QJsonObject{{"zapas", 11}, {"tym_a", 12}, {"tym_b", 13}}},
+    QJsonObject o{{"ok", true},
+                  {"lobby", 57},
+                  {"stav", stav},
+                  {"krok", "hlasovani"},
+                  {"otisk", otisk},
+                  {"muj_tym", "b"},
+                  {"mistnosti", QJsonObject{{"zapas", 11}, {"tym_a", 12}, {"tym_b", 13}}},
                   {"hraci", QJsonArray{QJsonObject{{"cislo", "KV-1001"}, {"jmeno", "Ada"}, {"tym", "b"}}}}};
     for (auto it = navic.begin(); it != navic.end(); ++it)
         o.insert(it.key(), it.value());
@@ -35,7 +40,7 @@ struct Prostredi : CisteProstredi
     {
         Relace::ja()->nastavToken("tok");
         Ja::cislo = "KV-1001";
-        Navigace::ja()->setPripojena(true);   // short messages are recorded only with a root view
+        Navigace::ja()->setPripojena(true); // short messages are recorded only with a root view
     }
     ~Prostredi()
     {
@@ -301,7 +306,9 @@ TEST(ListUzavreni, KodAVitez)
 TEST(ListUzavreni, OdmitnutiZustaneVListu)
 {
     Prostredi p;
-    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", false}, {"kod", "kod_necitelny"}}); });
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) {
+        return Odezva::json({{"ok", false}, {"kod", "kod_necitelny"}});
+    });
     ListUzavreni l;
     QSignalSpy hotovo(&l, &ListUzavreni::hotovo);
     l.setKod("XX");
@@ -329,11 +336,17 @@ TEST(OtevrenaLobby, ChciLobbyOtevreAVynuluje)
 
 TEST(OtevrenaLobby, PrehledAZapamatovanaLobby)
 {
-    const struct { const char *moje; const char *stavPosledni; qint64 cekam; bool zapomenuta; } pripady[] = {
-        {"pripraven", "", 57, false},        // the member's own lobby from the overview
-        {"zrusena", "vysledek", 41, false},  // none in the overview: the remembered one still answers
-        {"zrusena", "zrusena", 0, true},     // gone too: forgotten
-        {"", "", 0, true},                   // no own lobby, the remembered one refused: forgotten
+    const struct
+    {
+        const char *moje;
+        const char *stavPosledni;
+        qint64 cekam;
+        bool zapomenuta;
+    } pripady[] = {
+        {"pripraven", "", 57, false}, // the member's own lobby from the overview
+        {"zrusena", "vysledek", 41, false}, // none in the overview: the remembered one still answers
+        {"zrusena", "zrusena", 0, true}, // gone too: forgotten
+        {"", "", 0, true}, // no own lobby, the remembered one refused: forgotten
     };
     for (const auto &c : pripady) {
         Prostredi p;
@@ -341,15 +354,16 @@ TEST(OtevrenaLobby, PrehledAZapamatovanaLobby)
         p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
             if (r.cesta == "/hub/hrat/prehled")
                 return QString(c.moje).isEmpty()
-                           ? Odezva::json({{"ok", true}})
-                           : Odezva::json({{"ok", true}, {"moje_lobby", QJsonObject{{"lobby", 57}, {"stav", c.moje}}}});
+                    ? Odezva::json({{"ok", true}})
+                    : Odezva::json({{"ok", true}, {"moje_lobby", QJsonObject{{"lobby", 57}, {"stav", c.moje}}}});
             if (QString(c.stavPosledni).isEmpty())
                 return Odezva::json({{"ok", false}, {"kod", "lobby_neni"}});
             return Odezva::json({{"ok", true}, {"stav", c.stavPosledni}});
         });
         OtevrenaLobby o;
         o.nactiHrat();
-        pockejNa([&] { return o.lobby() == c.cekam && Predvolby::store().contains("posledni_lobby") != c.zapomenuta; }, 3000);
+        pockejNa([&] { return o.lobby() == c.cekam && Predvolby::store().contains("posledni_lobby") != c.zapomenuta; },
+                 3000);
         QTest::qWait(100);
         EXPECT_EQ(o.lobby(), c.cekam) << c.moje << " / " << c.stavPosledni;
         EXPECT_EQ(!Predvolby::store().contains("posledni_lobby"), c.zapomenuta) << c.moje << " / " << c.stavPosledni;
@@ -359,10 +373,16 @@ TEST(OtevrenaLobby, PrehledAZapamatovanaLobby)
 TEST(LobbyObrazovka, DlazdiceHlasovani)
 {
     // Who taps a method tile on the real screen, and what reaches the hub.
-    const struct { bool obcan; const char *moje; bool posle; bool zamek; } pripady[] = {
-        {true, "", true, false},       // a citizen who has not voted
-        {true, "sami", false, false},  // already voted: once only
-        {false, "", false, true},      // a visitor: the citizens-only sheet
+    const struct
+    {
+        bool obcan;
+        const char *moje;
+        bool posle;
+        bool zamek;
+    } pripady[] = {
+        {true, "", true, false}, // a citizen who has not voted
+        {true, "sami", false, false}, // already voted: once only
+        {false, "", false, true}, // a visitor: the citizens-only sheet
     };
     for (const auto &c : pripady) {
         Prostredi p;
@@ -380,7 +400,8 @@ TEST(LobbyObrazovka, DlazdiceHlasovani)
         const auto okno = oknoZQml(engine, 1280, 1000, "LobbyPanel { anchors.fill: parent; lobbyId: 57 }");
         ASSERT_TRUE(okno);
         QQuickItem *dlazdice = nullptr;
-        ASSERT_TRUE(pockejNa([&] { return (dlazdice = OknoAplikace::najdiV(okno->contentItem(), "zpusob_rating")) != nullptr; }));
+        ASSERT_TRUE(pockejNa(
+            [&] { return (dlazdice = OknoAplikace::najdiV(okno->contentItem(), "zpusob_rating")) != nullptr; }));
         QTest::qWait(100);
         const QPointF stred = dlazdice->mapToScene(QPointF(dlazdice->width() / 2, dlazdice->height() / 2));
         QTest::mouseClick(okno.get(), Qt::LeftButton, {}, stred.toPoint());

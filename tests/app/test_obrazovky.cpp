@@ -11,10 +11,7 @@
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
 
 namespace {
-QString text(QQuickItem *i)
-{
-    return i ? i->property("text").toString() : QStringLiteral("<missing>");
-}
+QString text(QQuickItem *i) { return i ? i->property("text").toString() : QStringLiteral("<missing>"); }
 } // namespace
 
 TEST(Obrazovky, PrvniStartUkazeVolbuJazykaIKdyzJeToken)
@@ -26,13 +23,19 @@ TEST(Obrazovky, PrvniStartUkazeVolbuJazykaIKdyzJeToken)
     ASSERT_TRUE(o.najdi("volbaJazyka"));
     EXPECT_EQ(S::jazyk(), "en");
     EXPECT_EQ(text(o.najdi("otazka")), "Which language should we speak to you in?");
-    EXPECT_FALSE(o.najdi("zpet"));   // no way back from the first screen
+    EXPECT_FALSE(o.najdi("zpet")); // no way back from the first screen
 }
 
 TEST(Obrazovky, RozvrzeniVolbyJazyka)
 {
-    struct Pripad { int sirka; bool mrizka; int sloupcu; };
-    const Pripad pripady[] = {{699, false, 0}, {700, false, 0}, {899, false, 0}, {900, true, 3}, {1000, true, 4}, {1400, true, 4}};
+    struct Pripad
+    {
+        int sirka;
+        bool mrizka;
+        int sloupcu;
+    };
+    const Pripad pripady[] = {{699, false, 0}, {700, false, 0}, {899, false, 0},
+                              {900, true, 3},  {1000, true, 4}, {1400, true, 4}};
     for (const auto &c : pripady) {
         CisteProstredi p;
         KvAppStav::ja()->nastavStart(false, false);
@@ -90,7 +93,8 @@ struct StrankaSeZamkem
     {
         QQuickItem *i = najdi(n);
         ASSERT_TRUE(i) << n.toStdString();
-        QTest::mouseClick(okno.get(), Qt::LeftButton, {}, i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+        QTest::mouseClick(okno.get(), Qt::LeftButton, {},
+                          i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
         QTest::qWait(300);
     }
 };

@@ -16,7 +16,8 @@
 namespace {
 int mod(const QString &cesta)
 {
-    struct stat st{};
+    struct stat st
+    { };
     if (::stat(QFile::encodeName(cesta).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 07777);

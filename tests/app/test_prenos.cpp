@@ -12,7 +12,10 @@ TEST(Prenos, JazykovyParametr)
 {
     CisteProstredi p;
     S::nastavJazyk(QStringLiteral("cs"));
-    struct Pripad { QString cesta, ocekavano; };
+    struct Pripad
+    {
+        QString cesta, ocekavano;
+    };
     const Pripad pripady[] = {
         {"/prehled", "/prehled?jazyk=cs"},
         {"/zebricky?limit=25", "/zebricky?limit=25&jazyk=cs"},
@@ -64,7 +67,11 @@ TEST(Prenos, ChybovyStatusSJsonemJeBeznaOdpoved)
 
 TEST(Prenos, NecitelneOdpovediSelzou)
 {
-    struct Pripad { const char *nazev; QByteArray telo; };
+    struct Pripad
+    {
+        const char *nazev;
+        QByteArray telo;
+    };
     const Pripad pripady[] = {
         {"html", "<html><body>Bad gateway</body></html>"},
         {"bad utf-8", "{\"ok\":true,\"jmeno\":\"\xff\xfe\"}"},
@@ -127,13 +134,16 @@ TEST(Prenos, KlientVolajicihoZustaneOtevrenyPoUspechuIChybe)
     auto klient = Prenos::novyKlient();
     QPointer<QNetworkAccessManager> hlidany(klient.get());
 
-    const Odpoved prvni = pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), Zapasy::Token::Bez, false, klient.get()));
+    const Odpoved prvni =
+        pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), Zapasy::Token::Bez, false, klient.get()));
     EXPECT_TRUE(prvni.ok());
-    const Odpoved druha = pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), Zapasy::Token::Bez, false, klient.get()));
+    const Odpoved druha =
+        pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), Zapasy::Token::Bez, false, klient.get()));
     EXPECT_TRUE(druha.selhalo());
     ASSERT_FALSE(hlidany.isNull());
     // Still usable for the next round.
-    const Odpoved treti = pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), Zapasy::Token::Bez, false, klient.get()));
+    const Odpoved treti =
+        pockej(Zapasy::_get(QStringLiteral("/deni?limit=5"), Zapasy::Token::Bez, false, klient.get()));
     EXPECT_TRUE(treti.ok());
     EXPECT_EQ(p.server.pozadavky().size(), 3);
 }
@@ -157,7 +167,11 @@ TEST(Prenos, ZavrenyKlientBehemPozadavkuJeSelhani)
 TEST(Prenos, PrelozChybu)
 {
     CisteProstredi p;
-    struct Pripad { QJsonObject odpoved; QString ocekavano; };
+    struct Pripad
+    {
+        QJsonObject odpoved;
+        QString ocekavano;
+    };
     const Pripad pripady[] = {
         {{{"ok", false}, {"kod", "nedovolano_co"}, {"chyba", "raw"}}, S::t("nedovolano_co")},
         {{{"ok", false}, {"kod", "neni_v_tabulce"}, {"chyba", "Lobby is full"}}, "Lobby is full"},
@@ -221,7 +235,10 @@ TEST(Prenos, StahniVraciBajtyJenPri200)
 
 TEST(Prenos, NyraOcistiUvodniStitky)
 {
-    struct Pripad { QString vstup, ocekavano; };
+    struct Pripad
+    {
+        QString vstup, ocekavano;
+    };
     const Pripad pripady[] = {
         {"  Hello there ", "Hello there"},
         {"[mood:happy] Hi", "Hi"},

@@ -14,7 +14,11 @@ namespace {
 QJsonObject lobbyPripraven(qint64 id, QJsonArray potvrdili, QJsonArray cekame, const QString &otisk,
                            QJsonArray hraci = {})
 {
-    return {{"ok", true}, {"lobby", id}, {"stav", "pripraven"}, {"otisk", otisk}, {"hraci", hraci},
+    return {{"ok", true},
+            {"lobby", id},
+            {"stav", "pripraven"},
+            {"otisk", otisk},
+            {"hraci", hraci},
             {"pripraven", QJsonObject{{"potvrdili", potvrdili}, {"cekame_na", cekame}, {"zbyva_s", 40}, {"kolo", 1}}}};
 }
 
@@ -49,7 +53,10 @@ struct HubLobby : CisteProstredi
         Aplikace::ja()->setChciLobby(0);
         Aplikace::ja()->setChciTab(-1);
     }
-    Udalost udalost(const char *druh, QJsonObject data) { return Udalost::z({{"id", 1}, {"druh", druh}, {"data", data}}); }
+    Udalost udalost(const char *druh, QJsonObject data)
+    {
+        return Udalost::z({{"id", 1}, {"druh", druh}, {"data", data}});
+    }
 };
 
 } // namespace
@@ -67,10 +74,11 @@ TEST(ReadyCheck, OtevreniDlouhyDotazSOtiskemAPotvrzeni)
 {
     HubLobby h;
     Relace::ja()->nastavHodiny([] { return qint64(1'800'000'000); });
-    ReadyCheck::ja()->zUdalosti(h.udalost("lobby_plna", {{"lobby", 7}, {"pripraven", true}, {"sekund", 45}, {"nahradnik", true}}));
+    ReadyCheck::ja()->zUdalosti(
+        h.udalost("lobby_plna", {{"lobby", 7}, {"pripraven", true}, {"sekund", 45}, {"nahradnik", true}}));
     EXPECT_EQ(ReadyCheck::ja()->faze(), ReadyCheck::Ceka);
     EXPECT_TRUE(ReadyCheck::ja()->nahradnik());
-    EXPECT_EQ(ReadyCheck::ja()->zbyva(), 45);   // the session's clock stands still
+    EXPECT_EQ(ReadyCheck::ja()->zbyva(), 45); // the session's clock stands still
     ASSERT_TRUE(pockejNa([] { return ReadyCheck::ja()->otisk() == "o1"; }));
     ASSERT_TRUE(h.server.pockejNa(3, 5000));
     // The first loads carry no fingerprint; once one is known the long-poll waits with it.
@@ -126,7 +134,12 @@ TEST(ReadyCheck, SLobbyObrazovkouJedenDlouhyDotaz)
 
 TEST(ReadyCheck, OdmitnutiPotvrzeni)
 {
-    struct Pripad { QJsonObject odpoved; bool potvrdil; QString chyba; };
+    struct Pripad
+    {
+        QJsonObject odpoved;
+        bool potvrdil;
+        QString chyba;
+    };
     const Pripad pripady[] = {
         {{{"ok", false}, {"kod", "lobby_uz_potvrzeno"}}, true, ""},
         {{{"ok", false}, {"kod", "lobby_neni_pripraven"}}, false, ""},
@@ -167,8 +180,9 @@ TEST(ReadyCheck, OdchodZLobbyZjistiTrestZPrehledu)
     HubLobby h;
     const qint64 trestDo = QDateTime::currentSecsSinceEpoch() + 300;
     h.prehled = {{"ok", true}, {"trest_do", trestDo}, {"trest_pocet_dnes", 1}};
-    h.lobby = lobbyPripraven(7, {}, QJsonArray{"KV-2"}, "o1",
-                             QJsonArray{QJsonObject{{"cislo", "KV-1"}, {"odesel", true}}, QJsonObject{{"cislo", "KV-2"}}});
+    h.lobby =
+        lobbyPripraven(7, {}, QJsonArray{"KV-2"}, "o1",
+                       QJsonArray{QJsonObject{{"cislo", "KV-1"}, {"odesel", true}}, QJsonObject{{"cislo", "KV-2"}}});
     ReadyCheck::ja()->otevri(7, 30);
     ASSERT_TRUE(pockejNa([] { return ReadyCheck::ja()->faze() == ReadyCheck::Vyhozen; }));
     ASSERT_TRUE(pockejNa([&] { return FrontaSdilene::ja()->trestDo() == trestDo; }));
@@ -207,9 +221,12 @@ TEST(ReadyCheck, FrontaVyhozenNastaviDuvod)
 
 TEST(LobbyHrac, Znacka)
 {
-    struct Pripad { const char *jmeno, *cislo, *znacka; };
+    struct Pripad
+    {
+        const char *jmeno, *cislo, *znacka;
+    };
     const Pripad pripady[] = {{"anna", "KV-12", "AN"}, {"a", "KV-12", "A"}, {"KV-77", "KV-1234", "34"},
-                              {"", "KV-7", "7"}, {"", "", "??"}, {"", "abc", "??"}};
+                              {"", "KV-7", "7"},       {"", "", "??"},      {"", "abc", "??"}};
     for (const auto &c : pripady)
         EXPECT_EQ(LobbyHrac::z({{"jmeno", c.jmeno}, {"cislo", c.cislo}}).znacka(), c.znacka) << c.jmeno << c.cislo;
     EXPECT_FALSE(LobbyHrac::z({{"potvrdil", 1}}).potvrdil);

@@ -24,7 +24,8 @@ class Opener : public QObject
     Q_OBJECT
 
 public:
-    static inline const QStringList schemata{"http", "https", "file", "smb", "javascript", "data", "ftp", "kv", "mailto"};
+    static inline const QStringList schemata{"http", "https", "file", "smb",   "javascript",
+                                             "data", "ftp",   "kv",   "mailto"};
     QList<QUrl> otevrene;
     Opener()
     {
@@ -55,10 +56,7 @@ struct Prostredi : CisteProstredi
         Navigace::ja()->setPripojena(false);
     }
     static QString zprava() { return Navigace::ja()->posledniZprava(); }
-    static void zapomenZpravu()
-    {
-        Navigace::ja()->zprava(QString());
-    }
+    static void zapomenZpravu() { Navigace::ja()->zprava(QString()); }
 };
 } // namespace
 
@@ -69,7 +67,7 @@ TEST(Prohlizec, OteviraJenWeboveAdresy)
     struct Pripad
     {
         const char *adresa;
-        const char *otevreno;   // nullptr: refused
+        const char *otevreno; // nullptr: refused
     };
     const Pripad pripady[] = {
         {"https://example.com/klip/1?t=2#x", "https://example.com/klip/1?t=2#x"},
@@ -158,7 +156,8 @@ TEST(Prohlizec, OdkazClenaCekaNaPotvrzeni)
 
     // A link that is not a web address does not wait at all (and drops one that did).
     p.zapomenZpravu();
-    for (const char *zly : {"file:///home/anna/.config/Korvale/korvale.ini", "smb://10.0.0.66/share", "javascript:alert(1)"}) {
+    for (const char *zly :
+         {"file:///home/anna/.config/Korvale/korvale.ini", "smb://10.0.0.66/share", "javascript:alert(1)"}) {
         SCOPED_TRACE(zly);
         EXPECT_FALSE(pr.otevriOdClena(QString::fromUtf8(zly)));
         EXPECT_EQ(pr.cekajiciHost(), QString());
@@ -183,7 +182,7 @@ TEST(Prohlizec, ArchVKorenoveObrazovceSHostem)
     EXPECT_EQ(o.najdi("potvrzeniOdkazuTitulek")->property("text").toString(), "Open clips.example.net?");
     EXPECT_EQ(o.najdi("potvrzeniOdkazuAdresa")->property("text").toString(), "https://clips.example.net/v/9");
     EXPECT_TRUE(opener.otevrene.isEmpty());
-    QTest::qWait(300);   // the sheet's entry
+    QTest::qWait(300); // the sheet's entry
     ASSERT_TRUE(o.klikni("otevritOdkaz"));
     EXPECT_EQ(opener.otevrene, QList<QUrl>{QUrl("https://clips.example.net/v/9")});
     EXPECT_TRUE(pockejNa([&] { return o.najdi("otevritOdkaz") == nullptr; }));
@@ -237,7 +236,8 @@ TEST(Prohlizec, NicJinehoNeoteviraVen)
     static const QRegularExpression primo(QStringLiteral(R"(QDesktopServices\s*::\s*openUrl|openUrlExternally)"));
     int souboru = 0;
     for (const char *koren : {KORVALE_SRC "/app", KORVALE_SRC "/host"}) {
-        QDirIterator it(QString::fromUtf8(koren), {"*.cpp", "*.h", "*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QString::fromUtf8(koren), {"*.cpp", "*.h", "*.qml", "*.js"}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString cesta = it.next();
             QFile f(cesta);

@@ -11,7 +11,11 @@ using namespace QmlPravidla;
 
 TEST(QmlKontrola, PravidlaNaUkazkach)
 {
-    const struct { const char *qml; int chyb; } pripady[] = {
+    const struct
+    {
+        const char *qml;
+        int chyb;
+    } pripady[] = {
         {"Label { text: jmeno }", 1},
         {"Label { textFormat: Text.PlainText; text: jmeno }", 0},
         {"QQC2.Label {\n    text: jmeno\n}", 1},
@@ -28,7 +32,7 @@ TEST(QmlKontrola, PravidlaNaUkazkach)
         {"Item {\n  // Label { text: x }\n  /* Text {\n */ }", 0},
         {"Item { function f() { if (a) { return { b: 1 } } } Behavior on x { NumberAnimation {} } }", 0},
         {"Item { onClicked: { Text.foo() } }", 0},
-        {"DrukText { text: jmeno }", 0},   // an element of the app's own: its root states the format
+        {"DrukText { text: jmeno }", 0}, // an element of the app's own: its root states the format
         // Pictures.
         {"Image { source: adresa }", 2},
         {"Image { source: Prvky.jenWeb(adresa); sourceSize.width: 100 }", 0},
@@ -54,11 +58,15 @@ TEST(QmlKontrola, PravidlaNaUkazkach)
     EXPECT_EQ(chyby(QStringLiteral("core/Ukazka.qml"), QStringLiteral("Item {\n\n    Label { }\n}")),
               QStringList{QStringLiteral("core/Ukazka.qml:3 Label does not state its textFormat")});
     // Rich text is allowed only in the listed files, and pictures passing an icon property only where listed.
-    EXPECT_TRUE(chyby(QStringLiteral("voice/TitulkyBlok.qml"), QStringLiteral("Text { textFormat: Text.StyledText }")).isEmpty());
+    EXPECT_TRUE(chyby(QStringLiteral("voice/TitulkyBlok.qml"), QStringLiteral("Text { textFormat: Text.StyledText }"))
+                    .isEmpty());
     EXPECT_TRUE(chyby(QStringLiteral("core/prvky/TlacitkoPas.qml"),
-                      QStringLiteral("Image { source: tlacitko.ikona; sourceSize: Qt.size(32, 32) }")).isEmpty());
+                      QStringLiteral("Image { source: tlacitko.ikona; sourceSize: Qt.size(32, 32) }"))
+                    .isEmpty());
     EXPECT_EQ(chyby(QStringLiteral("core/prvky/TlacitkoPas.qml"),
-                    QStringLiteral("Image { source: tlacitko.obrazek; sourceSize: Qt.size(32, 32) }")).size(), 1);
+                    QStringLiteral("Image { source: tlacitko.obrazek; sourceSize: Qt.size(32, 32) }"))
+                  .size(),
+              1);
 }
 
 TEST(QmlKontrola, VsechnySouboryAplikace)

@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-const char *const kSessionKeys[] = {"token", "profil_jmeno", "profil_cislo", "profil_sakura",
-                                    "profil_sakura_zna", "profil_rank", "profil_od"};
+const char *const kSessionKeys[] = {"token",       "profil_jmeno", "profil_cislo", "profil_sakura", "profil_sakura_zna",
+                                    "profil_rank", "profil_od"};
 
 QJsonObject profil(std::initializer_list<std::pair<const char *, QJsonValue>> navic = {})
 {
-    QJsonObject o{{"ok", true}, {"jmeno", "Anna"}, {"cislo", "KV-1234"}, {"sakura", 40}, {"rank", "Zlato"}, {"od", "2024-05-01"}};
+    QJsonObject o{{"ok", true},   {"jmeno", "Anna"}, {"cislo", "KV-1234"},
+                  {"sakura", 40}, {"rank", "Zlato"}, {"od", "2024-05-01"}};
     for (const auto &[k, v] : navic)
         o.insert(k, v);
     return o;
@@ -48,7 +49,7 @@ TEST(Ja, ZPametiASakura)
     EXPECT_EQ(Relace::ja()->token(), "tok");
     EXPECT_EQ(Ja::jmeno, "Bob");
     EXPECT_EQ(Ja::sakura, 12);
-    EXPECT_TRUE(Ja::sakuraZnama);   // no stored flag: known because the balance is stored
+    EXPECT_TRUE(Ja::sakuraZnama); // no stored flag: known because the balance is stored
     EXPECT_TRUE(Ja::obcan());
     EXPECT_TRUE(Ja::prihlasen());
 
@@ -174,7 +175,13 @@ TEST(Relace, BezNavigatoruSePrihlasiBezNavigace)
 
 TEST(Relace, UvitaniVidelPokusy)
 {
-    struct Pripad { const char *nazev; QList<int> statusy; bool vysledek; int pokusu; };
+    struct Pripad
+    {
+        const char *nazev;
+        QList<int> statusy;
+        bool vysledek;
+        int pokusu;
+    };
     const Pripad pripady[] = {
         {"ok at once", {200}, true, 1},
         {"401 stops", {401}, false, 1},
@@ -200,13 +207,14 @@ TEST(Relace, OdkazyKterePrihlasi)
 {
     SNavigaci p;
     site(p, profil({{"uvitani_videl", true}}));
-    struct Pripad { const char *odkaz; bool prihlasi; };
+    struct Pripad
+    {
+        const char *odkaz;
+        bool prihlasi;
+    };
     const Pripad pripady[] = {
-        {"kv://prihlaseno?t=", false},
-        {"kv://prihlaseno", false},
-        {"kv://jinam?t=abc", false},
-        {"https://prihlaseno?t=abc", false},
-        {"kv://prihlaseno?t=abc%2B1", true},
+        {"kv://prihlaseno?t=", false},       {"kv://prihlaseno", false},          {"kv://jinam?t=abc", false},
+        {"https://prihlaseno?t=abc", false}, {"kv://prihlaseno?t=abc%2B1", true},
     };
     for (const auto &c : pripady) {
         p.server.vymaz();
@@ -258,7 +266,7 @@ TEST(Relace, ObnovaProfiluOdmitnutyToken)
 TEST(Relace, PozdniProfilPrestaviAplikaci)
 {
     SNavigaci p;
-    Ja::zPameti(Predvolby::store(), "tok");   // token stored, name not yet
+    Ja::zPameti(Predvolby::store(), "tok"); // token stored, name not yet
     site(p, profil());
     const int pred = Aplikace::ja()->jazykVerze();
     pockej(obnovProfil());
@@ -291,7 +299,15 @@ TEST(Relace, ZamitnutiStarehoTokenuNeodhlasiNovouRelaci)
 TEST(Relace, OdkazJinehoUctuSeNejdrivZepta)
 {
     // Signed in as Anna (KV-1234); links arrive from a web page or a chat message.
-    struct Pripad { const char *nazev; const char *token; QJsonObject profil; bool zepta; bool prepnout; const char *token_po; };
+    struct Pripad
+    {
+        const char *nazev;
+        const char *token;
+        QJsonObject profil;
+        bool zepta;
+        bool prepnout;
+        const char *token_po;
+    };
     const Pripad pripady[] = {
         {"the same token refreshes", "stary", profil(), false, false, "stary"},
         {"the same account, a new token", "novy", profil(), false, false, "novy"},

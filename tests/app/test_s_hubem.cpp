@@ -19,7 +19,6 @@
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
 
-
 TEST(SHubem, PrihlaseniEmailemAzDomu)
 {
     MistniHub hub;
@@ -32,7 +31,7 @@ TEST(SHubem, PrihlaseniEmailemAzDomu)
 
     ASSERT_TRUE(o.klikni("email"));
     ASSERT_TRUE(pockejNa([&] { return o.najdi("poleEmail") != nullptr; }));
-    QTest::qWait(500);   // the screen slides in
+    QTest::qWait(500); // the screen slides in
     o.najdi("poleEmail")->forceActiveFocus();
     pis(o.okno(), "nova@example.com");
     o.najdi("poleNick")->forceActiveFocus();
@@ -43,9 +42,12 @@ TEST(SHubem, PrihlaseniEmailemAzDomu)
     ASSERT_TRUE(pockejNa([&] { return o.najdi("poleKod") != nullptr; }))
         << (o.najdi("zprava") ? o.najdi("zprava")->property("text").toString().toStdString() : "no message");
     QString kod;
-    ASSERT_TRUE(pockejNa([&] { kod = hub.kodZPosty(); return !kod.isEmpty(); }));
+    ASSERT_TRUE(pockejNa([&] {
+        kod = hub.kodZPosty();
+        return !kod.isEmpty();
+    }));
     o.najdi("poleKod")->forceActiveFocus();
-    pis(o.okno(), kod.left(3) + " " + kod.mid(3));   // typed with a blank, as pasted from the mail
+    pis(o.okno(), kod.left(3) + " " + kod.mid(3)); // typed with a blank, as pasted from the mail
 
     // A first sign-in: the welcome screen, then into the home shell on the play tab.
     ASSERT_TRUE(pockejNa([&] { return o.najdi("uvitani") != nullptr; }));
@@ -65,7 +67,8 @@ TEST(SHubem, FrontaReadyCheckAPredaniLobby)
     OknoAplikace o(1280, 860);
     ASSERT_EQ(doLobby(hub, o), "");
     // The hub moves on to the vote: the app lands on the play tab showing that lobby.
-    ASSERT_TRUE(pockejNa([&] { return o.najdi("lobbyPanel") != nullptr && ReadyCheck::ja()->faze() == ReadyCheck::Nic; }, 60000));
+    ASSERT_TRUE(pockejNa(
+        [&] { return o.najdi("lobbyPanel") != nullptr && ReadyCheck::ja()->faze() == ReadyCheck::Nic; }, 60000));
     EXPECT_EQ(Aplikace::ja()->aktivniTab(), 2);
     EXPECT_EQ(Aplikace::ja()->chciLobby(), 0) << "the play tab took the request";
     ASSERT_TRUE(pockejNa([&] { return o.najdi("lobbyTitul") != nullptr; }));
@@ -83,7 +86,10 @@ TEST(SHubem, DvaClenovePiseVMistnosti)
     // Member B signs up by e-mail; the code comes from the hub's mail folder.
     ASSERT_TRUE(pockej(Hub::emailStart("bob@example.com", "Bob")).ok());
     QString kod;
-    ASSERT_TRUE(pockejNa([&] { kod = hub.kodZPosty(); return !kod.isEmpty(); }));
+    ASSERT_TRUE(pockejNa([&] {
+        kod = hub.kodZPosty();
+        return !kod.isEmpty();
+    }));
     const Odpoved overeni = pockej(Hub::emailVerify("bob@example.com", kod));
     ASSERT_TRUE(overeni.ok());
     const QString tokenB = overeni.mapa.value("token").toString();
@@ -101,11 +107,12 @@ TEST(SHubem, DvaClenovePiseVMistnosti)
     ASSERT_GT(mistnost, 0);
 
     QQmlEngine engine;
-    const auto okno = oknoZQml(engine, 420, 700, QStringLiteral("MistnostPanel { anchors.fill: parent; mistnost: %1 }").arg(mistnost));
+    const auto okno = oknoZQml(engine, 420, 700,
+                               QStringLiteral("MistnostPanel { anchors.fill: parent; mistnost: %1 }").arg(mistnost));
     ASSERT_TRUE(okno);
     QQuickItem *seznam = OknoAplikace::najdiV(okno->contentItem(), "zpravy");
     ASSERT_TRUE(seznam);
-    ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() > 0; }));   // the room has history
+    ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() > 0; })); // the room has history
     const int predtim = seznam->property("count").toInt();
 
     // A writes on the screen; B sees it by its own request.
@@ -129,7 +136,7 @@ TEST(SHubem, DvaClenovePiseVMistnosti)
     odpoved.text = "Hi A, Bob here";
     ASSERT_TRUE(jako(tokenB, [&] { return Chat::posli(mistnost, odpoved); }).ok());
     ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() == predtim + 2; }, 10000));
-    QTest::qWait(1500);   // a quiet-period refresh must not duplicate anything
+    QTest::qWait(1500); // a quiet-period refresh must not duplicate anything
     EXPECT_EQ(seznam->property("count").toInt(), predtim + 2);
     Ja::odhlas();
 }

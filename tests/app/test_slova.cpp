@@ -15,12 +15,16 @@ TEST(Slova, NeznamyKlicVraciKlic)
 TEST(Slova, CitovaneRadky)
 {
     CisteProstredi p;
-    struct Pripad { const char *klic, *cs, *en; };
+    struct Pripad
+    {
+        const char *klic, *cs, *en;
+    };
     const Pripad pripady[] = {
         {"p_titul", "ZÁPAS NALEZEN", "MATCH FOUND"},
         {"p_pocet", "{n}/{z} PŘIPRAVENI", "{n}/{z} READY"},
         {"zpet", "ZPĚT", "BACK"},
-        {"server_neodpovida", "Server neodpovídá — zkus to za chvíli.", "The server isn’t responding — try again in a moment."},
+        {"server_neodpovida", "Server neodpovídá — zkus to za chvíli.",
+         "The server isn’t responding — try again in a moment."},
         {"nedovolano_co", "Nedovolal jsem se serveru.", "I could not reach the server."},
     };
     for (const auto &c : pripady) {
@@ -55,10 +59,14 @@ TEST(Slova, CasSJednotnymCislem)
 
 TEST(Slova, OdhadJazyka)
 {
-    struct Pripad { const char *locale, *ocekavano; };
+    struct Pripad
+    {
+        const char *locale, *ocekavano;
+    };
     const Pripad pripady[] = {
-        {"de_DE", "de"}, {"de_AT", "de"}, {"cs_CZ", "cs"}, {"cs", "cs"}, {"sk_SK", "en"}, {"uk_UA", "uk"},
-        {"iw_IL", "en"}, {"he_IL", "en"}, {"PL_pl", "pl"}, {"fr-CA", "fr"}, {"es_ES.UTF-8", "es"}, {"C", "en"}, {"", "en"},
+        {"de_DE", "de"},       {"de_AT", "de"}, {"cs_CZ", "cs"}, {"cs", "cs"},    {"sk_SK", "en"},
+        {"uk_UA", "uk"},       {"iw_IL", "en"}, {"he_IL", "en"}, {"PL_pl", "pl"}, {"fr-CA", "fr"},
+        {"es_ES.UTF-8", "es"}, {"C", "en"},     {"", "en"},
     };
     for (const auto &c : pripady)
         EXPECT_EQ(S::odhadZ(c.locale), c.ocekavano) << c.locale;
@@ -104,9 +112,9 @@ TEST(Slova, ZServeruSRankyZHubu)
     EXPECT_EQ(S::zServeru(" zlato "), "Gold");
     S::nastavJazyk("cs");
     EXPECT_EQ(S::zServeru("GOLD"), "Zlato");
-    S::nastavJazyk("de");   // blank German name: the name as sent
+    S::nastavJazyk("de"); // blank German name: the name as sent
     EXPECT_EQ(S::zServeru("GOLD"), "GOLD");
-    S::nastavJazyk("pl");   // no Polish name: English
+    S::nastavJazyk("pl"); // no Polish name: English
     EXPECT_EQ(S::zServeru("GOLD"), "Gold");
     // An empty answer keeps what was there.
     S::prevezmiRanky({}, {});
@@ -117,9 +125,10 @@ TEST(Slova, ZajistiRankyJednouNaJazyk)
 {
     CisteProstredi p;
     p.server.nastavObsluhu([](const ZaznamPozadavku &) {
-        return Odezva::json({{"ok", true},
-                             {"ranky", QJsonObject{{"diamant", QJsonObject{{"en", "Diamond"}, {"cs", "Diamant"}}}, {"spatne", 5}}},
-                             {"alias", QJsonObject{{"DIA", "diamant"}}}});
+        return Odezva::json(
+            {{"ok", true},
+             {"ranky", QJsonObject{{"diamant", QJsonObject{{"en", "Diamond"}, {"cs", "Diamant"}}}, {"spatne", 5}}},
+             {"alias", QJsonObject{{"DIA", "diamant"}}}});
     });
     // No language chosen yet: nothing is asked.
     pockej(Hub::zajistiRanky());

@@ -52,7 +52,9 @@ TEST(Start, UlozenyTokenProfilARanky)
     });
     Program program(p);
     ASSERT_TRUE(program.proces.waitForStarted(5000));
-    for (int i = 0; i < 200 && (p.server.pozadavkyNa("/api/me_app.php").isEmpty() || p.server.pozadavkyNa("/hub/ranky").isEmpty()); ++i)
+    for (int i = 0;
+         i < 200 && (p.server.pozadavkyNa("/api/me_app.php").isEmpty() || p.server.pozadavkyNa("/hub/ranky").isEmpty());
+         ++i)
         QTest::qWait(100);
     const auto me = p.server.pozadavkyNa("/api/me_app.php");
     ASSERT_EQ(me.size(), 1);
@@ -75,7 +77,8 @@ TEST(Start, OdmitnutyTokenOdhlasi)
     });
     Program program(p);
     ASSERT_TRUE(program.proces.waitForStarted(5000));
-    const char *const klice[] = {"token", "profil_jmeno", "profil_cislo", "profil_sakura", "profil_sakura_zna", "profil_rank", "profil_od"};
+    const char *const klice[] = {"token",       "profil_jmeno", "profil_cislo", "profil_sakura", "profil_sakura_zna",
+                                 "profil_rank", "profil_od"};
     bool pryc = false;
     for (int i = 0; i < 100 && !pryc; ++i) {
         QTest::qWait(100);

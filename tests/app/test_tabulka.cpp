@@ -82,13 +82,14 @@ TEST(Tabulka, CitovaneRadkyDoslova)
 TEST(Tabulka, KlicePouziteVKoduExistuji)
 {
     // Literal keys handed to the lookup in C++ (S::t("..."), S::t(QStringLiteral("..."))) and QML (qsTr("...")).
-    static const QRegularExpression re(QStringLiteral(
-        R"((?:S::t|S\.t|qsTr)\(\s*(?:QStringLiteral\(|QLatin1String\()?\s*"([a-z0-9_]+)\")"));
+    static const QRegularExpression re(
+        QStringLiteral(R"((?:S::t|S\.t|qsTr)\(\s*(?:QStringLiteral\(|QLatin1String\()?\s*"([a-z0-9_]+)\")"));
     const QStringList vsechny = klice();
     const QSet<QString> seznam(vsechny.cbegin(), vsechny.cend());
     int nalezeno = 0;
-    QDirIterator it(QStringLiteral(KORVALE_APP_SRC), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(KORVALE_APP_SRC),
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -103,5 +104,5 @@ TEST(Tabulka, KlicePouziteVKoduExistuji)
             EXPECT_TRUE(znamy) << f.fileName().toStdString() << " uses " << klic.toStdString();
         }
     }
-    EXPECT_GT(nalezeno, 10);   // the scan itself works
+    EXPECT_GT(nalezeno, 10); // the scan itself works
 }

@@ -42,7 +42,10 @@ Odezva davka(QJsonArray udalosti, qint64 dalsiOd)
 
 TEST(Udalost, ZOdpovedi)
 {
-    const Udalost u = Udalost::z({{"id", 7.9}, {"druh", "lobby_plna"}, {"cas", 100}, {"data", QJsonObject{{"pripraven", true}, {"lobby", 12.0}}}});
+    const Udalost u = Udalost::z({{"id", 7.9},
+                                  {"druh", "lobby_plna"},
+                                  {"cas", 100},
+                                  {"data", QJsonObject{{"pripraven", true}, {"lobby", 12.0}}}});
     EXPECT_EQ(u.id, 7);
     EXPECT_EQ(u.lobby(), 12);
     EXPECT_EQ(u.klicTitulku(), "u_lobby_plna_pripraven");
@@ -74,7 +77,7 @@ TEST(Udalosti, OdkladyPoSelhanichAVymenaKlienta)
     EXPECT_EQ(pauzy.at(0).at(0).toInt(), 500);
     EXPECT_EQ(pauzy.at(1).at(0).toInt(), 1000);
     EXPECT_EQ(pauzy.at(2).at(0).toInt(), 2000);
-    EXPECT_EQ(klienti.size(), 2);   // after the second and the third failure
+    EXPECT_EQ(klienti.size(), 2); // after the second and the third failure
     // Failed requests leave the loop quick; the first answered request is the one that waits.
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(s.server.pozadavky().at(i).dotaz.hasQueryItem("cekat")) << i;
@@ -111,9 +114,9 @@ TEST(Udalosti, TempoKurzorADalsiDotaz)
     EXPECT_EQ(z.at(0).dotaz.queryItemValue("od"), "0");
     EXPECT_EQ(z.at(1).dotaz.queryItemValue("od"), "17");
     EXPECT_EQ(z.at(1).dotaz.queryItemValue("cekat"), "1");
-    EXPECT_EQ(z.at(2).dotaz.queryItemValue("od"), "17");   // a reply without dalsi_od keeps the cursor
+    EXPECT_EQ(z.at(2).dotaz.queryItemValue("od"), "17"); // a reply without dalsi_od keeps the cursor
     ASSERT_GE(pauzy.size(), 1);
-    EXPECT_LE(pauzy.at(0).at(0).toInt(), 800);   // a 200-ms reply is followed by the rest of the second
+    EXPECT_LE(pauzy.at(0).at(0).toInt(), 800); // a 200-ms reply is followed by the rest of the second
     EXPECT_GT(pauzy.at(0).at(0).toInt(), 0);
     EXPECT_EQ(Predvolby::store().value("ud_od_KV-1").toLongLong(), 17);
 }
@@ -128,7 +131,7 @@ TEST(Udalosti, UlozenyKurzorSePouzijeAStareSeNepreskakuji)
     ASSERT_TRUE(s.pockejNaPozadavky(1));
     QTest::qWait(50);
     EXPECT_EQ(s.server.pozadavky().at(0).dotaz.queryItemValue("od"), "40");
-    EXPECT_EQ(Udalosti::ja()->pocet(), 1);   // with a stored cursor nothing is skipped
+    EXPECT_EQ(Udalosti::ja()->pocet(), 1); // with a stored cursor nothing is skipped
 }
 
 TEST(Udalosti, PrvniDavkaNovehoStrojePreskociStare)
@@ -138,7 +141,8 @@ TEST(Udalosti, PrvniDavkaNovehoStrojePreskociStare)
     int n = 0;
     s.server.nastavObsluhu([&](const ZaznamPozadavku &) {
         if (++n == 1)
-            return davka({udalost(1, "na_tahu", ted - 120), udalost(2, "pin_hotov", 0), udalost(3, "vysledek_navrh", ted)}, 3);
+            return davka(
+                {udalost(1, "na_tahu", ted - 120), udalost(2, "pin_hotov", 0), udalost(3, "vysledek_navrh", ted)}, 3);
         if (n == 2)
             return davka({udalost(4, "duel_hotovy", ted - 3600)}, 4);
         return Odezva::json({{"ok", true}});
@@ -156,12 +160,11 @@ TEST(Udalosti, KdoDostaneCoAPas)
 {
     SmyckaUdalosti s;
     s.server.nastavObsluhu([&](const ZaznamPozadavku &) {
-        return davka({udalost(1, "efekt", 0, {{"efekt", "ohnostroj"}}),
-                      udalost(2, "pripraven_zmena", 0, {{"lobby", 5}}),
-                      udalost(3, "lobby_plna", 0, {{"lobby", 5}, {"pripraven", true}}),
-                      udalost(4, "na_tahu"), udalost(5, "pin_hotov"), udalost(6, "neznamy_druh"),
-                      udalost(7, "vysledek_hotov", 0, {{"lobby", 9}})},
-                     7);
+        return davka(
+            {udalost(1, "efekt", 0, {{"efekt", "ohnostroj"}}), udalost(2, "pripraven_zmena", 0, {{"lobby", 5}}),
+             udalost(3, "lobby_plna", 0, {{"lobby", 5}, {"pripraven", true}}), udalost(4, "na_tahu"),
+             udalost(5, "pin_hotov"), udalost(6, "neznamy_druh"), udalost(7, "vysledek_hotov", 0, {{"lobby", 9}})},
+            7);
     });
     QSignalSpy zmeny(Udalosti::ja(), &Udalosti::zmena);
     Udalosti::ja()->start();
@@ -177,7 +180,7 @@ TEST(Udalosti, KdoDostaneCoAPas)
     for (const Udalost &u : Udalosti::ja()->nedavne())
         ids << u.id;
     EXPECT_EQ(ids, (QList<qint64>{4, 5, 7}));
-    EXPECT_EQ(Udalosti::ja()->pocet(), 3);   // the strip shows "+2"
+    EXPECT_EQ(Udalosti::ja()->pocet(), 3); // the strip shows "+2"
     EXPECT_EQ(Udalosti::ja()->titulekPosledni(), S::t("u_vysledek_hotov"));
     EXPECT_EQ(zmeny.size(), 1);
 
@@ -221,7 +224,7 @@ TEST(Udalosti, RychlyStopAStartNechaJedinouSmycku)
     SmyckaUdalosti s;
     s.server.nastavObsluhu([](const ZaznamPozadavku &) {
         Odezva od;
-        od.bezOdpovedi = true;   // every request hangs until its client goes
+        od.bezOdpovedi = true; // every request hangs until its client goes
         return od;
     });
     Udalosti::ja()->start();

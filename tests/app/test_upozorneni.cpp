@@ -66,10 +66,10 @@ TEST(Upozorneni, KlikAZruseni)
     FalesnaSluzba *s = pouzij();
     upozorneniNaKlik(nullptr);
     upozorneniZrus();
-    EXPECT_EQ(s->zruseno, 0);   // nothing set up yet
+    EXPECT_EQ(s->zruseno, 0); // nothing set up yet
     ASSERT_TRUE(upozorneniPovoleni());
     Aplikace::ja()->setChciTab(-1);
-    s->klik();   // before the home shell: nothing
+    s->klik(); // before the home shell: nothing
     EXPECT_EQ(Aplikace::ja()->chciTab(), -1);
     upozorneniNaKlik([] { Aplikace::ja()->setChciTab(2); });
     s->klik();

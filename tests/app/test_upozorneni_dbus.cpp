@@ -43,7 +43,8 @@ public slots:
 public:
     void klikni()
     {
-        QDBusMessage s = QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked");
+        QDBusMessage s = QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                                                    "ActionInvoked");
         s << posledni << QStringLiteral("default");
         QDBusConnection::sessionBus().send(s);
     }

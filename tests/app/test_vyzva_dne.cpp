@@ -6,10 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-Odezva s(int status, const QJsonObject &o = {{"ok", true}})
-{
-    return Odezva::json(o, status);
-}
+Odezva s(int status, const QJsonObject &o = {{"ok", true}}) { return Odezva::json(o, status); }
 } // namespace
 
 TEST(VyzvaDne, ChybiNaHubuPamatujeSiSestHodin)
@@ -40,7 +37,12 @@ TEST(VyzvaDne, ChybiNaHubuPamatujeSiSestHodin)
 
 TEST(VyzvaDne, OdpovedSUkolyAJenJednou)
 {
-    struct Pripad { const char *nazev; QJsonObject odpoved; bool vyzva; };
+    struct Pripad
+    {
+        const char *nazev;
+        QJsonObject odpoved;
+        bool vyzva;
+    };
     const Pripad pripady[] = {
         {"tasks on top", {{"ok", true}, {"ukoly", QJsonArray{QJsonObject{{"id", 1}}}}}, true},
         {"tasks inside", {{"ok", true}, {"vyzva", QJsonObject{{"ukoly", QJsonArray{1}}}}}, true},

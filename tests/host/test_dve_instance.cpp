@@ -131,7 +131,7 @@ TEST(DveInstance, PoPaduSeSpustiZnovu)
     Prostredi s;
     auto padly = spust(s.argumenty());
     ASSERT_TRUE(s.pockejNaStart());
-    padly->kill();   // no chance to clean up
+    padly->kill(); // no chance to clean up
     ASSERT_TRUE(padly->waitForFinished(5000));
     ASSERT_TRUE(QFileInfo::exists(JedinaInstance::nazevProProfil(s.profil.path())));
 

@@ -177,8 +177,7 @@ TEST(JedinaInstance, DruhyStartPredaOdkazyPrvnimu)
         ASSERT_TRUE(prvni.posloucha());
 
         JedinaInstance druhy(nazev);
-        EXPECT_TRUE(druhy.predejNeboNaslouchej(
-            {"kv://prihlaseno?t=abc", "kv://a\nb", "kv://prihlaseno?t=%C5%BE&x=ž"}));
+        EXPECT_TRUE(druhy.predejNeboNaslouchej({"kv://prihlaseno?t=abc", "kv://a\nb", "kv://prihlaseno?t=%C5%BE&x=ž"}));
         EXPECT_FALSE(druhy.posloucha());
         QTRY_COMPARE_WITH_TIMEOUT(odkazy.count(), 2, 5000);
         // In order, UTF-8 intact; a link split over lines is not passed on.
@@ -244,9 +243,10 @@ TEST(Zasuvky, PoradiAOdkazyDoProudu)
     ASSERT_FALSE(prvni.predejNeboNaslouchej({}));
     QQmlEngine engine;
     Registrator r{engine, &prvni};
-    EXPECT_EQ(zaregistrujZasuvky(r), QStringList({"odkazy", "zvuk", "pripojeni", "webrtc", "mistnosti_medii",
-                                                  "sdileni", "spoustec_adres", "webovy_pohled"}));
-    zaregistrujZasuvky(r);   // a second registration does not deliver links twice
+    EXPECT_EQ(zaregistrujZasuvky(r),
+              QStringList({"odkazy", "zvuk", "pripojeni", "webrtc", "mistnosti_medii", "sdileni", "spoustec_adres",
+                           "webovy_pohled"}));
+    zaregistrujZasuvky(r); // a second registration does not deliver links twice
 
     Odkazy::ja()->prevezmiCekajici();
     QSignalSpy proud(Odkazy::ja(), &Odkazy::odkaz);

@@ -16,16 +16,14 @@
 namespace {
 int mod(const QString &cesta)
 {
-    struct stat st{};
+    struct stat st
+    { };
     if (::lstat(QFile::encodeName(cesta).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 07777);
 }
 
-void chmodNa(const QString &cesta, mode_t m)
-{
-    ASSERT_EQ(::chmod(QFile::encodeName(cesta).constData(), m), 0);
-}
+void chmodNa(const QString &cesta, mode_t m) { ASSERT_EQ(::chmod(QFile::encodeName(cesta).constData(), m), 0); }
 
 // Sets environment variables for one test and puts them back.
 class Promenne
@@ -120,7 +118,7 @@ TEST(SoukromaSlozka, CiziSlozkaSeNepouzije)
     EXPECT_FALSE(soket.startsWith(zabrana + "/")) << soket.toStdString();
     if (!soket.isEmpty())
         EXPECT_TRUE(SoukromaSlozka::jeSoukroma(QFileInfo(soket).path())) << soket.toStdString();
-    EXPECT_EQ(mod(zabrana), 0777);   // not touched
+    EXPECT_EQ(mod(zabrana), 0777); // not touched
 }
 
 TEST(SoukromaSlozka, SoketVSoukromeSlozce)

@@ -6,24 +6,21 @@
 namespace {
 struct Pripad
 {
-    std::optional<QSize> plocha;   // work area, physical pixels
+    std::optional<QSize> plocha; // work area, physical pixels
     double meritko;
     QSize cekam;
 };
 
 const Pripad kPripady[] = {
-    {QSize(1920, 1040), 1.0, {430, 900}},
-    {QSize(1366, 728), 1.0, {430, 688}},
-    {QSize(1920, 1040), 1.5, {430, 653}},   // 1280 x 693 logical
-    {QSize(1000, 1000), 1.5, {430, 626}},   // 666.7 is cut to 666, not rounded
-    {QSize(2560, 1400), 2.0, {430, 660}},
-    {QSize(800, 600), 1.0, {430, 600}},     // 560 high is below the smallest height
-    {QSize(390, 700), 1.0, {360, 660}},     // 350 wide is below the smallest width
-    {QSize(469, 939), 1.0, {429, 899}},     // one short of the default on both axes
-    {QSize(470, 940), 1.0, {430, 900}},     // exactly the default
-    {QSize(30, 30), 1.0, {430, 900}},       // nothing left after the margin: the default
-    {QSize(40, 640), 1.0, {430, 600}},
-    {std::nullopt, 1.0, {430, 900}},        // no work area
+    {QSize(1920, 1040), 1.0, {430, 900}}, {QSize(1366, 728), 1.0, {430, 688}},
+    {QSize(1920, 1040), 1.5, {430, 653}}, // 1280 x 693 logical
+    {QSize(1000, 1000), 1.5, {430, 626}}, // 666.7 is cut to 666, not rounded
+    {QSize(2560, 1400), 2.0, {430, 660}}, {QSize(800, 600), 1.0, {430, 600}}, // 560 high is below the smallest height
+    {QSize(390, 700), 1.0, {360, 660}}, // 350 wide is below the smallest width
+    {QSize(469, 939), 1.0, {429, 899}}, // one short of the default on both axes
+    {QSize(470, 940), 1.0, {430, 900}}, // exactly the default
+    {QSize(30, 30), 1.0, {430, 900}}, // nothing left after the margin: the default
+    {QSize(40, 640), 1.0, {430, 600}},    {std::nullopt, 1.0, {430, 900}}, // no work area
     {std::nullopt, 2.0, {430, 900}},
 };
 } // namespace
@@ -33,8 +30,8 @@ TEST(VelikostOkna, TabulkaPracovnichPloch)
     for (const Pripad &p : kPripady) {
         const QSize v = velikostOkna(p.plocha, p.meritko);
         EXPECT_EQ(v, p.cekam) << "plocha " << (p.plocha ? p.plocha->width() : -1) << "x"
-                              << (p.plocha ? p.plocha->height() : -1) << " at " << p.meritko << " gave "
-                              << v.width() << "x" << v.height();
+                              << (p.plocha ? p.plocha->height() : -1) << " at " << p.meritko << " gave " << v.width()
+                              << "x" << v.height();
     }
 }
 
@@ -42,9 +39,9 @@ TEST(VelikostOkna, NaObrazovceQt)
 {
     struct QtPripad
     {
-        std::optional<QSize> dostupna;   // Qt's available geometry size
-        double pomer;                    // device pixel ratio
-        double dpi;                      // logical DPI
+        std::optional<QSize> dostupna; // Qt's available geometry size
+        double pomer; // device pixel ratio
+        double dpi; // logical DPI
         QPoint pocatek;
         QSize velikost;
         QSize nejmensi;

@@ -15,7 +15,8 @@ TEST(Volby, BezVolebQt)
         QStringList zbytek;
     };
     const Pripad pripady[] = {
-        {{"korvale", "--hub", "http://h", "kv://prihlaseno?t=1"}, {"korvale", "--hub", "http://h", "kv://prihlaseno?t=1"}},
+        {{"korvale", "--hub", "http://h", "kv://prihlaseno?t=1"},
+         {"korvale", "--hub", "http://h", "kv://prihlaseno?t=1"}},
         // With one dash or two, with their values.
         {{"korvale", "-platform", "offscreen", "--help"}, {"korvale", "--help"}},
         {{"korvale", "--platform", "xcb", "--display", ":1", "--profile", "/p"}, {"korvale", "--profile", "/p"}},
@@ -34,8 +35,8 @@ TEST(Volby, NapovedaAChybaBezDispleje)
     {
         QStringList argumenty;
         int kod;
-        const char *vystup;   // expected on standard output
-        const char *chyby;    // expected on standard error
+        const char *vystup; // expected on standard output
+        const char *chyby; // expected on standard error
     };
     const Pripad pripady[] = {
         {{"--help"}, 0, "--profile DIR", ""},

@@ -5,4 +5,7 @@
 
 // Readable Qt values in test failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &s, std::ostream *os) { *os << '[' << s.join(QStringLiteral(", ")).toStdString() << ']'; }
+inline void PrintTo(const QStringList &s, std::ostream *os)
+{
+    *os << '[' << s.join(QStringLiteral(", ")).toStdString() << ']';
+}

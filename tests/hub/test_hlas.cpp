@@ -17,306 +17,346 @@
 namespace {
 
 // Janus's admin API as far as the hub uses it: every request is written down and answered by the test's rule.
-struct FalesnyJanus {
-  QHttpServer server;
-  quint16 port = 0;
-  QList<QJsonObject> pozadavky;
-  std::function<QJsonObject(const QJsonObject &)> odpoved = [](const QJsonObject &z) {
-    const QJsonObject r = z.value(QStringLiteral("request")).toObject();
-    if (z.value(QStringLiteral("janus")) != QStringLiteral("message_plugin"))
-      return QJsonObject{{"janus", "success"}, {"data", QJsonObject{}}};
-    if (r.value(QStringLiteral("request")) == QStringLiteral("listparticipants"))
-      return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"participants", QJsonArray{}}}}};
-    return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"audiobridge", "created"}}}};
-  };
+struct FalesnyJanus
+{
+    QHttpServer server;
+    quint16 port = 0;
+    QList<QJsonObject> pozadavky;
+    std::function<QJsonObject(const QJsonObject &)> odpoved = [](const QJsonObject &z) {
+        const QJsonObject r = z.value(QStringLiteral("request")).toObject();
+        if (z.value(QStringLiteral("janus")) != QStringLiteral("message_plugin"))
+            return QJsonObject{{"janus", "success"}, {"data", QJsonObject{}}};
+        if (r.value(QStringLiteral("request")) == QStringLiteral("listparticipants"))
+            return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"participants", QJsonArray{}}}}};
+        return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"audiobridge", "created"}}}};
+    };
 
-  FalesnyJanus() {
-    server.route(QStringLiteral("/admin"), QHttpServerRequest::Method::Post, [this](const QHttpServerRequest &r) {
-      const QJsonObject z = QJsonDocument::fromJson(r.body()).object();
-      pozadavky.append(z);
-      return QHttpServerResponse(odpoved(z));
-    });
-    port = server.listen(QHostAddress::LocalHost, 0);
-  }
-  // Who may join a room of a plugin after everything asked so far (replayed like Janus keeps it);
-  // empty optional when the room lets in anybody with a token of the plugin.
-  std::optional<QSet<QString>> pristup(const QString &plugin, const QString &mistnost) const {
-    bool kontrola = false, existuje = false;
-    QSet<QString> seznam;
-    for (const QJsonObject &z : pozadavky) {
-      const QJsonObject r = z.value(QStringLiteral("request")).toObject();
-      if (z.value(QStringLiteral("plugin")) != plugin || r.value(QStringLiteral("room")) != mistnost)
-        continue;
-      const QString druh = r.value(QStringLiteral("request")).toString(), akce = r.value(QStringLiteral("action")).toString();
-      QSet<QString> tokeny;
-      for (const QJsonValue &t : r.value(QStringLiteral("allowed")).toArray())
-        tokeny.insert(t.toString());
-      if (druh == QStringLiteral("create") && !existuje) { // Janus makes a room once ("already exists" after)
-        existuje = true;
-        kontrola = r.contains(QStringLiteral("allowed"));
-        seznam = tokeny;
-      } else if (druh == QStringLiteral("allowed")) {
-        kontrola = akce == QStringLiteral("enable") || (kontrola && akce != QStringLiteral("disable"));
-        if (akce == QStringLiteral("add"))
-          seznam += tokeny;
-        else if (akce == QStringLiteral("remove"))
-          seznam -= tokeny;
-      }
+    FalesnyJanus()
+    {
+        server.route(QStringLiteral("/admin"), QHttpServerRequest::Method::Post, [this](const QHttpServerRequest &r) {
+            const QJsonObject z = QJsonDocument::fromJson(r.body()).object();
+            pozadavky.append(z);
+            return QHttpServerResponse(odpoved(z));
+        });
+        port = server.listen(QHostAddress::LocalHost, 0);
     }
-    return kontrola ? std::optional<QSet<QString>>(seznam) : std::nullopt;
-  }
-  QList<QJsonObject> druhu(const QString &janus, const QString &request = {}) const {
-    QList<QJsonObject> v;
-    for (const QJsonObject &z : pozadavky)
-      if (z.value(QStringLiteral("janus")) == janus &&
-          (request.isEmpty() || z.value(QStringLiteral("request")).toObject().value(QStringLiteral("request")) == request))
-        v.append(z);
-    return v;
-  }
+    // Who may join a room of a plugin after everything asked so far (replayed like Janus keeps it);
+    // empty optional when the room lets in anybody with a token of the plugin.
+    std::optional<QSet<QString>> pristup(const QString &plugin, const QString &mistnost) const
+    {
+        bool kontrola = false, existuje = false;
+        QSet<QString> seznam;
+        for (const QJsonObject &z : pozadavky) {
+            const QJsonObject r = z.value(QStringLiteral("request")).toObject();
+            if (z.value(QStringLiteral("plugin")) != plugin || r.value(QStringLiteral("room")) != mistnost)
+                continue;
+            const QString druh = r.value(QStringLiteral("request")).toString(),
+                          akce = r.value(QStringLiteral("action")).toString();
+            QSet<QString> tokeny;
+            for (const QJsonValue &t : r.value(QStringLiteral("allowed")).toArray())
+                tokeny.insert(t.toString());
+            if (druh == QStringLiteral("create") && !existuje) { // Janus makes a room once ("already exists" after)
+                existuje = true;
+                kontrola = r.contains(QStringLiteral("allowed"));
+                seznam = tokeny;
+            } else if (druh == QStringLiteral("allowed")) {
+                kontrola = akce == QStringLiteral("enable") || (kontrola && akce != QStringLiteral("disable"));
+                if (akce == QStringLiteral("add"))
+                    seznam += tokeny;
+                else if (akce == QStringLiteral("remove"))
+                    seznam -= tokeny;
+            }
+        }
+        return kontrola ? std::optional<QSet<QString>>(seznam) : std::nullopt;
+    }
+    QList<QJsonObject> druhu(const QString &janus, const QString &request = {}) const
+    {
+        QList<QJsonObject> v;
+        for (const QJsonObject &z : pozadavky)
+            if (z.value(QStringLiteral("janus")) == janus &&
+                (request.isEmpty() ||
+                 z.value(QStringLiteral("request")).toObject().value(QStringLiteral("request")) == request))
+                v.append(z);
+        return v;
+    }
 };
 
-class HlasTest : public HubTest {
+class HlasTest : public HubTest
+{
 protected:
-  bool sJanusem_ = false;
-  std::unique_ptr<FalesnyJanus> janus_;
-  QTemporaryDir slozka_;
+    bool sJanusem_ = false;
+    std::unique_ptr<FalesnyJanus> janus_;
+    QTemporaryDir slozka_;
 
-  void uprav(hub::Volby &v) override {
-    if (!sJanusem_)
-      return;
-    v.janusWs = QStringLiteral("ws://127.0.0.1:8188/");
-    v.janusAdmin = QStringLiteral("http://127.0.0.1:%1/admin").arg(janus_->port);
-    v.janusTajemstvi = QStringLiteral("tajne-heslo");
-    v.hlasIce = QStringLiteral("198.18.0.1");
-  }
-  void SetUp() override {
-    if (sJanusem_)
-      janus_ = std::make_unique<FalesnyJanus>();
-    HubTest::SetUp();
-    a_ = prihlas(QStringLiteral("anna@example.org"), QStringLiteral("Anna & Co"));
-    b_ = prihlas(QStringLiteral("bob@example.org"), QStringLiteral("Bob"));
-    c_ = prihlas(QStringLiteral("cyril@example.org"), QStringLiteral("Cyril"));
-    ca_ = cisloTokenu(a_);
-    cb_ = cisloTokenu(b_);
-    parta_ = zaloz(QStringLiteral("soukroma"));
-    verejna_ = zaloz(QStringLiteral("verejna"));
-    jina_ = zaloz(QStringLiteral("neco"));
-  }
-  qint64 zaloz(const QString &typ) {
-    const qint64 id = hub_->mistnosti().zaloz({0, QStringLiteral("Parta"), typ, QStringLiteral("cs"), QStringLiteral("🎯"), ca_, {}, 0});
-    hub_->mistnosti().pridejClena(id, ca_, QStringLiteral("majitel"));
-    hub_->mistnosti().pridejClena(id, cb_);
-    return id;
-  }
-  Odp token(const QString &t, qint64 m) {
-    return k_->post(s(QStringLiteral("/hub/hlas/token")), {{"t", t}, {"mistnost_id", m}, {"jazyk", "cs"}});
-  }
-  Odp stav(const QString &t, qint64 m) { return k_->get(s(QStringLiteral("/hub/hlas/stav?mistnost_id=%1").arg(m), t)); }
-  Odp titulky(const QString &t, qint64 m) {
-    return k_->get(s(QStringLiteral("/hub/hlas/titulky?mistnost_id=%1&od=0").arg(m), t));
-  }
-  Odp rekni(const QString &t, qint64 m, const QString &text, bool konec) {
-    return k_->post(s(QStringLiteral("/hub/hlas/titulky")),
-                    {{"t", t}, {"mistnost_id", m},
-                     {"titulek", QJsonObject{{"jazyk_puvodni", "cs"}, {"text_puvodni", text}, {"konec", konec}}}});
-  }
+    void uprav(hub::Volby &v) override
+    {
+        if (!sJanusem_)
+            return;
+        v.janusWs = QStringLiteral("ws://127.0.0.1:8188/");
+        v.janusAdmin = QStringLiteral("http://127.0.0.1:%1/admin").arg(janus_->port);
+        v.janusTajemstvi = QStringLiteral("tajne-heslo");
+        v.hlasIce = QStringLiteral("198.18.0.1");
+    }
+    void SetUp() override
+    {
+        if (sJanusem_)
+            janus_ = std::make_unique<FalesnyJanus>();
+        HubTest::SetUp();
+        a_ = prihlas(QStringLiteral("anna@example.org"), QStringLiteral("Anna & Co"));
+        b_ = prihlas(QStringLiteral("bob@example.org"), QStringLiteral("Bob"));
+        c_ = prihlas(QStringLiteral("cyril@example.org"), QStringLiteral("Cyril"));
+        ca_ = cisloTokenu(a_);
+        cb_ = cisloTokenu(b_);
+        parta_ = zaloz(QStringLiteral("soukroma"));
+        verejna_ = zaloz(QStringLiteral("verejna"));
+        jina_ = zaloz(QStringLiteral("neco"));
+    }
+    qint64 zaloz(const QString &typ)
+    {
+        const qint64 id = hub_->mistnosti().zaloz(
+            {0, QStringLiteral("Parta"), typ, QStringLiteral("cs"), QStringLiteral("🎯"), ca_, {}, 0});
+        hub_->mistnosti().pridejClena(id, ca_, QStringLiteral("majitel"));
+        hub_->mistnosti().pridejClena(id, cb_);
+        return id;
+    }
+    Odp token(const QString &t, qint64 m)
+    {
+        return k_->post(s(QStringLiteral("/hub/hlas/token")), {{"t", t}, {"mistnost_id", m}, {"jazyk", "cs"}});
+    }
+    Odp stav(const QString &t, qint64 m)
+    {
+        return k_->get(s(QStringLiteral("/hub/hlas/stav?mistnost_id=%1").arg(m), t));
+    }
+    Odp titulky(const QString &t, qint64 m)
+    {
+        return k_->get(s(QStringLiteral("/hub/hlas/titulky?mistnost_id=%1&od=0").arg(m), t));
+    }
+    Odp rekni(const QString &t, qint64 m, const QString &text, bool konec)
+    {
+        return k_->post(s(QStringLiteral("/hub/hlas/titulky")),
+                        {{"t", t},
+                         {"mistnost_id", m},
+                         {"titulek", QJsonObject{{"jazyk_puvodni", "cs"}, {"text_puvodni", text}, {"konec", konec}}}});
+    }
 
-  QString a_, b_, c_, ca_, cb_;
-  qint64 parta_ = 0, verejna_ = 0, jina_ = 0;
+    QString a_, b_, c_, ca_, cb_;
+    qint64 parta_ = 0, verejna_ = 0, jina_ = 0;
 };
 
-class HlasSJanusemTest : public HlasTest {
+class HlasSJanusemTest : public HlasTest
+{
 protected:
-  HlasSJanusemTest() { sJanusem_ = true; }
+    HlasSJanusemTest() { sJanusem_ = true; }
 };
 
 } // namespace
 
-TEST_F(HlasTest, KdoNesmi) {
-  struct Pripad {
-    const char *nazev;
-    QString t;
-    qint64 mistnost;
-    QString kod;
-  };
-  const QList<Pripad> pripady = {
-      {"bez tokenu", {}, parta_, "pro_obcany_titulek"},
-      {"spatny token", QStringLiteral("ff00"), parta_, "prihlaseni_nepovedlo"},
-      {"neznama mistnost", a_, 99999, "hlas_mistnost_neni"},
-      {"verejna", a_, verejna_, "hlas_verejna"},
-      {"druh bez hlasu", a_, jina_, "hlas_mistnost_neni"},
-      {"neclen", c_, parta_, "hlas_nejsi_clen"},
-      {"hlas vypnuty", a_, parta_, "hlas_vypnuto"},
-  };
-  for (const Pripad &c : pripady) {
-    SCOPED_TRACE(c.nazev);
-    const Odp o = token(c.t, c.mistnost);
-    EXPECT_FALSE(o.ok());
-    EXPECT_EQ(o.kod(), c.kod);
-    if (c.kod != "hlas_vypnuto") {   // the same door for the other voice requests
-      EXPECT_EQ(stav(c.t, c.mistnost).kod(), c.kod);
-      EXPECT_EQ(titulky(c.t, c.mistnost).kod(), c.kod);
-    }
-  }
-  const Odp nikdo = stav(b_, parta_);
-  EXPECT_TRUE(nikdo.ok());
-  EXPECT_EQ(nikdo.json.value("pocet").toInt(-1), 0);
-}
-
-TEST_F(HlasTest, TitulkyAHistorie) {
-  EXPECT_TRUE(rekni(a_, parta_, "rozpracovane", false).ok());
-  EXPECT_EQ(rekni(a_, parta_, "   ", true).kod(), "akce_neznama");
-  EXPECT_EQ(rekni(c_, parta_, "cizi", true).kod(), "hlas_nejsi_clen");
-  for (int i = 1; i <= 41; ++i)
-    ASSERT_TRUE(rekni(a_, parta_, QString::number(i), true).ok());
-  const Odp o = titulky(b_, parta_);
-  ASSERT_TRUE(o.ok());
-  const QJsonArray h = o.json.value("titulky").toArray();
-  ASSERT_EQ(h.size(), 40);   // finished only, the newest 40
-  EXPECT_EQ(h.first().toObject().value("text_puvodni").toString(), "2");
-  EXPECT_EQ(h.last().toObject().value("od").toString(), ca_);
-  EXPECT_EQ(h.last().toObject().value("jmeno").toString(), "Anna & Co");
-  EXPECT_TRUE(h.last().toObject().value("konec").toBool());
-}
-
-TEST_F(HlasSJanusemTest, TokenAMistnostiNaJanusu) {
-  const Odp o = token(a_, parta_);
-  ASSERT_TRUE(o.ok()) << o.telo.toStdString();
-  const QString mistnost = QStringLiteral("m%1").arg(parta_);
-  const auto audio = janus_->druhu("message_plugin", "create");
-  ASSERT_EQ(audio.size(), 2);   // the call and its text room
-  for (const QJsonObject &z : audio) {
-    EXPECT_EQ(z.value("admin_secret").toString(), "tajne-heslo");
-    EXPECT_EQ(z.value("request").toObject().value("room").toString(), mistnost);
-    EXPECT_EQ(z.value("request").toObject().value("admin_key").toString(), "tajne-heslo");
-  }
-  EXPECT_EQ(audio[0].value("plugin").toString(), "janus.plugin.audiobridge");
-  EXPECT_TRUE(audio[0].value("request").toObject().value("audiolevel_event").toBool());
-  EXPECT_EQ(audio[1].value("plugin").toString(), "janus.plugin.textroom");
-  EXPECT_FALSE(audio[1].value("request").toObject().value("transaction").toString().isEmpty());
-
-  const auto pridane = janus_->druhu("add_token");
-  ASSERT_EQ(pridane.size(), 1);
-  const QString t = o.json.value("token").toString();
-  EXPECT_EQ(pridane[0].value("token").toString(), t);
-  EXPECT_EQ(pridane[0].value("plugins").toArray(), (QJsonArray{"janus.plugin.audiobridge", "janus.plugin.textroom"}));
-  EXPECT_GE(t.size(), 32);
-  EXPECT_TRUE(o.json.value("titulky").toBool());
-
-  const QUrl url(o.json.value("url").toString());
-  EXPECT_EQ(url.scheme(), "ws");
-  EXPECT_EQ(url.host(), "127.0.0.1");
-  const QUrlQuery q(url);
-  EXPECT_EQ(q.queryItemValue("mistnost"), mistnost);
-  EXPECT_EQ(q.queryItemValue("ja"), ca_);
-  EXPECT_EQ(q.queryItemValue("jmeno", QUrl::FullyDecoded), "Anna & Co");
-  EXPECT_EQ(q.queryItemValue("ice"), "198.18.0.1");
-
-  // A new token for the same member and room takes the old one's place.
-  const Odp znovu = token(a_, parta_);
-  ASSERT_TRUE(znovu.ok());
-  EXPECT_NE(znovu.json.value("token").toString(), t);
-  const auto odebrane = janus_->druhu("remove_token");
-  ASSERT_EQ(odebrane.size(), 1);
-  EXPECT_EQ(odebrane[0].value("token").toString(), t);
-}
-
-TEST_F(HlasSJanusemTest, TokenJenProSvouMistnost) {
-  // A second room with voice in which Bob is not.
-  const qint64 jina = hub_->mistnosti().zaloz({0, QStringLiteral("Jinde"), QStringLiteral("klan"), QStringLiteral("cs"),
-                                               QStringLiteral("🎯"), ca_, {}, 0});
-  hub_->mistnosti().pridejClena(jina, ca_, QStringLiteral("majitel"));
-  const QString annaParta = token(a_, parta_).json.value("token").toString();
-  const QString bobParta = token(b_, parta_).json.value("token").toString();
-  const QString annaJinde = token(a_, jina).json.value("token").toString();
-  ASSERT_FALSE(annaParta.isEmpty() || bobParta.isEmpty() || annaJinde.isEmpty());
-  const QString m1 = QStringLiteral("m%1").arg(parta_), m2 = QStringLiteral("m%1").arg(jina);
-  for (const QString &plugin : {QStringLiteral("janus.plugin.audiobridge"), QStringLiteral("janus.plugin.textroom")}) {
-    SCOPED_TRACE(plugin.toStdString());
-    EXPECT_EQ(janus_->pristup(plugin, m1), (QSet<QString>{annaParta, bobParta}));
-    EXPECT_EQ(janus_->pristup(plugin, m2), (QSet<QString>{annaJinde}));
-  }
-  // Anna's new token of the first room takes her old one's place there and nowhere else.
-  const QString znovu = token(a_, parta_).json.value("token").toString();
-  ASSERT_TRUE(pockejNa([&] { return !janus_->pristup(hub::JanusAdmin::TEXT, m1)->contains(annaParta); }));
-  for (const QString &plugin : {QStringLiteral("janus.plugin.audiobridge"), QStringLiteral("janus.plugin.textroom")}) {
-    EXPECT_EQ(janus_->pristup(plugin, m1), (QSet<QString>{znovu, bobParta}));
-    EXPECT_EQ(janus_->pristup(plugin, m2), (QSet<QString>{annaJinde}));
-  }
-  // Nobody but the hub may change the rooms: both carry the secret.
-  for (const QJsonObject &z : janus_->druhu("message_plugin", "create"))
-    EXPECT_EQ(z.value("request").toObject().value("secret").toString(), "tajne-heslo");
-  for (const QJsonObject &z : janus_->druhu("message_plugin", "allowed"))
-    EXPECT_EQ(z.value("request").toObject().value("secret").toString(), "tajne-heslo");
-}
-
-TEST_F(HlasSJanusemTest, TokenBezPristupuSeNevyda) {
-  // Janus takes the token but refuses to let it into the room: the member gets no token, Janus forgets it.
-  janus_->odpoved = [](const QJsonObject &z) {
-    const QJsonObject r = z.value(QStringLiteral("request")).toObject();
-    if (r.value(QStringLiteral("action")) == QStringLiteral("add"))
-      return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"error_code", 490}, {"error", "Unauthorized"}}}};
-    return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"audiobridge", "success"}}}};
-  };
-  const Odp o = token(a_, parta_);
-  EXPECT_EQ(o.kod(), "hlas_nedostupny");
-  ASSERT_EQ(janus_->druhu("add_token").size(), 1);
-  ASSERT_TRUE(pockejNa([&] { return janus_->druhu("remove_token").size() == 1; }));
-  EXPECT_EQ(janus_->druhu("remove_token")[0].value("token"), janus_->druhu("add_token")[0].value("token"));
-}
-
-TEST_F(HlasSJanusemTest, JanusOdpovidaRuzne) {
-  struct Pripad {
-    const char *nazev;
-    QJsonObject odpovedNaCreate;   // empty: Janus refuses the admin request itself
-    bool ok;
-  };
-  const QList<Pripad> pripady = {
-      {"uz existuje", {{"janus", "success"}, {"response", QJsonObject{{"error_code", 486}, {"error", "Room m1 already exists"}}}}, true},
-      {"jina chyba", {{"janus", "success"}, {"response", QJsonObject{{"error_code", 481}, {"error", "Invalid element"}}}}, false},
-      {"odmitnute heslo", {{"janus", "error"}, {"error", QJsonObject{{"code", 403}, {"reason", "Unauthorized"}}}}, false},
-  };
-  for (const Pripad &c : pripady) {
-    SCOPED_TRACE(c.nazev);
-    janus_->odpoved = [&](const QJsonObject &z) {
-      if (z.value("janus") == QStringLiteral("message_plugin"))
-        return c.odpovedNaCreate;
-      return QJsonObject{{"janus", "success"}, {"data", QJsonObject{}}};
+TEST_F(HlasTest, KdoNesmi)
+{
+    struct Pripad
+    {
+        const char *nazev;
+        QString t;
+        qint64 mistnost;
+        QString kod;
     };
-    const Odp o = token(b_, parta_);
-    EXPECT_EQ(o.ok(), c.ok);
-    EXPECT_EQ(o.kod(), c.ok ? "" : "hlas_nedostupny");
-  }
+    const QList<Pripad> pripady = {
+        {"bez tokenu", {}, parta_, "pro_obcany_titulek"},
+        {"spatny token", QStringLiteral("ff00"), parta_, "prihlaseni_nepovedlo"},
+        {"neznama mistnost", a_, 99999, "hlas_mistnost_neni"},
+        {"verejna", a_, verejna_, "hlas_verejna"},
+        {"druh bez hlasu", a_, jina_, "hlas_mistnost_neni"},
+        {"neclen", c_, parta_, "hlas_nejsi_clen"},
+        {"hlas vypnuty", a_, parta_, "hlas_vypnuto"},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const Odp o = token(c.t, c.mistnost);
+        EXPECT_FALSE(o.ok());
+        EXPECT_EQ(o.kod(), c.kod);
+        if (c.kod != "hlas_vypnuto") { // the same door for the other voice requests
+            EXPECT_EQ(stav(c.t, c.mistnost).kod(), c.kod);
+            EXPECT_EQ(titulky(c.t, c.mistnost).kod(), c.kod);
+        }
+    }
+    const Odp nikdo = stav(b_, parta_);
+    EXPECT_TRUE(nikdo.ok());
+    EXPECT_EQ(nikdo.json.value("pocet").toInt(-1), 0);
 }
 
-TEST_F(HlasSJanusemTest, KdoJeVHovoru) {
-  janus_->odpoved = [](const QJsonObject &) {
-    const QJsonArray lidi{QJsonObject{{"id", "KV-1"}, {"display", "Anna"}, {"talking", false}},
-                          QJsonObject{{"id", "KV-2"}, {"display", "Bob"}, {"talking", true}}};
-    return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"audiobridge", "participants"}, {"participants", lidi}}}};
-  };
-  const Odp o = stav(b_, parta_);
-  ASSERT_TRUE(o.ok());
-  EXPECT_EQ(o.json.value("pocet").toInt(), 2);
-  EXPECT_EQ(o.json.value("v_hlasu").toArray(),
-            (QJsonArray{QJsonObject{{"jmeno", "Anna"}, {"mluvi_ted", false}}, QJsonObject{{"jmeno", "Bob"}, {"mluvi_ted", true}}}));
-  const auto dotazy = janus_->druhu("message_plugin", "listparticipants");
-  ASSERT_EQ(dotazy.size(), 1);
-  EXPECT_EQ(dotazy[0].value("request").toObject().value("room").toString(), QStringLiteral("m%1").arg(parta_));
-
-  janus_->odpoved = [](const QJsonObject &) { return QJsonObject{{"janus", "error"}}; };
-  EXPECT_EQ(stav(b_, parta_).kod(), "hlas_nedostupny");
+TEST_F(HlasTest, TitulkyAHistorie)
+{
+    EXPECT_TRUE(rekni(a_, parta_, "rozpracovane", false).ok());
+    EXPECT_EQ(rekni(a_, parta_, "   ", true).kod(), "akce_neznama");
+    EXPECT_EQ(rekni(c_, parta_, "cizi", true).kod(), "hlas_nejsi_clen");
+    for (int i = 1; i <= 41; ++i)
+        ASSERT_TRUE(rekni(a_, parta_, QString::number(i), true).ok());
+    const Odp o = titulky(b_, parta_);
+    ASSERT_TRUE(o.ok());
+    const QJsonArray h = o.json.value("titulky").toArray();
+    ASSERT_EQ(h.size(), 40); // finished only, the newest 40
+    EXPECT_EQ(h.first().toObject().value("text_puvodni").toString(), "2");
+    EXPECT_EQ(h.last().toObject().value("od").toString(), ca_);
+    EXPECT_EQ(h.last().toObject().value("jmeno").toString(), "Anna & Co");
+    EXPECT_TRUE(h.last().toObject().value("konec").toBool());
 }
 
-TEST_F(HlasSJanusemTest, TitulekJdeDoHovoru) {
-  ASSERT_TRUE(rekni(a_, parta_, "ahoj všichni", true).ok());
-  ASSERT_TRUE(pockejNa([&] { return !janus_->druhu("message_plugin", "announcement").isEmpty(); }));
-  const QJsonObject r = janus_->druhu("message_plugin", "announcement")[0].value("request").toObject();
-  EXPECT_EQ(r.value("room").toString(), QStringLiteral("m%1").arg(parta_));
-  EXPECT_EQ(r.value("secret").toString(), "tajne-heslo");
-  const QJsonObject obal = QJsonDocument::fromJson(r.value("text").toString().toUtf8()).object();
-  EXPECT_EQ(obal.value("tema").toString(), "titulky");
-  const QJsonObject t = QJsonDocument::fromJson(obal.value("obsah").toString().toUtf8()).object();
-  EXPECT_EQ(t.value("text_puvodni").toString(), QString::fromUtf8("ahoj všichni"));
-  EXPECT_EQ(t.value("od").toString(), ca_);
+TEST_F(HlasSJanusemTest, TokenAMistnostiNaJanusu)
+{
+    const Odp o = token(a_, parta_);
+    ASSERT_TRUE(o.ok()) << o.telo.toStdString();
+    const QString mistnost = QStringLiteral("m%1").arg(parta_);
+    const auto audio = janus_->druhu("message_plugin", "create");
+    ASSERT_EQ(audio.size(), 2); // the call and its text room
+    for (const QJsonObject &z : audio) {
+        EXPECT_EQ(z.value("admin_secret").toString(), "tajne-heslo");
+        EXPECT_EQ(z.value("request").toObject().value("room").toString(), mistnost);
+        EXPECT_EQ(z.value("request").toObject().value("admin_key").toString(), "tajne-heslo");
+    }
+    EXPECT_EQ(audio[0].value("plugin").toString(), "janus.plugin.audiobridge");
+    EXPECT_TRUE(audio[0].value("request").toObject().value("audiolevel_event").toBool());
+    EXPECT_EQ(audio[1].value("plugin").toString(), "janus.plugin.textroom");
+    EXPECT_FALSE(audio[1].value("request").toObject().value("transaction").toString().isEmpty());
+
+    const auto pridane = janus_->druhu("add_token");
+    ASSERT_EQ(pridane.size(), 1);
+    const QString t = o.json.value("token").toString();
+    EXPECT_EQ(pridane[0].value("token").toString(), t);
+    EXPECT_EQ(pridane[0].value("plugins").toArray(), (QJsonArray{"janus.plugin.audiobridge", "janus.plugin.textroom"}));
+    EXPECT_GE(t.size(), 32);
+    EXPECT_TRUE(o.json.value("titulky").toBool());
+
+    const QUrl url(o.json.value("url").toString());
+    EXPECT_EQ(url.scheme(), "ws");
+    EXPECT_EQ(url.host(), "127.0.0.1");
+    const QUrlQuery q(url);
+    EXPECT_EQ(q.queryItemValue("mistnost"), mistnost);
+    EXPECT_EQ(q.queryItemValue("ja"), ca_);
+    EXPECT_EQ(q.queryItemValue("jmeno", QUrl::FullyDecoded), "Anna & Co");
+    EXPECT_EQ(q.queryItemValue("ice"), "198.18.0.1");
+
+    // A new token for the same member and room takes the old one's place.
+    const Odp znovu = token(a_, parta_);
+    ASSERT_TRUE(znovu.ok());
+    EXPECT_NE(znovu.json.value("token").toString(), t);
+    const auto odebrane = janus_->druhu("remove_token");
+    ASSERT_EQ(odebrane.size(), 1);
+    EXPECT_EQ(odebrane[0].value("token").toString(), t);
+}
+
+TEST_F(HlasSJanusemTest, TokenJenProSvouMistnost)
+{
+    // A second room with voice in which Bob is not.
+    const qint64 jina = hub_->mistnosti().zaloz(
+        {0, QStringLiteral("Jinde"), QStringLiteral("klan"), QStringLiteral("cs"), QStringLiteral("🎯"), ca_, {}, 0});
+    hub_->mistnosti().pridejClena(jina, ca_, QStringLiteral("majitel"));
+    const QString annaParta = token(a_, parta_).json.value("token").toString();
+    const QString bobParta = token(b_, parta_).json.value("token").toString();
+    const QString annaJinde = token(a_, jina).json.value("token").toString();
+    ASSERT_FALSE(annaParta.isEmpty() || bobParta.isEmpty() || annaJinde.isEmpty());
+    const QString m1 = QStringLiteral("m%1").arg(parta_), m2 = QStringLiteral("m%1").arg(jina);
+    for (const QString &plugin :
+         {QStringLiteral("janus.plugin.audiobridge"), QStringLiteral("janus.plugin.textroom")}) {
+        SCOPED_TRACE(plugin.toStdString());
+        EXPECT_EQ(janus_->pristup(plugin, m1), (QSet<QString>{annaParta, bobParta}));
+        EXPECT_EQ(janus_->pristup(plugin, m2), (QSet<QString>{annaJinde}));
+    }
+    // Anna's new token of the first room takes her old one's place there and nowhere else.
+    const QString znovu = token(a_, parta_).json.value("token").toString();
+    ASSERT_TRUE(pockejNa([&] { return !janus_->pristup(hub::JanusAdmin::TEXT, m1)->contains(annaParta); }));
+    for (const QString &plugin :
+         {QStringLiteral("janus.plugin.audiobridge"), QStringLiteral("janus.plugin.textroom")}) {
+        EXPECT_EQ(janus_->pristup(plugin, m1), (QSet<QString>{znovu, bobParta}));
+        EXPECT_EQ(janus_->pristup(plugin, m2), (QSet<QString>{annaJinde}));
+    }
+    // Nobody but the hub may change the rooms: both carry the secret.
+    for (const QJsonObject &z : janus_->druhu("message_plugin", "create"))
+        EXPECT_EQ(z.value("request").toObject().value("secret").toString(), "tajne-heslo");
+    for (const QJsonObject &z : janus_->druhu("message_plugin", "allowed"))
+        EXPECT_EQ(z.value("request").toObject().value("secret").toString(), "tajne-heslo");
+}
+
+TEST_F(HlasSJanusemTest, TokenBezPristupuSeNevyda)
+{
+    // Janus takes the token but refuses to let it into the room: the member gets no token, Janus forgets it.
+    janus_->odpoved = [](const QJsonObject &z) {
+        const QJsonObject r = z.value(QStringLiteral("request")).toObject();
+        if (r.value(QStringLiteral("action")) == QStringLiteral("add"))
+            return QJsonObject{{"janus", "success"},
+                               {"response", QJsonObject{{"error_code", 490}, {"error", "Unauthorized"}}}};
+        return QJsonObject{{"janus", "success"}, {"response", QJsonObject{{"audiobridge", "success"}}}};
+    };
+    const Odp o = token(a_, parta_);
+    EXPECT_EQ(o.kod(), "hlas_nedostupny");
+    ASSERT_EQ(janus_->druhu("add_token").size(), 1);
+    ASSERT_TRUE(pockejNa([&] { return janus_->druhu("remove_token").size() == 1; }));
+    EXPECT_EQ(janus_->druhu("remove_token")[0].value("token"), janus_->druhu("add_token")[0].value("token"));
+}
+
+TEST_F(HlasSJanusemTest, JanusOdpovidaRuzne)
+{
+    struct Pripad
+    {
+        const char *nazev;
+        QJsonObject odpovedNaCreate; // empty: Janus refuses the admin request itself
+        bool ok;
+    };
+    const QList<Pripad> pripady = {
+        {"uz existuje",
+         {{"janus", "success"}, {"response", QJsonObject{{"error_code", 486}, {"error", "Room m1 already exists"}}}},
+         true},
+        {"jina chyba",
+         {{"janus", "success"}, {"response", QJsonObject{{"error_code", 481}, {"error", "Invalid element"}}}},
+         false},
+        {"odmitnute heslo",
+         {{"janus", "error"}, {"error", QJsonObject{{"code", 403}, {"reason", "Unauthorized"}}}},
+         false},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        janus_->odpoved = [&](const QJsonObject &z) {
+            if (z.value("janus") == QStringLiteral("message_plugin"))
+                return c.odpovedNaCreate;
+            return QJsonObject{{"janus", "success"}, {"data", QJsonObject{}}};
+        };
+        const Odp o = token(b_, parta_);
+        EXPECT_EQ(o.ok(), c.ok);
+        EXPECT_EQ(o.kod(), c.ok ? "" : "hlas_nedostupny");
+    }
+}
+
+TEST_F(HlasSJanusemTest, KdoJeVHovoru)
+{
+    janus_->odpoved = [](const QJsonObject &) {
+        const QJsonArray lidi{QJsonObject{{"id", "KV-1"}, {"display", "Anna"}, {"talking", false}},
+                              QJsonObject{{"id", "KV-2"}, {"display", "Bob"}, {"talking", true}}};
+        return QJsonObject{{"janus", "success"},
+                           {"response", QJsonObject{{"audiobridge", "participants"}, {"participants", lidi}}}};
+    };
+    const Odp o = stav(b_, parta_);
+    ASSERT_TRUE(o.ok());
+    EXPECT_EQ(o.json.value("pocet").toInt(), 2);
+    EXPECT_EQ(o.json.value("v_hlasu").toArray(),
+              (QJsonArray{QJsonObject{{"jmeno", "Anna"}, {"mluvi_ted", false}},
+                          QJsonObject{{"jmeno", "Bob"}, {"mluvi_ted", true}}}));
+    const auto dotazy = janus_->druhu("message_plugin", "listparticipants");
+    ASSERT_EQ(dotazy.size(), 1);
+    EXPECT_EQ(dotazy[0].value("request").toObject().value("room").toString(), QStringLiteral("m%1").arg(parta_));
+
+    janus_->odpoved = [](const QJsonObject &) { return QJsonObject{{"janus", "error"}}; };
+    EXPECT_EQ(stav(b_, parta_).kod(), "hlas_nedostupny");
+}
+
+TEST_F(HlasSJanusemTest, TitulekJdeDoHovoru)
+{
+    ASSERT_TRUE(rekni(a_, parta_, "ahoj všichni", true).ok());
+    ASSERT_TRUE(pockejNa([&] { return !janus_->druhu("message_plugin", "announcement").isEmpty(); }));
+    const QJsonObject r = janus_->druhu("message_plugin", "announcement")[0].value("request").toObject();
+    EXPECT_EQ(r.value("room").toString(), QStringLiteral("m%1").arg(parta_));
+    EXPECT_EQ(r.value("secret").toString(), "tajne-heslo");
+    const QJsonObject obal = QJsonDocument::fromJson(r.value("text").toString().toUtf8()).object();
+    EXPECT_EQ(obal.value("tema").toString(), "titulky");
+    const QJsonObject t = QJsonDocument::fromJson(obal.value("obsah").toString().toUtf8()).object();
+    EXPECT_EQ(t.value("text_puvodni").toString(), QString::fromUtf8("ahoj všichni"));
+    EXPECT_EQ(t.value("od").toString(), ca_);
 }

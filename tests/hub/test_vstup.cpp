@@ -2,78 +2,93 @@
 
 namespace {
 
-class VstupTest : public HubTest {};
+class VstupTest : public HubTest
+{ };
 
-TEST_F(VstupTest, UnknownPathsGetJsonRefusal) {
-  for (const QString &cesta : {QStringLiteral("/hub/neexistuje?jazyk=cs"), QStringLiteral("/"), QStringLiteral("/api/nic.php"),
-                               QStringLiteral("/hub/lobby/abc?jazyk=cs")}) {
-    const Odp o = k_->get(cesta);
-    EXPECT_EQ(o.status, 404) << cesta.toStdString();
-    EXPECT_FALSE(o.ok());
-    EXPECT_EQ(o.kod(), QStringLiteral("akce_neznama"));
-    EXPECT_TRUE(o.hlavicka("Content-Type").startsWith("application/json"));
-  }
-}
-
-TEST_F(VstupTest, WrongMethodGetsJsonRefusal) {
-  const Odp o = k_->post(QStringLiteral("/hub/ranky?jazyk=cs"), {});
-  EXPECT_EQ(o.status, 405);
-  EXPECT_FALSE(o.ok());
-  EXPECT_EQ(k_->get(QStringLiteral("/member/email_start.php")).status, 405);
-}
-
-TEST_F(VstupTest, BodyThatIsNotAJsonObjectIsRefused) {
-  for (const QByteArray &telo : {QByteArray("{\"email\":"), QByteArray("[1,2]"), QByteArray("\"text\""), QByteArray("\xff\xfe")}) {
-    const Odp o = k_->postSyrove(QStringLiteral("/member/email_start.php"), telo);
-    EXPECT_EQ(o.status, 400) << telo.toStdString();
-    EXPECT_FALSE(o.ok());
-    EXPECT_FALSE(o.kod().isEmpty());
-  }
-}
-
-TEST_F(VstupTest, MissingOrWrongTokenIsRefusedWithKey) {
-  const QString platny = prihlas(QStringLiteral("v@example.org"));
-  struct Pripad {
-    QString token, kod;
-  };
-  const Pripad pripady[] = {{QString(), QStringLiteral("pro_obcany_titulek")},
-                            {QStringLiteral("xyz"), QStringLiteral("prihlaseni_nepovedlo")},
-                            {QString(platny).replace(0, 1, platny[0] == QLatin1Char('a') ? QStringLiteral("b") : QStringLiteral("a")),
-                             QStringLiteral("prihlaseni_nepovedlo")}};
-  for (const Pripad &p : pripady) {
-    const Odp o = k_->get(QStringLiteral("/hub/udalosti?jazyk=cs&od=0&t=") + p.token);
-    EXPECT_EQ(o.status, 200);
-    EXPECT_FALSE(o.ok());
-    EXPECT_EQ(o.kod(), p.kod) << p.token.toStdString();
-    EXPECT_FALSE(o.json.value(QStringLiteral("chyba")).toString().isEmpty());
-  }
-  EXPECT_TRUE(k_->get(QStringLiteral("/hub/udalosti?jazyk=cs&od=0&t=") + platny).ok());
-}
-
-TEST_F(VstupTest, EveryMemberEndpointWantsAToken) {
-  const QStringList gety = {QStringLiteral("/hub/udalosti?od=0"), QStringLiteral("/hub/lobby/1")};
-  const QStringList posty = {QStringLiteral("/hub/fronta"), QStringLiteral("/hub/fronta-pryc"), QStringLiteral("/hub/lobby/1/pripraven"),
-                             QStringLiteral("/hub/lobby/1/hlas"), QStringLiteral("/hub/hrac/KV-1001/hodnoceni")};
-  for (const QString &c : gety)
-    for (const QString &t : {QString(), QStringLiteral("0123")}) {
-      const Odp o = k_->get(s(c, t));
-      EXPECT_FALSE(o.ok()) << c.toStdString();
-      EXPECT_EQ(o.kod(), t.isEmpty() ? QStringLiteral("pro_obcany_titulek") : QStringLiteral("prihlaseni_nepovedlo")) << c.toStdString();
-    }
-  for (const QString &c : posty)
-    for (const QString &t : {QString(), QStringLiteral("0123")}) {
-      const Odp o = k_->post(s(c), {{QStringLiteral("t"), t}});
-      EXPECT_FALSE(o.ok()) << c.toStdString();
-      EXPECT_EQ(o.kod(), t.isEmpty() ? QStringLiteral("pro_obcany_titulek") : QStringLiteral("prihlaseni_nepovedlo")) << c.toStdString();
+TEST_F(VstupTest, UnknownPathsGetJsonRefusal)
+{
+    for (const QString &cesta : {QStringLiteral("/hub/neexistuje?jazyk=cs"), QStringLiteral("/"),
+                                 QStringLiteral("/api/nic.php"), QStringLiteral("/hub/lobby/abc?jazyk=cs")}) {
+        const Odp o = k_->get(cesta);
+        EXPECT_EQ(o.status, 404) << cesta.toStdString();
+        EXPECT_FALSE(o.ok());
+        EXPECT_EQ(o.kod(), QStringLiteral("akce_neznama"));
+        EXPECT_TRUE(o.hlavicka("Content-Type").startsWith("application/json"));
     }
 }
 
-TEST_F(VstupTest, MalformedBodiesOnHubActions) {
-  for (const QString &c : {QStringLiteral("/hub/fronta"), QStringLiteral("/hub/lobby/1/hlas")}) {
-    const Odp o = k_->postSyrove(s(c), "{\"t\": ");
-    EXPECT_EQ(o.status, 400) << c.toStdString();
+TEST_F(VstupTest, WrongMethodGetsJsonRefusal)
+{
+    const Odp o = k_->post(QStringLiteral("/hub/ranky?jazyk=cs"), {});
+    EXPECT_EQ(o.status, 405);
     EXPECT_FALSE(o.ok());
-  }
+    EXPECT_EQ(k_->get(QStringLiteral("/member/email_start.php")).status, 405);
+}
+
+TEST_F(VstupTest, BodyThatIsNotAJsonObjectIsRefused)
+{
+    for (const QByteArray &telo :
+         {QByteArray("{\"email\":"), QByteArray("[1,2]"), QByteArray("\"text\""), QByteArray("\xff\xfe")}) {
+        const Odp o = k_->postSyrove(QStringLiteral("/member/email_start.php"), telo);
+        EXPECT_EQ(o.status, 400) << telo.toStdString();
+        EXPECT_FALSE(o.ok());
+        EXPECT_FALSE(o.kod().isEmpty());
+    }
+}
+
+TEST_F(VstupTest, MissingOrWrongTokenIsRefusedWithKey)
+{
+    const QString platny = prihlas(QStringLiteral("v@example.org"));
+    struct Pripad
+    {
+        QString token, kod;
+    };
+    const Pripad pripady[] = {
+        {QString(), QStringLiteral("pro_obcany_titulek")},
+        {QStringLiteral("xyz"), QStringLiteral("prihlaseni_nepovedlo")},
+        {QString(platny).replace(0, 1, platny[0] == QLatin1Char('a') ? QStringLiteral("b") : QStringLiteral("a")),
+         QStringLiteral("prihlaseni_nepovedlo")}};
+    for (const Pripad &p : pripady) {
+        const Odp o = k_->get(QStringLiteral("/hub/udalosti?jazyk=cs&od=0&t=") + p.token);
+        EXPECT_EQ(o.status, 200);
+        EXPECT_FALSE(o.ok());
+        EXPECT_EQ(o.kod(), p.kod) << p.token.toStdString();
+        EXPECT_FALSE(o.json.value(QStringLiteral("chyba")).toString().isEmpty());
+    }
+    EXPECT_TRUE(k_->get(QStringLiteral("/hub/udalosti?jazyk=cs&od=0&t=") + platny).ok());
+}
+
+TEST_F(VstupTest, EveryMemberEndpointWantsAToken)
+{
+    const QStringList gety = {QStringLiteral("/hub/udalosti?od=0"), QStringLiteral("/hub/lobby/1")};
+    const QStringList posty = {QStringLiteral("/hub/fronta"), QStringLiteral("/hub/fronta-pryc"),
+                               QStringLiteral("/hub/lobby/1/pripraven"), QStringLiteral("/hub/lobby/1/hlas"),
+                               QStringLiteral("/hub/hrac/KV-1001/hodnoceni")};
+    for (const QString &c : gety)
+        for (const QString &t : {QString(), QStringLiteral("0123")}) {
+            const Odp o = k_->get(s(c, t));
+            EXPECT_FALSE(o.ok()) << c.toStdString();
+            EXPECT_EQ(o.kod(),
+                      t.isEmpty() ? QStringLiteral("pro_obcany_titulek") : QStringLiteral("prihlaseni_nepovedlo"))
+                << c.toStdString();
+        }
+    for (const QString &c : posty)
+        for (const QString &t : {QString(), QStringLiteral("0123")}) {
+            const Odp o = k_->post(s(c), {{QStringLiteral("t"), t}});
+            EXPECT_FALSE(o.ok()) << c.toStdString();
+            EXPECT_EQ(o.kod(),
+                      t.isEmpty() ? QStringLiteral("pro_obcany_titulek") : QStringLiteral("prihlaseni_nepovedlo"))
+                << c.toStdString();
+        }
+}
+
+TEST_F(VstupTest, MalformedBodiesOnHubActions)
+{
+    for (const QString &c : {QStringLiteral("/hub/fronta"), QStringLiteral("/hub/lobby/1/hlas")}) {
+        const Odp o = k_->postSyrove(s(c), "{\"t\": ");
+        EXPECT_EQ(o.status, 400) << c.toStdString();
+        EXPECT_FALSE(o.ok());
+    }
 }
 
 } // namespace

@@ -60,7 +60,7 @@ bool snimek(const QString &telo, int sirka, int vyska, const QString &soubor)
     QTest::qWait(2000);
     return o.okno()->grabWindow().save(soubor);
 }
-}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QString cil = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("galerie");
     QDir().mkpath(cil);
-    Pohyb::ja()->nastavOmezeny(true);   // petals at t = 0: the same picture every time
+    Pohyb::ja()->nastavOmezeny(true); // petals at t = 0: the same picture every time
 
     // The site's pictures from a local server: the office scene, a skin and a strip.
     ObrazkyNaSiti obrazky;

@@ -106,7 +106,7 @@ public:
         return adresa(nazev);
     }
     QString adresa(const QString &nazev) const { return koren() + QLatin1Char('/') + nazev; }
-    QString koren() const { return m_server.adresa(); }   // http://127.0.0.1:PORT
+    QString koren() const { return m_server.adresa(); } // http://127.0.0.1:PORT
 
 private:
     ZkusebniServer m_server;

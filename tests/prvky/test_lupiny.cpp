@@ -12,8 +12,8 @@ Q_IMPORT_QML_PLUGIN(KorvalePlugin)
 namespace {
 bool stejne(const Lupen &a, const Lupen &b)
 {
-    return a.x0 == b.x0 && a.faze == b.faze && a.velikost == b.velikost && a.rychlost == b.rychlost
-        && a.fazeKyvu == b.fazeKyvu && a.kyv == b.kyv && a.pruhlednost == b.pruhlednost && a.otoceni == b.otoceni;
+    return a.x0 == b.x0 && a.faze == b.faze && a.velikost == b.velikost && a.rychlost == b.rychlost &&
+        a.fazeKyvu == b.fazeKyvu && a.kyv == b.kyv && a.pruhlednost == b.pruhlednost && a.otoceni == b.otoceni;
 }
 
 // Restores motion after a test that reduced it.
@@ -32,7 +32,7 @@ int ruzovychPixelu(const QImage &obr)
         }
     return n;
 }
-}
+} // namespace
 
 TEST(Lupiny, GeneratorJeStalyAOmezeny)
 {
@@ -57,23 +57,36 @@ TEST(Lupiny, HodnotyVRozsazich)
     bool ruzne = false;
     const QList<Lupen> l = Lupiny::generuj(40);
     for (const Lupen &p : l) {
-        EXPECT_GE(p.x0, 0); EXPECT_LT(p.x0, 1);
-        EXPECT_GE(p.faze, 0); EXPECT_LT(p.faze, 1);
-        EXPECT_GE(p.velikost, 6); EXPECT_LT(p.velikost, 15);
-        EXPECT_GE(p.rychlost, 0.012); EXPECT_LT(p.rychlost, 0.04);
-        EXPECT_GE(p.fazeKyvu, 0); EXPECT_LT(p.fazeKyvu, 2 * M_PI);
-        EXPECT_GE(p.kyv, 0.01); EXPECT_LT(p.kyv, 0.06);
-        EXPECT_GE(p.pruhlednost, 0.16); EXPECT_LT(p.pruhlednost, 0.5);
-        EXPECT_GE(p.otoceni, 0); EXPECT_LT(p.otoceni, M_PI);
+        EXPECT_GE(p.x0, 0);
+        EXPECT_LT(p.x0, 1);
+        EXPECT_GE(p.faze, 0);
+        EXPECT_LT(p.faze, 1);
+        EXPECT_GE(p.velikost, 6);
+        EXPECT_LT(p.velikost, 15);
+        EXPECT_GE(p.rychlost, 0.012);
+        EXPECT_LT(p.rychlost, 0.04);
+        EXPECT_GE(p.fazeKyvu, 0);
+        EXPECT_LT(p.fazeKyvu, 2 * M_PI);
+        EXPECT_GE(p.kyv, 0.01);
+        EXPECT_LT(p.kyv, 0.06);
+        EXPECT_GE(p.pruhlednost, 0.16);
+        EXPECT_LT(p.pruhlednost, 0.5);
+        EXPECT_GE(p.otoceni, 0);
+        EXPECT_LT(p.otoceni, M_PI);
         ruzne = ruzne || p.x0 != l[0].x0;
     }
-    EXPECT_TRUE(ruzne);   // not one petal repeated
+    EXPECT_TRUE(ruzne); // not one petal repeated
 }
 
 TEST(Lupiny, PolohaPodleVzorcu)
 {
     Lupen l;
-    l.x0 = 0.98; l.faze = 1.1; l.rychlost = 0.02; l.fazeKyvu = M_PI / 2; l.kyv = 0.05; l.otoceni = 1.0;
+    l.x0 = 0.98;
+    l.faze = 1.1;
+    l.rychlost = 0.02;
+    l.fazeKyvu = M_PI / 2;
+    l.kyv = 0.05;
+    l.otoceni = 1.0;
     // t = 0.5: the sway is sin(pi/2 + pi) = -1; y wraps at 1.15.
     PolohaLupenu p = Lupiny::poloha(l, 0.5);
     EXPECT_NEAR(p.y, 1.4 - 1.15, 1e-12);
@@ -110,7 +123,8 @@ TEST(Lupiny, DveInstanceMajiStejneLupeny)
 
 TEST(Lupiny, ScenaOmeziPocetNaCtyricet)
 {
-    OknoPrvku o(QStringLiteral("ScenaKancelare { id: s; objectName: \"scena\"; anchors.fill: parent; pocetLupinku: 60 }"));
+    OknoPrvku o(
+        QStringLiteral("ScenaKancelare { id: s; objectName: \"scena\"; anchors.fill: parent; pocetLupinku: 60 }"));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     auto *l = qobject_cast<Lupiny *>(o.najdi("lupiny"));
     ASSERT_TRUE(l);
@@ -148,8 +162,8 @@ TEST(Lupiny, OmezenyPohybDrziCasNaNule)
     QTest::qWait(400);
     EXPECT_FALSE(l->bezi());
     EXPECT_EQ(l->t(), 0.0);
-    EXPECT_EQ(o.snimek(), pred);           // the petals stand still
-    EXPECT_GT(ruzovychPixelu(pred), 0);    // and are drawn once, at t = 0
+    EXPECT_EQ(o.snimek(), pred); // the petals stand still
+    EXPECT_GT(ruzovychPixelu(pred), 0); // and are drawn once, at t = 0
 
     // Motion allowed again: the loop runs; reduced again: back to t = 0 and still.
     Pohyb::ja()->nastavOmezeny(false);

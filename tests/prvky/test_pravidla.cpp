@@ -12,9 +12,13 @@
 
 TEST(Hodiny, CasOdpoctu)
 {
-    const struct { qint64 s; const char *text; } pripady[] = {
-        {245, "4:05"}, {5, "0:05"}, {-3, "0:00"}, {0, "0:00"}, {59, "0:59"}, {60, "1:00"}, {600, "10:00"},
-        {3725, "62:05"},
+    const struct
+    {
+        qint64 s;
+        const char *text;
+    } pripady[] = {
+        {245, "4:05"}, {5, "0:05"},  {-3, "0:00"},   {0, "0:00"},
+        {59, "0:59"},  {60, "1:00"}, {600, "10:00"}, {3725, "62:05"},
     };
     for (const auto &p : pripady)
         EXPECT_EQ(Hodiny::casOdpoctu(p.s), QLatin1String(p.text)) << p.s;
@@ -23,13 +27,13 @@ TEST(Hodiny, CasOdpoctu)
 TEST(Hodiny, ZbyvaDo)
 {
     const qint64 ted = 1'700'000'000;
-    EXPECT_EQ(Hodiny::zbyvaDo(0, ted), 0);            // unset moment, whatever the time
+    EXPECT_EQ(Hodiny::zbyvaDo(0, ted), 0); // unset moment, whatever the time
     EXPECT_EQ(Hodiny::zbyvaDo(0, 0), 0);
     EXPECT_EQ(Hodiny::zbyvaDo(-50, -100), 0);
-    EXPECT_EQ(Hodiny::zbyvaDo(ted - 30, ted), 0);     // in the past
+    EXPECT_EQ(Hodiny::zbyvaDo(ted - 30, ted), 0); // in the past
     EXPECT_EQ(Hodiny::zbyvaDo(ted, ted), 0);
     EXPECT_EQ(Hodiny::zbyvaDo(ted + 90, ted), 90);
-    EXPECT_EQ(Hodiny::zbyvaDo(1, 0), 1);              // 1 is the first set moment
+    EXPECT_EQ(Hodiny::zbyvaDo(1, 0), 1); // 1 is the first set moment
 }
 
 TEST(Hodiny, ZbyvaDoPodleSkutecnychHodin)
@@ -44,7 +48,11 @@ TEST(Hodiny, ZbyvaDoPodleSkutecnychHodin)
 
 TEST(Prvky, Iniciala)
 {
-    const struct { const char *jmeno; const char *znak; } pripady[] = {
+    const struct
+    {
+        const char *jmeno;
+        const char *znak;
+    } pripady[] = {
         {"", "?"}, {"   ", "?"}, {" anna", "A"}, {"\tbob ", "B"}, {"žaneta", "Ž"}, {"KV-1234", "K"}, {"7even", "7"},
     };
     for (const auto &p : pripady)
@@ -64,7 +72,10 @@ TEST(Prvky, StavyKroku)
 
 TEST(Prvky, PodilKruhu)
 {
-    const struct { double cast, celek, podil; } pripady[] = {
+    const struct
+    {
+        double cast, celek, podil;
+    } pripady[] = {
         {5, 10, 0.5}, {10, 10, 1}, {15, 10, 1}, {-2, 10, 0}, {7, 0, 0}, {7, -4, 0}, {0, 0, 0}, {1, 3, 1.0 / 3},
     };
     for (const auto &p : pripady)
@@ -145,7 +156,7 @@ QStringList cisla(const QVariantMap &staty)
     }
     return v;
 }
-}
+} // namespace
 
 TEST(Prvky, StatistikyPasu)
 {
@@ -169,7 +180,11 @@ TEST(Prvky, ObrazekScenyZeStranek)
 
 TEST(Prvky, JenWebovaAdresa)
 {
-    const struct { const char *adresa; const char *vysledek; } pripady[] = {
+    const struct
+    {
+        const char *adresa;
+        const char *vysledek;
+    } pripady[] = {
         {"http://127.0.0.1:9/a.png", "http://127.0.0.1:9/a.png"},
         {"https://cdn.example.com/s/x.webp?v=2", "https://cdn.example.com/s/x.webp?v=2"},
         {"HTTPS://Example.com/a.gif", "https://example.com/a.gif"},
@@ -193,7 +208,7 @@ TEST(Prvky, JenWebovaAdresa)
 TEST(Pisma, VestavenaPismaSeNactou)
 {
     ASSERT_TRUE(nactiPisma());
-    EXPECT_TRUE(nactiPisma());   // again: nothing new, still fine
+    EXPECT_TRUE(nactiPisma()); // again: nothing new, still fine
     // Both families come from the embedded files, not from whatever the system has.
     const QStringList rodiny = nactenaPisma();
     EXPECT_TRUE(rodiny.contains(Pisma::text())) << rodiny.join(", ").toStdString();

@@ -25,11 +25,16 @@ QString jmenoPristupnosti(QQuickItem *i)
     QAccessibleInterface *a = i ? QAccessible::queryAccessibleInterface(i) : nullptr;
     return a ? a->text(QAccessible::Name) : QString();
 }
-}
+} // namespace
 
 TEST(TelefonUprostred, VelikostPodleSirkyOkna)
 {
-    const struct { int sirka, vyska; bool ramecek; QRectF obrazovka; } pripady[] = {
+    const struct
+    {
+        int sirka, vyska;
+        bool ramecek;
+        QRectF obrazovka;
+    } pripady[] = {
         {420, 800, false, {0, 0, 420, 800}},
         {700, 800, false, {0, 0, 700, 800}},
         {701, 800, true, {110.5, 14, 480, 772}},
@@ -74,11 +79,11 @@ TEST(TelefonUprostred, OknoSeZuziAZasePrestavi)
 
 TEST(Kruhy, BarvaAPodil)
 {
-    OknoPrvku o(QStringLiteral(
-        "Row {\n"
-        "  VelkyKruh { objectName: \"velky\"; prumer: 160; zbyva: 6; celkem: 10; popisek: \"Ready\" }\n"
-        "  KrouzekOdpoctu { objectName: \"maly\"; zbyva: 6; celkem: 10 }\n"
-        "}"));
+    OknoPrvku o(
+        QStringLiteral("Row {\n"
+                       "  VelkyKruh { objectName: \"velky\"; prumer: 160; zbyva: 6; celkem: 10; popisek: \"Ready\" }\n"
+                       "  KrouzekOdpoctu { objectName: \"maly\"; zbyva: 6; celkem: 10 }\n"
+                       "}"));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     QQuickItem *velky = o.najdi("velky");
     QQuickItem *maly = o.najdi("maly");
@@ -102,7 +107,7 @@ TEST(Kruhy, KresliVyplnenouCastABarvu)
     QImage s = o.snimek();
     EXPECT_TRUE(blizko(s.pixelColor(nahore), cervena)) << s.pixelColor(nahore).name().toStdString();
     EXPECT_TRUE(blizko(s.pixelColor(vpravo), cervena));
-    EXPECT_LT(s.pixelColor(vlevo).lightness(), 40);   // past the half: only the faint track
+    EXPECT_LT(s.pixelColor(vlevo).lightness(), 40); // past the half: only the faint track
 
     k->setProperty("zbyva", 9);
     QTest::qWait(50);
@@ -123,7 +128,7 @@ TEST(PruhKroku, StavyKroku)
 {
     OknoPrvku o(QStringLiteral("PruhKroku { objectName: \"pruh\"; width: 420; krok: 2 }"));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
-    const int ocekavane[] = {0, 0, 1, 2, 2, 2, 2};   // done, done, current, later...
+    const int ocekavane[] = {0, 0, 1, 2, 2, 2, 2}; // done, done, current, later...
     for (int i = 0; i < 7; ++i) {
         QQuickItem *k = o.najdi(QStringLiteral("krok%1").arg(i));
         ASSERT_TRUE(k) << i;
@@ -156,19 +161,20 @@ TEST(Iniciala, Znak)
 
 TEST(ZlateTlacitko, AkceABezAkce)
 {
-    OknoPrvku o(QStringLiteral(
-        "property int stisky: 0\n"
-        "Column {\n"
-        "  ZlateTlacitko { objectName: \"s\"; text: \"Play\"; akce: function() { okno.stisky++ } }\n"
-        "  ZlateTlacitko { objectName: \"bez\"; text: \"Later\"; obrysove: true }\n"
-        "}"));
+    OknoPrvku o(
+        QStringLiteral("property int stisky: 0\n"
+                       "Column {\n"
+                       "  ZlateTlacitko { objectName: \"s\"; text: \"Play\"; akce: function() { okno.stisky++ } }\n"
+                       "  ZlateTlacitko { objectName: \"bez\"; text: \"Later\"; obrysove: true }\n"
+                       "}"));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     QQuickItem *s = o.najdi("s");
     QQuickItem *bez = o.najdi("bez");
     EXPECT_TRUE(s->isEnabled());
     EXPECT_FALSE(bez->isEnabled());
     const auto klik = [&](QQuickItem *i) {
-        QTest::mouseClick(o.okno(), Qt::LeftButton, {}, i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
+        QTest::mouseClick(o.okno(), Qt::LeftButton, {},
+                          i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
     };
     klik(s);
     klik(bez);
@@ -183,16 +189,18 @@ TEST(AvatarSkin, SkinNeboIniciala)
     obr.fill(QColor(0x30, 0x80, 0xF0));
     const QString url = obrazky.pridej(QStringLiteral("skin.png"), obr);
     OknoPrvku o(QStringLiteral(
-        "Row {\n"
-        "  AvatarSkin { objectName: \"bez\"; strana: 56; hrac: ({ skinImg: \"\", znacka: \"AB\" }) }\n"
-        "  AvatarSkin { objectName: \"se\"; strana: 56; fajfka: true; hrac: ({ skinImg: \"%1\", maSkin: true, znacka: \"CD\" }) }\n"
-        "  AvatarSkin { objectName: \"maly\"; strana: 20; hrac: ({ skinImg: \"%1\", znacka: \"EF\" }) }\n"
-        "}").arg(url));
+                    "Row {\n"
+                    "  AvatarSkin { objectName: \"bez\"; strana: 56; hrac: ({ skinImg: \"\", znacka: \"AB\" }) }\n"
+                    "  AvatarSkin { objectName: \"se\"; strana: 56; fajfka: true; hrac: ({ skinImg: \"%1\", maSkin: "
+                    "true, znacka: \"CD\" }) }\n"
+                    "  AvatarSkin { objectName: \"maly\"; strana: 20; hrac: ({ skinImg: \"%1\", znacka: \"EF\" }) }\n"
+                    "}")
+                    .arg(url));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     EXPECT_FALSE(o.vlastnost("bez", "maSkin").toBool());
     EXPECT_TRUE(o.vlastnost("se", "maSkin").toBool());
-    EXPECT_TRUE(o.vlastnost("maly", "maSkin").toBool());   // a map without maSkin: a non-empty picture counts
-    EXPECT_EQ(o.vlastnost("se", "width").toDouble(), 60);   // a box 4 larger with the check mark
+    EXPECT_TRUE(o.vlastnost("maly", "maSkin").toBool()); // a map without maSkin: a non-empty picture counts
+    EXPECT_EQ(o.vlastnost("se", "width").toDouble(), 60); // a box 4 larger with the check mark
     EXPECT_EQ(o.vlastnost("bez", "width").toDouble(), 56);
     // side x 2 x pixel ratio, at least 64.
     const double dpr = o.okno()->effectiveDevicePixelRatio();
@@ -215,12 +223,14 @@ TEST(SkinObrazek, SiluetaZatimCoNeniObrazek)
     QTemporaryDir dir;
     ASSERT_TRUE(obr.save(dir.filePath("ok.png")));
     OknoPrvku o(QStringLiteral(
-        "Row {\n"
-        "  SkinObrazek { objectName: \"prazdny\"; width: 60; height: 60 }\n"
-        "  SkinObrazek { objectName: \"chybny\"; width: 60; height: 60; adresa: \"%1\" }\n"
-        "  SkinObrazek { objectName: \"dobry\"; width: 60; height: 60; adresa: \"%2\"; ztlumeny: true }\n"
-        "  SkinObrazek { objectName: \"soubor\"; width: 60; height: 60; adresa: \"%3\" }\n"
-        "}").arg(obrazky.adresa(QStringLiteral("neni.png")), dobra, QUrl::fromLocalFile(dir.filePath("ok.png")).toString()));
+                    "Row {\n"
+                    "  SkinObrazek { objectName: \"prazdny\"; width: 60; height: 60 }\n"
+                    "  SkinObrazek { objectName: \"chybny\"; width: 60; height: 60; adresa: \"%1\" }\n"
+                    "  SkinObrazek { objectName: \"dobry\"; width: 60; height: 60; adresa: \"%2\"; ztlumeny: true }\n"
+                    "  SkinObrazek { objectName: \"soubor\"; width: 60; height: 60; adresa: \"%3\" }\n"
+                    "}")
+                    .arg(obrazky.adresa(QStringLiteral("neni.png")), dobra,
+                         QUrl::fromLocalFile(dir.filePath("ok.png")).toString()));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     const auto silueta = [&](const char *jmeno) { return o.najdi(jmeno)->findChild<QQuickItem *>("silueta"); };
     QTest::qWaitFor([&] { return o.vlastnost("dobry", "nacteno").toBool(); }, 3000);
@@ -239,7 +249,8 @@ TEST(SkinObrazek, SiluetaZatimCoNeniObrazek)
 
 TEST(StatistikyPas, TriCisla)
 {
-    OknoPrvku o(QStringLiteral("StatistikyPas { objectName: \"pas\"; width: 400; staty: ({ zapasy: 12, vyhry: 7, winrate: 58.3 }) }"));
+    OknoPrvku o(QStringLiteral(
+        "StatistikyPas { objectName: \"pas\"; width: 400; staty: ({ zapasy: 12, vyhry: 7, winrate: 58.3 }) }"));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     const QVariantList cisla = o.vlastnost("pas", "cisla").toList();
     ASSERT_EQ(cisla.size(), 3);
@@ -249,10 +260,9 @@ TEST(StatistikyPas, TriCisla)
 
 TEST(Zvednuti, MysZvedneKartu)
 {
-    OknoPrvku o(QStringLiteral(
-        "Zvednuti { objectName: \"z\"; x: 50; y: 50; width: 200; height: 100\n"
-        "  Rectangle { objectName: \"karta\"; color: \"#333\" } }"),
-        300, 300);
+    OknoPrvku o(QStringLiteral("Zvednuti { objectName: \"z\"; x: 50; y: 50; width: 200; height: 100\n"
+                               "  Rectangle { objectName: \"karta\"; color: \"#333\" } }"),
+                300, 300);
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     QQuickItem *karta = o.najdi("karta");
     EXPECT_EQ(karta->width(), 200);
@@ -272,23 +282,27 @@ TEST(Zvednuti, MysZvedneKartu)
 TEST(Pristupnost, PrvkyMajiJmena)
 {
     QAccessible::setActive(true);
-    OknoPrvku o(QStringLiteral(
-        "Column {\n"
-        "  ZlateTlacitko { objectName: \"tlacitko\"; text: \"Play\" }\n"
-        "  TlacitkoPas { objectName: \"pas\"; text: \"Queue\"; akce: function() {} }\n"
-        "  VelkyKruh { objectName: \"kruh\"; prumer: 80; zbyva: 5; celkem: 10; popisek: \"Ready\" }\n"
-        "  PruhKroku { objectName: \"pruh\"; width: 400; krok: 3 }\n"
-        "  HlasyProuzek { objectName: \"hlasy\"; hlasu: 1; celkem: 4 }\n"
-        "  CisloTabule { objectName: \"tabule\"; popisek: \"Clips\" }\n"
-        "  AvatarSkin { objectName: \"avatar\"; hrac: ({ skinImg: \"\", znacka: \"AB\" }) }\n"
-        "  Iniciala { objectName: \"iniciala\"; jmeno: \" anna\" }\n"
-        "  ZlatyText { objectName: \"zlaty\"; text: \"Korvale\" }\n"
-        "  CoJak { objectName: \"cojak\"; co: \"What\"; jak: \"How\" }\n"
-        "}"));
+    OknoPrvku o(
+        QStringLiteral("Column {\n"
+                       "  ZlateTlacitko { objectName: \"tlacitko\"; text: \"Play\" }\n"
+                       "  TlacitkoPas { objectName: \"pas\"; text: \"Queue\"; akce: function() {} }\n"
+                       "  VelkyKruh { objectName: \"kruh\"; prumer: 80; zbyva: 5; celkem: 10; popisek: \"Ready\" }\n"
+                       "  PruhKroku { objectName: \"pruh\"; width: 400; krok: 3 }\n"
+                       "  HlasyProuzek { objectName: \"hlasy\"; hlasu: 1; celkem: 4 }\n"
+                       "  CisloTabule { objectName: \"tabule\"; popisek: \"Clips\" }\n"
+                       "  AvatarSkin { objectName: \"avatar\"; hrac: ({ skinImg: \"\", znacka: \"AB\" }) }\n"
+                       "  Iniciala { objectName: \"iniciala\"; jmeno: \" anna\" }\n"
+                       "  ZlatyText { objectName: \"zlaty\"; text: \"Korvale\" }\n"
+                       "  CoJak { objectName: \"cojak\"; co: \"What\"; jak: \"How\" }\n"
+                       "}"));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
-    const struct { const char *prvek; const char *jmeno; } pripady[] = {
-        {"tlacitko", "Play"}, {"pas", "Queue"}, {"kruh", "Ready 0:05"}, {"pruh", "STEP 4 OF 7: MAP AND SIDE"},
-        {"krok2", "3. DRAFT"}, {"hlasy", "1 VOTE"}, {"tabule", "— Clips"}, {"avatar", "AB"},
+    const struct
+    {
+        const char *prvek;
+        const char *jmeno;
+    } pripady[] = {
+        {"tlacitko", "Play"},  {"pas", "Queue"},     {"kruh", "Ready 0:05"}, {"pruh", "STEP 4 OF 7: MAP AND SIDE"},
+        {"krok2", "3. DRAFT"}, {"hlasy", "1 VOTE"},  {"tabule", "— Clips"},  {"avatar", "AB"},
         {"iniciala", " anna"}, {"zlaty", "Korvale"}, {"cojak", "What. How"},
     };
     for (const auto &p : pripady) {
@@ -308,33 +322,34 @@ void vseUvnitr(QQuickItem *panel, QQuickItem *i)
         if (!d->isVisible() || d->width() <= 0 || d->height() <= 0)
             continue;
         const QRectF r = d->mapRectToItem(panel, QRectF(0, 0, d->width(), d->height()));
-        EXPECT_LE(r.bottom(), panel->height() + 0.5) << d->metaObject()->className() << " " << r.bottom() << " > "
-                                                      << panel->height();
+        EXPECT_LE(r.bottom(), panel->height() + 0.5)
+            << d->metaObject()->className() << " " << r.bottom() << " > " << panel->height();
         vseUvnitr(panel, d);
     }
 }
-}
+} // namespace
 
 TEST(Panely, ObsahSeVejde)
 {
-    OknoPrvku o(QStringLiteral(
-        "ColumnLayout { objectName: \"sloupec\"; width: 900\n"
-        "  SkloPanel { objectName: \"panel\"; titul: \"Queue\"; vpravo: PopisekPanelu { text: \"now\" }\n"
-        "    RowLayout { Layout.fillWidth: true\n"
-        "      CisloTabule { hodnota: 7; popisek: \"In queue\"; siroky: true }\n"
-        "      CisloTabule { popisek: \"Clips\"; siroky: true } }\n"
-        "    TlacitkoPas { text: \"Queue\"; primarni: true; akce: function() {} }\n"
-        "    ZivyStitek { text: \"Live now\" } }\n"
-        "  SkloPanel { objectName: \"tagy\"; titul: \"Tags\"\n"
-        "    Flow { Layout.fillWidth: true; spacing: 6\n"
-        "      Repeater { model: 30; StitekHrat { required property int index; text: \"Tag \" + index } } } }\n"
-        "  Sklo { objectName: \"sklo\"\n"
-        "    StatistikyPas { objectName: \"staty\"; staty: ({ zapasy: 31, vyhry: 18, winrate: 58.06 }) } }\n"
-        "}"),
+    OknoPrvku o(
+        QStringLiteral(
+            "ColumnLayout { objectName: \"sloupec\"; width: 900\n"
+            "  SkloPanel { objectName: \"panel\"; titul: \"Queue\"; vpravo: PopisekPanelu { text: \"now\" }\n"
+            "    RowLayout { Layout.fillWidth: true\n"
+            "      CisloTabule { hodnota: 7; popisek: \"In queue\"; siroky: true }\n"
+            "      CisloTabule { popisek: \"Clips\"; siroky: true } }\n"
+            "    TlacitkoPas { text: \"Queue\"; primarni: true; akce: function() {} }\n"
+            "    ZivyStitek { text: \"Live now\" } }\n"
+            "  SkloPanel { objectName: \"tagy\"; titul: \"Tags\"\n"
+            "    Flow { Layout.fillWidth: true; spacing: 6\n"
+            "      Repeater { model: 30; StitekHrat { required property int index; text: \"Tag \" + index } } } }\n"
+            "  Sklo { objectName: \"sklo\"\n"
+            "    StatistikyPas { objectName: \"staty\"; staty: ({ zapasy: 31, vyhry: 18, winrate: 58.06 }) } }\n"
+            "}"),
         480, 600);
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     QTest::qWait(50);
-    o.najdi("sloupec")->setWidth(460);   // narrower: the tags wrap into more lines
+    o.najdi("sloupec")->setWidth(460); // narrower: the tags wrap into more lines
     QTest::qWait(50);
     for (const char *jmeno : {"panel", "tagy", "sklo"}) {
         SCOPED_TRACE(jmeno);
@@ -350,20 +365,22 @@ TEST(Panely, ObsahSeVejde)
 
 TEST(Panely, AvatarySeZalomiVPanelu)
 {
-    OknoPrvku o(QStringLiteral(
-        "GridLayout { anchors.fill: parent; anchors.margins: 24; columns: 2; columnSpacing: 24\n"
-        "  ColumnLayout { Layout.preferredWidth: 460; Layout.alignment: Qt.AlignTop; Rectangle { implicitHeight: 40 } }\n"
-        "  ColumnLayout { Layout.preferredWidth: 460; Layout.alignment: Qt.AlignTop; spacing: 16\n"
-        "    SkloPanel { objectName: \"panel\"; titul: \"Who\"; vpravo: ZivyStitek { text: \"12 online\" }\n"
-        "      Flow { Layout.fillWidth: true; spacing: 10\n"
-        "        Iniciala { jmeno: \"anna\" } Iniciala { jmeno: \"\" } AvatarKV { znacka: \"KV\" }\n"
-        "        AvatarKV { znacka: \"42\"; fajfka: true } AvatarKV { znacka: \"ZD\" }\n"
-        "        AvatarSkin { strana: 56; hrac: ({ skinImg: \"\", maSkin: true, znacka: \"SK\" }) }\n"
-        "        AvatarSkin { strana: 56; fajfka: true; hrac: ({ skinImg: \"\", maSkin: true, znacka: \"SK\" }) }\n"
-        "        AvatarSkin { strana: 56; hrac: ({ skinImg: \"\", maSkin: true, znacka: \"SK\" }) } } }\n"
-        "    SkloPanel { objectName: \"dalsi\"; titul: \"Next\"; Rectangle { implicitHeight: 30 } }\n"
-        "  }\n"
-        "}"),
+    OknoPrvku o(
+        QStringLiteral(
+            "GridLayout { anchors.fill: parent; anchors.margins: 24; columns: 2; columnSpacing: 24\n"
+            "  ColumnLayout { Layout.preferredWidth: 460; Layout.alignment: Qt.AlignTop; Rectangle { implicitHeight: "
+            "40 } }\n"
+            "  ColumnLayout { Layout.preferredWidth: 460; Layout.alignment: Qt.AlignTop; spacing: 16\n"
+            "    SkloPanel { objectName: \"panel\"; titul: \"Who\"; vpravo: ZivyStitek { text: \"12 online\" }\n"
+            "      Flow { Layout.fillWidth: true; spacing: 10\n"
+            "        Iniciala { jmeno: \"anna\" } Iniciala { jmeno: \"\" } AvatarKV { znacka: \"KV\" }\n"
+            "        AvatarKV { znacka: \"42\"; fajfka: true } AvatarKV { znacka: \"ZD\" }\n"
+            "        AvatarSkin { strana: 56; hrac: ({ skinImg: \"\", maSkin: true, znacka: \"SK\" }) }\n"
+            "        AvatarSkin { strana: 56; fajfka: true; hrac: ({ skinImg: \"\", maSkin: true, znacka: \"SK\" }) }\n"
+            "        AvatarSkin { strana: 56; hrac: ({ skinImg: \"\", maSkin: true, znacka: \"SK\" }) } } }\n"
+            "    SkloPanel { objectName: \"dalsi\"; titul: \"Next\"; Rectangle { implicitHeight: 30 } }\n"
+            "  }\n"
+            "}"),
         1000, 700);
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     QTest::qWait(100);

@@ -18,7 +18,7 @@ struct MistniHub
     QTemporaryDir posta;
     QProcess proces;
     QString adresa;
-    QString odkaz;   // the ready sign-in link of a demo member, when seeded
+    QString odkaz; // the ready sign-in link of a demo member, when seeded
     // `db` a file keeps the hub's data across a restart; `port` 0 lets it pick one.
     explicit MistniHub(QStringList volby = {"--no-bots"}, const QString &db = QStringLiteral(":memory:"), int port = 0)
     {

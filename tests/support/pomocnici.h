@@ -76,7 +76,4 @@ T pockej(QCoro::Task<T> &&t)
 {
     return QCoro::waitFor(std::move(t));
 }
-inline void pockej(QCoro::Task<> &&t)
-{
-    QCoro::waitFor(std::move(t));
-}
+inline void pockej(QCoro::Task<> &&t) { QCoro::waitFor(std::move(t)); }

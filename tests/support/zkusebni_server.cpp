@@ -8,10 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
-QJsonObject ZaznamPozadavku::json() const
-{
-    return QJsonDocument::fromJson(telo).object();
-}
+QJsonObject ZaznamPozadavku::json() const { return QJsonDocument::fromJson(telo).object(); }
 
 Odezva Odezva::json(const QJsonObject &o, int status)
 {
@@ -33,15 +30,9 @@ ZkusebniServer::ZkusebniServer(QObject *parent) : QObject(parent)
     });
 }
 
-bool ZkusebniServer::spust()
-{
-    return m_server.listen(QHostAddress::LocalHost, 0);
-}
+bool ZkusebniServer::spust() { return m_server.listen(QHostAddress::LocalHost, 0); }
 
-QString ZkusebniServer::adresa() const
-{
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
-}
+QString ZkusebniServer::adresa() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
 
 QList<ZaznamPozadavku> ZkusebniServer::pozadavkyNa(const QString &cesta) const
 {
@@ -104,7 +95,8 @@ void ZkusebniServer::obsluz(QTcpSocket *s)
             return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(od.status) + " X\r\n";
         out += "Content-Type: " + od.typ + "\r\n";
-        out += "Content-Length: " + QByteArray::number(od.uvedenaDelka >= 0 ? od.uvedenaDelka : od.telo.size()) + "\r\n";
+        out +=
+            "Content-Length: " + QByteArray::number(od.uvedenaDelka >= 0 ? od.uvedenaDelka : od.telo.size()) + "\r\n";
         for (const auto &[nazev, hodnota] : od.hlavicky)
             out += nazev + ": " + hodnota + "\r\n";
         out += "Connection: close\r\n\r\n";

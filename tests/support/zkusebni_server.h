@@ -12,10 +12,10 @@
 struct ZaznamPozadavku
 {
     QByteArray metoda;
-    QString cesta;        // decoded path without the query
+    QString cesta; // decoded path without the query
     QUrlQuery dotaz;
-    QString surovyDotaz;  // the query as sent
-    QHash<QByteArray, QByteArray> hlavicky;   // lower-case names
+    QString surovyDotaz; // the query as sent
+    QHash<QByteArray, QByteArray> hlavicky; // lower-case names
     QByteArray telo;
     QJsonObject json() const;
 };
@@ -26,9 +26,9 @@ struct Odezva
     QByteArray telo = "{\"ok\":true}";
     QByteArray typ = "application/json";
     int zpozdeniMs = 0;
-    bool bezOdpovedi = false;   // keep the connection open and never answer
-    QList<QPair<QByteArray, QByteArray>> hlavicky;   // extra headers (Location, ...)
-    qint64 uvedenaDelka = -1;   // a Content-Length other than the body's; the connection then stays open
+    bool bezOdpovedi = false; // keep the connection open and never answer
+    QList<QPair<QByteArray, QByteArray>> hlavicky; // extra headers (Location, ...)
+    qint64 uvedenaDelka = -1; // a Content-Length other than the body's; the connection then stays open
 
     static Odezva json(const QJsonObject &o, int status = 200);
 };
@@ -41,7 +41,7 @@ public:
     using Obsluha = std::function<Odezva(const ZaznamPozadavku &)>;
     explicit ZkusebniServer(QObject *parent = nullptr);
     bool spust();
-    QString adresa() const;   // http://127.0.0.1:PORT
+    QString adresa() const; // http://127.0.0.1:PORT
     quint16 port() const { return m_server.serverPort(); }
     void nastavObsluhu(Obsluha o) { m_obsluha = std::move(o); }
     const QList<ZaznamPozadavku> &pozadavky() const { return m_pozadavky; }

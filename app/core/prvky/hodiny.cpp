@@ -16,15 +16,9 @@ Hodiny *Hodiny::create(QQmlEngine *, QJSEngine *)
     return ja();
 }
 
-qint64 Hodiny::tedUnix()
-{
-    return Relace::ja()->tedUnix();
-}
+qint64 Hodiny::tedUnix() { return Relace::ja()->tedUnix(); }
 
-qint64 Hodiny::zbyvaDo(qint64 t)
-{
-    return zbyvaDo(t, tedUnix());
-}
+qint64 Hodiny::zbyvaDo(qint64 t) { return zbyvaDo(t, tedUnix()); }
 
 qint64 Hodiny::zbyvaDo(qint64 t, qint64 ted)
 {

@@ -24,5 +24,5 @@ public:
     Q_INVOKABLE static QString casOdpoctu(qint64 s);
 
 private:
-    explicit Hodiny(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Hodiny(QObject *parent = nullptr) : QObject(parent) { }
 };

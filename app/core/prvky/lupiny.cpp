@@ -15,10 +15,9 @@ double kladnyZbytek(double a, double b)
     const double r = std::fmod(a, b);
     return r < 0 ? r + b : r;
 }
-}
+} // namespace
 
-Lupiny::Lupiny(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+Lupiny::Lupiny(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);

@@ -4,8 +4,8 @@
 
 namespace {
 const char *const souboryPisem[] = {
-    "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf", "Inter-Black.otf",
-    "LeagueSpartan-Black.otf",
+    "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
+    "Inter-Bold.otf",    "Inter-Black.otf",  "LeagueSpartan-Black.otf",
 };
 }
 
@@ -36,17 +36,11 @@ const Nactena &nactena()
     }();
     return n;
 }
-}
+} // namespace
 
-bool nactiPisma()
-{
-    return nactena().ok;
-}
+bool nactiPisma() { return nactena().ok; }
 
-QStringList nactenaPisma()
-{
-    return nactena().rodiny;
-}
+QStringList nactenaPisma() { return nactena().rodiny; }
 
 Pisma *Pisma::ja()
 {
@@ -61,12 +55,6 @@ Pisma *Pisma::create(QQmlEngine *, QJSEngine *)
     return ja();
 }
 
-QString Pisma::druk()
-{
-    return QStringLiteral("League Spartan");
-}
+QString Pisma::druk() { return QStringLiteral("League Spartan"); }
 
-QString Pisma::text()
-{
-    return QStringLiteral("Inter");
-}
+QString Pisma::text() { return QStringLiteral("Inter"); }

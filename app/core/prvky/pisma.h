@@ -30,5 +30,5 @@ public:
     static QString text();
 
 private:
-    explicit Pisma(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Pisma(QObject *parent = nullptr) : QObject(parent) { }
 };

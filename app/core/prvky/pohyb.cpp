@@ -1,10 +1,6 @@
 #include "pohyb.h"
 
-Pohyb::Pohyb(QObject *parent)
-    : QObject(parent)
-    , m_omezeny(qgetenv("KORVALE_REDUCED_MOTION").trimmed() == "1")
-{
-}
+Pohyb::Pohyb(QObject *parent) : QObject(parent), m_omezeny(qgetenv("KORVALE_REDUCED_MOTION").trimmed() == "1") { }
 
 Pohyb *Pohyb::ja()
 {

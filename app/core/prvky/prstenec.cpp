@@ -3,11 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-Prstenec::Prstenec(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
+Prstenec::Prstenec(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 void Prstenec::zmena()
 {

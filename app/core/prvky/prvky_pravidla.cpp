@@ -41,15 +41,9 @@ double Prvky::podil(double cast, double celek)
     return std::clamp(cast / celek, 0.0, 1.0);
 }
 
-bool Prvky::varovani(double zbyva)
-{
-    return zbyva <= 5;
-}
+bool Prvky::varovani(double zbyva) { return zbyva <= 5; }
 
-QColor Prvky::barvaOdpoctu(double zbyva, const QColor &klid)
-{
-    return varovani(zbyva) ? cervenaOdpoctu() : klid;
-}
+QColor Prvky::barvaOdpoctu(double zbyva, const QColor &klid) { return varovani(zbyva) ? cervenaOdpoctu() : klid; }
 
 int Prvky::sirkaPasu(double pozadovana)
 {
@@ -70,15 +64,12 @@ int Prvky::sirkaSceny(double sirka, double pomerPixelu)
     return std::clamp(qRound(sirka * pomer), 480, 1920);
 }
 
-QString Prvky::obrazekSceny()
-{
-    return Adresy::site() + QStringLiteral("/assets/img/office/satnik_hero.webp");
-}
+QString Prvky::obrazekSceny() { return Adresy::site() + QStringLiteral("/assets/img/office/satnik_hero.webp"); }
 
 QUrl Prvky::jenWeb(const QString &adresa)
 {
     const QUrl url(adresa.trimmed());
-    const QString schema = url.scheme();   // QUrl keeps schemes in lower case
+    const QString schema = url.scheme(); // QUrl keeps schemes in lower case
     if (!url.isValid() || url.host().isEmpty() || (schema != QLatin1String("http") && schema != QLatin1String("https")))
         return {};
     return url;
@@ -123,7 +114,7 @@ QVariantMap cislo(const char *klic, const QString &hodnota)
 {
     return {{QStringLiteral("klic"), QLatin1String(klic)}, {QStringLiteral("hodnota"), hodnota}};
 }
-}
+} // namespace
 
 QVariantList Prvky::statistiky(const QVariantMap &staty)
 {
@@ -138,8 +129,8 @@ QVariantList Prvky::statistiky(const QVariantMap &staty)
         const QVariant winrate = staty.value(QStringLiteral("winrate"));
         bool ok = false;
         const double w = winrate.toDouble(&ok);
-        vysledek.append(cislo("o_st_uspech", ok ? QString::number(qRound(w)) + QStringLiteral(" %")
-                                                : QStringLiteral("—")));
+        vysledek.append(
+            cislo("o_st_uspech", ok ? QString::number(qRound(w)) + QStringLiteral(" %") : QStringLiteral("—")));
     }
     return vysledek;
 }

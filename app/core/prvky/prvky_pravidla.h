@@ -63,5 +63,5 @@ public:
     Q_INVOKABLE static QVariantList statistiky(const QVariantMap &staty);
 
 private:
-    explicit Prvky(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Prvky(QObject *parent = nullptr) : QObject(parent) { }
 };

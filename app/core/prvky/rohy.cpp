@@ -3,11 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-Rohy::Rohy(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
+Rohy::Rohy(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 void Rohy::nastavBarvu(const QColor &b)
 {
