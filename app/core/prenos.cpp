@@ -1,4 +1,5 @@
 #include "prenos.h"
+#include "na_pozadi.h"
 #include "slova.h"
 
 #include <QJsonDocument>
@@ -171,6 +172,11 @@ QString dekoduj(const QByteArray &telo, QJsonObject &mapa)
     return {};
 }
 
+namespace {
+// From this size on a reply body is decoded on a worker thread (about a millisecond of decoding).
+constexpr qint64 kVelkeTelo = 128 * 1024;
+} // namespace
+
 QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
 {
     const Surova s = co_await posliSurove(std::move(p), klient);
@@ -181,7 +187,19 @@ QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
         o.selhani = s.selhani;
         co_return o;
     }
-    o.selhani = dekoduj(s.data, o.mapa);
+    if (s.data.size() < kVelkeTelo) {
+        o.selhani = dekoduj(s.data, o.mapa);
+    } else {
+        // A large body (a whole room, a long list) is decoded off the UI thread; the work holds only its bytes.
+        auto dekodovani = naPozadi([data = s.data] {
+            QJsonObject m;
+            QString chyba = dekoduj(data, m);
+            return std::pair{chyba, m};
+        });
+        const std::pair<QString, QJsonObject> vysledek = co_await dekodovani;
+        o.selhani = vysledek.first;
+        o.mapa = vysledek.second;
+    }
     if (o.selhalo())
         o.mapa = {};
     else
