@@ -305,7 +305,8 @@ DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
             // The hub started afresh: its messages replace ours, and its cursor is the one to follow.
             m_dalsiOd = 0;
             m_model.nahradVse(std::move(davka->plan.prijate));
-            davka->plan = ZpravyModel::Plan{.verze = m_model.verze()}; // nothing more to merge
+            davka->plan = ZpravyModel::Plan(); // nothing more to merge
+            davka->plan.verze = m_model.verze();
         }
         prevezmiDavku(std::move(*davka));
         oznacPrectene();

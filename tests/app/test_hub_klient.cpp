@@ -8,6 +8,16 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace {
+DlouhyDotaz::Nastaveni tempo(int ms, std::function<int(int)> odklad = odkladPoChybach)
+{
+    DlouhyDotaz::Nastaveni n;
+    n.tempoMs = ms;
+    n.odklad = std::move(odklad);
+    return n;
+}
+} // namespace
+
 TEST(HubKlient, PrilisVelkaOdpovedSeUtne)
 {
     const QByteArray velke = "{\"ok\":true,\"x\":\"" + QByteArray(Prenos::kLimitJson, 'a') + "\"}";
@@ -31,8 +41,9 @@ TEST(HubKlient, PrilisVelkaOdpovedSeUtne)
         p.server.nastavObsluhu([&](const ZaznamPozadavku &) { return c.odezva; });
         const Odpoved o = pockej(Hub::_get(QStringLiteral("/ranky")));
         EXPECT_EQ(o.ok(), c.projde) << c.nazev;
-        if (!c.projde)
+        if (!c.projde) {
             EXPECT_TRUE(o.selhani.contains(QLatin1String("larger than"))) << c.nazev << " " << o.selhani.toStdString();
+        }
     }
 }
 
@@ -155,7 +166,7 @@ TEST(DlouhyDotaz, KazdeKoloMaNejkratsiDelku)
     p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", true}}); });
     int kol = 0;
     DlouhyDotaz d(
-        {.tempoMs = 300},
+        tempo(300),
         [](QNetworkAccessManager *k, bool) { return Chat::_get(QStringLiteral("/stale-stejne"), Chat::Token::Bez, k); },
         [&](const Odpoved &) {
             ++kol;
@@ -185,7 +196,7 @@ TEST(DlouhyDotaz, OdmitnutaRelaceSmyckuZastaviAOverenaRozjede)
     });
     int odpovedi = 0;
     DlouhyDotaz d(
-        {.tempoMs = 50}, [](QNetworkAccessManager *k, bool) { return Chat::zpravy(1, false, k, 0); },
+        tempo(50), [](QNetworkAccessManager *k, bool) { return Chat::zpravy(1, false, k, 0); },
         [&](const Odpoved &) {
             ++odpovedi;
             return DlouhyDotaz::Krok::dal();
@@ -228,12 +239,13 @@ TEST(HubKlient, NedostupnyHubAJehoNavrat)
 
     // A loop that has failed waits out its back-off (here: for ever) ...
     int odpovedi = 0;
-    DlouhyDotaz d({.tempoMs = 50, .odklad = [](int) { return 3600 * 1000; }},
-                  [](QNetworkAccessManager *kl, bool) { return Chat::_get(QStringLiteral("/kolo"), Chat::Token::Bez, kl); },
-                  [&](const Odpoved &) {
-                      ++odpovedi;
-                      return DlouhyDotaz::Krok::dal();
-                  });
+    DlouhyDotaz d(
+        tempo(50, [](int) { return 3600 * 1000; }),
+        [](QNetworkAccessManager *kl, bool) { return Chat::_get(QStringLiteral("/kolo"), Chat::Token::Bez, kl); },
+        [&](const Odpoved &) {
+            ++odpovedi;
+            return DlouhyDotaz::Krok::dal();
+        });
     QSignalSpy pauzy(&d, &DlouhyDotaz::pozastaveno);
     d.start();
     ASSERT_TRUE(pockejNa([&] { return d.chyby() >= 1 && pauzy.size() >= 1; }));
