@@ -10,6 +10,7 @@
 #include "hodiny.h"
 #include "log.h"
 #include "mistnosti.h"
+#include "pratele.h"
 #include "prehledy.h"
 #include "qr.h"
 #include "seed.h"
@@ -59,7 +60,8 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       hodnoceni_(std::make_unique<Hodnoceni>(*brana_, *sklad_, *hodiny_, *ucty_, *zapasy_)),
       chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, volby.drzetS)),
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
-      hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby))
+      hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby)),
+      pratele_(std::make_unique<Pratele>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_))
 {
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
         zaloguj(QStringLiteral("demo community seeded"));
@@ -70,6 +72,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
         boti_->napojChat([this](qint64 mistnost, const QString &cislo, const QString &text) {
             chat_->napis(mistnost, cislo, text);
         });
+        boti_->napojPratele(*pratele_);
     }
     if (!volby_.devKlic.isEmpty())
         registrujDev();

@@ -16,6 +16,7 @@ class Fronta;
 class Hlas;
 class Hodnoceni;
 class Mistnosti;
+class Pratele;
 class Hodiny;
 class Prehledy;
 class Sklad;
@@ -46,6 +47,7 @@ public:
     Chat &chat() { return *chat_; }
     Mistnosti &mistnosti() { return *mistnosti_; }
     Hlas &hlas() { return *hlas_; }
+    Pratele &pratele() { return *pratele_; }
     const Volby &volby() const { return volby_; }
 
     static QString vychoziDb();
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Prehledy> prehledy_;
     std::unique_ptr<Hlas> hlas_;
+    std::unique_ptr<Pratele> pratele_;
     std::unique_ptr<Boti> boti_;
     QTimer udrzba_;
     quint16 port_ = 0;
