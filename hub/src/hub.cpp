@@ -3,6 +3,8 @@
 #include "brana.h"
 #include "cekarna.h"
 #include "chat.h"
+#include "deni.h"
+#include "duely.h"
 #include "email.h"
 #include "fronta.h"
 #include "hlas.h"
@@ -17,6 +19,7 @@
 #include "sklad.h"
 #include "ucty.h"
 #include "udalosti.h"
+#include "vyzvy.h"
 #include "web.h"
 #include "zapasy.h"
 
@@ -61,7 +64,10 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, volby.drzetS)),
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
       hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby)),
-      pratele_(std::make_unique<Pratele>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_))
+      pratele_(std::make_unique<Pratele>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_)),
+      vyzvy_(std::make_unique<Vyzvy>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_)),
+      deni_(std::make_unique<Deni>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_)),
+      duely_(std::make_unique<Duely>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_, *deni_))
 {
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
         zaloguj(QStringLiteral("demo community seeded"));
@@ -73,6 +79,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
             chat_->napis(mistnost, cislo, text);
         });
         boti_->napojPratele(*pratele_);
+        boti_->napojVyzvy(*vyzvy_, *duely_);
     }
     if (!volby_.devKlic.isEmpty())
         registrujDev();

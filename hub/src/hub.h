@@ -10,6 +10,8 @@ namespace hub {
 class Boti;
 class Brana;
 class Cekarna;
+class Deni;
+class Duely;
 class Chat;
 class EmailPrihlaseni;
 class Fronta;
@@ -22,6 +24,7 @@ class Prehledy;
 class Sklad;
 class Ucty;
 class Udalosti;
+class Vyzvy;
 class Web;
 class Zapasy;
 
@@ -48,6 +51,8 @@ public:
     Mistnosti &mistnosti() { return *mistnosti_; }
     Hlas &hlas() { return *hlas_; }
     Pratele &pratele() { return *pratele_; }
+    Duely &duely() { return *duely_; }
+    Deni &deni() { return *deni_; }
     const Volby &volby() const { return volby_; }
 
     static QString vychoziDb();
@@ -73,6 +78,9 @@ private:
     std::unique_ptr<Prehledy> prehledy_;
     std::unique_ptr<Hlas> hlas_;
     std::unique_ptr<Pratele> pratele_;
+    std::unique_ptr<Vyzvy> vyzvy_;
+    std::unique_ptr<Deni> deni_;
+    std::unique_ptr<Duely> duely_;
     std::unique_ptr<Boti> boti_;
     QTimer udrzba_;
     quint16 port_ = 0;
