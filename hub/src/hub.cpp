@@ -3,6 +3,8 @@
 #include "brana.h"
 #include "cekarna.h"
 #include "chat.h"
+#include "deni.h"
+#include "duely.h"
 #include "email.h"
 #include "fronta.h"
 #include "hlas.h"
@@ -10,6 +12,7 @@
 #include "hodiny.h"
 #include "log.h"
 #include "mistnosti.h"
+#include "pratele.h"
 #include "prehledy.h"
 #include "qr.h"
 #include "seed.h"
@@ -17,6 +20,7 @@
 #include "stranky.h"
 #include "ucty.h"
 #include "udalosti.h"
+#include "vyzvy.h"
 #include "web.h"
 #include "zapasy.h"
 #include "zebricky.h"
@@ -61,7 +65,11 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       hodnoceni_(std::make_unique<Hodnoceni>(*brana_, *sklad_, *hodiny_, *ucty_, *zapasy_)),
       chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, volby.drzetS)),
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
-      hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby))
+      hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby)),
+      pratele_(std::make_unique<Pratele>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_)),
+      vyzvy_(std::make_unique<Vyzvy>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_)),
+      deni_(std::make_unique<Deni>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_)),
+      duely_(std::make_unique<Duely>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_, *deni_))
 {
     zebricky_ = std::make_unique<Zebricky>(*brana_, *sklad_, *hodiny_, *ucty_);
     stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
@@ -76,6 +84,8 @@ Hub::Hub(const Volby &volby, QObject *rodic)
         boti_->napojChat([this](qint64 mistnost, const QString &cislo, const QString &text) {
             chat_->napis(mistnost, cislo, text);
         });
+        boti_->napojPratele(*pratele_);
+        boti_->napojVyzvy(*vyzvy_, *duely_);
     }
     if (!volby_.devKlic.isEmpty())
         registrujDev();

@@ -10,18 +10,22 @@ namespace hub {
 class Boti;
 class Brana;
 class Cekarna;
+class Deni;
+class Duely;
 class Chat;
 class EmailPrihlaseni;
 class Fronta;
 class Hlas;
 class Hodnoceni;
 class Mistnosti;
+class Pratele;
 class Hodiny;
 class Prehledy;
 class Sklad;
 class Stranky;
 class Ucty;
 class Udalosti;
+class Vyzvy;
 class Web;
 class Zapasy;
 class Zebricky;
@@ -48,6 +52,9 @@ public:
     Chat &chat() { return *chat_; }
     Mistnosti &mistnosti() { return *mistnosti_; }
     Hlas &hlas() { return *hlas_; }
+    Pratele &pratele() { return *pratele_; }
+    Duely &duely() { return *duely_; }
+    Deni &deni() { return *deni_; }
     const Volby &volby() const { return volby_; }
 
     static QString vychoziDb();
@@ -72,6 +79,10 @@ private:
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Prehledy> prehledy_;
     std::unique_ptr<Hlas> hlas_;
+    std::unique_ptr<Pratele> pratele_;
+    std::unique_ptr<Vyzvy> vyzvy_;
+    std::unique_ptr<Deni> deni_;
+    std::unique_ptr<Duely> duely_;
     std::unique_ptr<Boti> boti_;
     std::unique_ptr<Zebricky> zebricky_;
     std::unique_ptr<Stranky> stranky_;
