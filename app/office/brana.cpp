@@ -127,7 +127,9 @@ QCoro::Task<QString> Brany::adresaProSezeni(QString cesta, bool okno)
     v.site = Adresy::site();
     v.jazyk = S::jazyk();
     v.okno = okno;
-    v.token = Relace::ja()->token();
+    // Signing on carries the session token in the address: only the app's own window gets it. The system
+    // browser would keep it in its history, so a page opened there is the plain one.
+    v.token = okno ? Relace::ja()->token() : QString();
     // The probe is asked only when its answer matters: a full address or a visitor never signs on.
     if (!v.token.isEmpty() && !cesta.startsWith(QLatin1String("http"))) {
         const QString token = v.token;

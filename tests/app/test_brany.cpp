@@ -142,7 +142,7 @@ TEST(OtevriBranu, BezJadraJdeDoProhlizece)
 {
     Prostredi p;
     FalesnyProhlizec prohlizec;
-    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva{404, "nic"}; });
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva{}; }); // sign-on is offered
     Relace::ja()->nastavToken(QStringLiteral("tok"));
     WebOkno::nastavJadro([] { return QString(); }); // the engine is switched off
     WebOkno::ja()->zahrej();
@@ -151,10 +151,12 @@ TEST(OtevriBranu, BezJadraJdeDoProhlizece)
 
     Brany::ja()->otevriBranu(QStringLiteral("/league/"), QStringLiteral("League"));
     ASSERT_TRUE(pockejNa([&] { return !prohlizec.otevrene.isEmpty(); }));
-    // Sign-on is not offered (404): a plain site address without the in-app marker.
+    // The browser never gets the session token: a plain site address without the in-app marker, and the
+    // sign-on probe is not even asked.
     EXPECT_EQ(prohlizec.otevrene.first().toString(), p.server.adresa() + "/league/?lang=cs");
+    EXPECT_FALSE(prohlizec.otevrene.first().toString().contains("tok"));
     EXPECT_EQ(okno.count(), 0);
-    EXPECT_EQ(p.server.pozadavkyNa("/api/sso.php").size(), 1);
+    EXPECT_EQ(p.server.pozadavkyNa("/api/sso.php").size(), 0);
 }
 
 TEST(OtevriBranu, SJadremOknoSeJmenemAPrihlasenim)
