@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
+// Delegates here read the injected modelData/index (moving them to required properties is pending).
+// qmllint disable unqualified
+
 // A player's card: the header for everybody, then the statistics for citizens or the lock panel for visitors.
 Page {
     id: strana

@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
+// Delegates here read the injected modelData/index (moving them to required properties is pending).
+// qmllint disable unqualified
+
 // The office's top three of the public leaderboard, with the way to the full leaderboards.
 SkloPanel {
     id: panel

@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
+// Delegates here read the injected modelData/index (moving them to required properties is pending).
+// qmllint disable unqualified
+
 // One line of a board: the place (gold for the first three), who (tappable with a citizen card) and the value.
 RowLayout {
     id: r

@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
+// Delegates here read the injected modelData/index (moving them to required properties is pending).
+// qmllint disable unqualified
+
 // The World tab: the leaderboards shortcut, the rooms that are open (full screen in the web window) and those
 // still being built.
 Flickable {

@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
+// Delegates here read the injected modelData/index (moving them to required properties is pending).
+// qmllint disable unqualified
+
 // The season's leaderboards: the chooser of boards, the chosen board's prizes and rows in pages of 25, the
 // season fund and how the points are counted. A player with a citizen card opens the player card.
 Page {

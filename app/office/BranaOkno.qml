@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Korvale
 
 // A page of the site inside the app: the slim bar (back, the page's name, reload, open in the browser) over the

@@ -113,7 +113,7 @@ QJsonArray Zebricky::party()
     for (const Lobby &l : vysledky(sklad_)) {
         if (l.rezim != QLatin1String("crew"))
             continue;
-        for (const QString tym : {QStringLiteral("a"), QStringLiteral("b")}) {
+        for (const QString &tym : {QStringLiteral("a"), QStringLiteral("b")}) {
             QList<const LobbyHrac *> clenove;
             for (const LobbyHrac *h : l.aktivni())
                 if (h->tym == tym)
@@ -179,7 +179,7 @@ Vystup Zebricky::zebricky(const Pozadavek &p)
     limit = std::min(limit, 100);
     const int strana = std::max(1, p.q(QStringLiteral("strana")).toInt());
     QJsonArray tabulky;
-    for (const QString k :
+    for (const QString &k :
          {QStringLiteral("scrim"), QStringLiteral("ranked"), QStringLiteral("crew"), QStringLiteral("klipy")}) {
         if (!klic.isEmpty() && k != klic)
             continue;

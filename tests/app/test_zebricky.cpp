@@ -139,7 +139,7 @@ struct Hub : CisteProstredi
                           QJsonObject{{"klic", "scrim"},
                                       {"radky", QJsonArray{QJsonObject{{"misto", "1."}, {"penize", "2 000"}}}}}}}});
             if (chyba)
-                return Odezva{500, "{}"};
+                return Odezva::json({}, 500);
             const int strana = std::max(1, z.dotaz.queryItemValue("strana").toInt());
             QJsonArray radky;
             for (int i = (strana - 1) * 25; i < vse.size() && radky.size() < 25; ++i)

@@ -276,8 +276,9 @@ TEST_F(SocialniTest, FeedTellsOfCitizensAndTakesOneVotePerMember)
     for (const QJsonValue &m : k_->get(s(QStringLiteral("/hub/mistnosti"), tb_)).json.value("mistnosti").toArray())
         EXPECT_NE(m.toObject().value(QStringLiteral("id")).toInteger(), mid);
     for (const QJsonValue &x : k_->get(s(QStringLiteral("/hub/deni?limit=40"))).json.value("deni").toArray())
-        if (x.toObject().value(QStringLiteral("id")).toInteger() == id)
+        if (x.toObject().value(QStringLiteral("id")).toInteger() == id) {
             EXPECT_EQ(x.toObject().value(QStringLiteral("komentaru")).toInt(), 1);
+        }
 }
 
 class SocialniBotiTest : public SocialniTest
