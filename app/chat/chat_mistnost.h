@@ -1,6 +1,8 @@
 #pragma once
-// One open chat room: its own copy of the messages, kept live by a long-poll on the room and merged by id, the
-// first load, sending text and marking read. Screens show it; several may be open at once (dock, lobby).
+// One open chat room: its messages (held once, in the room's list model), kept live by a long-poll on the room
+// and merged by id, the first load, sending text and marking read. A reply bringing many messages (the first
+// load, the refresh after a quiet period) is read and compared with the list on a worker thread; the UI thread
+// only applies the changed rows. Screens show it; several may be open at once (dock, lobby).
 #include "../core/dlouhy_dotaz.h"
 #include "chat_api.h"
 #include "chat_model.h"
@@ -10,8 +12,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
-// Merges received messages into a list by id: a received message replaces the one with the same id (keeping the
-// first translation obtained earlier); the result is sorted by id.
+// Merges received messages into an id-sorted list by id: a received message replaces the one with the same id
+// (keeping the first translation obtained earlier); the result is sorted by id.
 QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &prijate);
 
 // The snackbar text for the effect outcome of a send ("" when the send carried no effect).
@@ -34,14 +36,23 @@ class MistnostStav : public QObject
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
     Q_PROPERTY(QString chyba READ chyba NOTIFY zmena)
     Q_PROPERTY(bool posilam READ posilam NOTIFY zmena)
-    Q_PROPERTY(int pocet READ pocet NOTIFY zmena)
-    Q_PROPERTY(QString pripnutaText READ pripnutaText NOTIFY zmena)
+    Q_PROPERTY(int pocet READ pocet NOTIFY zpravyZmeneny)
+    Q_PROPERTY(QString pripnutaText READ pripnutaText NOTIFY zpravyZmeneny)
     Q_PROPERTY(int odpovedNa READ odpovedNaQml NOTIFY zmena)
     Q_PROPERTY(QString odpovedNaText READ odpovedNaText NOTIFY zmena)
     Q_PROPERTY(bool autoPreklad READ autoPreklad NOTIFY zmena)
     Q_PROPERTY(ZpravyModel *model READ model CONSTANT)
 
 public:
+    // A reply's messages made ready for the list: the merge plan, the reply's cursor and how many entries its
+    // list had (unreadable ones too).
+    struct Davka
+    {
+        ZpravyModel::Plan plan;
+        std::optional<qint64> dalsiOd;
+        qsizetype prijato = 0;
+    };
+
     explicit MistnostStav(QObject *parent = nullptr);
     ~MistnostStav() override;
 
@@ -63,8 +74,8 @@ public:
     bool nacteno() const { return m_nacteno; }
     QString chyba() const { return m_chyba; }
     bool posilam() const { return m_posilam; }
-    int pocet() const { return int(m_zpravy.size()); }
-    const QList<Zprava> &zpravy() const { return m_zpravy; }
+    int pocet() const { return int(m_model.zpravy().size()); }
+    const QList<Zprava> &zpravy() const { return m_model.zpravy(); }
     const QList<Clen> &clenove() const { return m_clenove; }
     ZpravyModel *model() { return &m_model; }
     QString pripnutaText() const;
@@ -85,8 +96,11 @@ public:
     Q_INVOKABLE void akce(int id, const QString &akce, const QString &emoji = {}, const QString &duvod = {});
     Q_INVOKABLE void prelozZpravu(int id);
     Q_INVOKABLE void prepniAutoPreklad();
-    // Takes a reply's messages over: merged by id, the cursor moved forward only, the list updated by rows.
+    // Takes a reply's messages over on this thread: merged by id, the cursor moved forward only, the list
+    // updated by rows.
     void prevezmi(const QJsonObject &odpoved, bool celek);
+    // The whole room again (od 0), as after a message action; read off the UI thread when it is large.
+    QCoro::Task<> obnov();
     static QStringList fraze();
     Q_INVOKABLE static QVariantList frazeQml();
     void zastav();
@@ -95,6 +109,7 @@ signals:
     void mistnostChanged();
     void infoChanged();
     void zmena();
+    void zpravyZmeneny(); // messages were taken over (the list model tells which rows)
     void odeslano(); // the text went out: clear the field
     void zprava(const QString &text); // a short message for the member
 
@@ -103,11 +118,15 @@ private:
     QCoro::Task<Odpoved> dotaz(QNetworkAccessManager *klient);
     DlouhyDotaz::Krok zeSmycky(const Odpoved &o);
     QCoro::Task<> dotahni();
-    QCoro::Task<> obnov();
+    // A reply's messages read and planned into the list: here for a few, on a worker thread for many (which
+    // then also frees the reply); none when the room was stopped or changed during the wait.
+    // With `doPrazdneho` the plan is made for an empty list (the reply replaces the list).
+    QCoro::Task<std::optional<Davka>> precti(QJsonObject odpoved, bool doPrazdneho = false);
+    Davka prectiHned(const QJsonObject &odpoved, bool doPrazdneho = false) const;
+    void prevezmiDavku(Davka davka);
     QCoro::Task<> nactiCleny();
     QCoro::Task<> odesli(ZpravaVen z, bool text);
     QCoro::Task<> prekladej(qint64 id, bool rucne);
-    void nahradZpravy(QList<Zprava> nove);
     void oznacPrectene();
     void nactiAutoPreklad();
     void doplnPreklady();
@@ -115,7 +134,6 @@ private:
 
     qint64 m_mistnost = 0;
     QString m_nazevZadany, m_typZadany;
-    QList<Zprava> m_zpravy;
     QList<Clen> m_clenove;
     bool m_clenoveNacteni = false;
     ZpravyModel m_model;
@@ -132,5 +150,7 @@ private:
     // back, i.e. the hub started afresh) a whole reload.
     bool m_obnovit = false;
     bool m_hubZnovu = false;
+    // The messages of the loop's last answer, read while the request's round ran; taken by the answer's handler.
+    std::optional<Davka> m_davkaSmycky;
     DlouhyDotaz m_smycka;
 };

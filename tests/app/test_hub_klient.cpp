@@ -198,3 +198,60 @@ TEST(DlouhyDotaz, OdmitnutaRelaceSmyckuZastaviAOverenaRozjede)
     EXPECT_EQ(h.profilu(), 1);
     EXPECT_TRUE(Ja::obcan());
 }
+
+TEST(HubKlient, NedostupnyHubAJehoNavrat)
+{
+    CisteProstredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.cesta == "/hub/drz") {
+            Odezva drz;
+            drz.bezOdpovedi = true;
+            return drz;
+        }
+        return Odezva::json({{"ok", true}});
+    });
+    HubKlient *klient = Relace::ja()->klient();
+    QSignalSpy obnoveno(klient, &HubKlient::obnoveno);
+
+    // Our own time-out says nothing about the hub.
+    EXPECT_TRUE(pockej(HubKlient::get(QStringLiteral("/drz"), HubKlient::Token::Bez, 200)).selhalo());
+    EXPECT_TRUE(klient->dostupny());
+    EXPECT_FALSE(Navigace::ja()->offline());
+
+    // Nobody listens: the hub is unreachable, and the strip says so.
+    Konfigurace k;
+    k.hub = CisteProstredi::mrtvaAdresa() + "/hub";
+    Adresy::nastav(k);
+    EXPECT_TRUE(pockej(Hub::_get(QStringLiteral("/fronta"))).selhalo());
+    EXPECT_FALSE(klient->dostupny());
+    EXPECT_TRUE(Navigace::ja()->offline());
+
+    // A loop that has failed waits out its back-off (here: for ever) ...
+    int odpovedi = 0;
+    DlouhyDotaz d({.tempoMs = 50, .odklad = [](int) { return 3600 * 1000; }},
+                  [](QNetworkAccessManager *kl, bool) { return Chat::_get(QStringLiteral("/kolo"), Chat::Token::Bez, kl); },
+                  [&](const Odpoved &) {
+                      ++odpovedi;
+                      return DlouhyDotaz::Krok::dal();
+                  });
+    QSignalSpy pauzy(&d, &DlouhyDotaz::pozastaveno);
+    d.start();
+    ASSERT_TRUE(pockejNa([&] { return d.chyby() >= 1 && pauzy.size() >= 1; }));
+    EXPECT_EQ(odpovedi, 0);
+
+    // ... until the hub answers again: one signal, no strip, and the loop tries at once.
+    k.hub = p.server.adresa() + "/hub";
+    Adresy::nastav(k);
+    EXPECT_TRUE(pockej(Hub::_get(QStringLiteral("/fronta"))).ok());
+    EXPECT_TRUE(klient->dostupny());
+    EXPECT_FALSE(Navigace::ja()->offline());
+    EXPECT_EQ(obnoveno.size(), 1);
+    EXPECT_TRUE(pockejNa([&] { return odpovedi >= 1; }));
+    d.stop();
+
+    // An answer that refuses is still an answer: the hub is there.
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", false}}, 500); });
+    pockej(Hub::_get(QStringLiteral("/fronta")));
+    EXPECT_TRUE(klient->dostupny());
+    EXPECT_EQ(obnoveno.size(), 1);
+}
