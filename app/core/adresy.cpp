@@ -26,10 +26,9 @@ const Volba kVolby[] = {
     {"--profile", "KORVALE_PROFILE", &Konfigurace::profil},
 };
 
-
 // The addresses not given follow the site's (or, with only a hub given, the hub's origin), so pointing the app
 // at another site never leaves one of them on the built-in local hub.
-void doplnOdvozene(Konfigurace &k, const QSet<QString Konfigurace::*> &dane)
+void doplnOdvozene(Konfigurace &k, const QList<QString Konfigurace::*> &dane)
 {
     QString zaklad;
     if (dane.contains(&Konfigurace::site)) {
@@ -57,12 +56,12 @@ void doplnOdvozene(Konfigurace &k, const QSet<QString Konfigurace::*> &dane)
 Konfigurace Konfigurace::zArgumentu(const QStringList &argumenty, const QProcessEnvironment &prostredi)
 {
     Konfigurace k;
-    QSet<QString Konfigurace::*> dane;
+    QList<QString Konfigurace::*> dane;
     for (const Volba &v : kVolby) {
         const QString hodnota = prostredi.value(QLatin1String(v.promenna));
         if (!hodnota.isEmpty()) {
             k.*(v.pole) = hodnota;
-            dane.insert(v.pole);
+            dane.append(v.pole);
         }
     }
     for (int i = 1; i < argumenty.size(); ++i) {
@@ -86,7 +85,7 @@ Konfigurace Konfigurace::zArgumentu(const QStringList &argumenty, const QProcess
                 poznano = true;
             }
             if (poznano)
-                dane.insert(v.pole);
+                dane.append(v.pole);
             if (poznano)
                 break;
         }
