@@ -53,6 +53,8 @@ int main(int argc, char **argv)
         {"svet_desktop", true, true, "kolejnice6", 1280, 800},
         {"liga_telefon", true, true, "TabLeague", 420, 900},
         {"zebricky_telefon", true, false, "ZebrickyObrazovka", 420, 900},
+        {"pratele_telefon", true, true, "cil4", 420, 900},
+        {"pratele_desktop", true, true, "kolejnice4", 1280, 800},
     };
     for (const Snimek &s : snimky) {
         S::nastavJazykZvolen(s.jazyk);
