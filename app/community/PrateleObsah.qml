@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -35,7 +34,7 @@ Flickable {
 
         ZlatyText {
             text: qsTr("pratele_titul")
-            font.pixelSize: 26
+            velikost: 26
         }
         CoJak { co: qsTr("pratele_co"); jak: qsTr("pratele_jak") }
         ProObcany {
@@ -64,14 +63,14 @@ Flickable {
                 SkupinaPratel {
                     titul: qsTr("pratele"); prazdno: qsTr("pratele_prazdno"); radky: stav.pratele
                     radek: Component {
-                        RadekPritele { stav: stav; onMenu: (cislo, jmeno) => { menu.cislo = cislo; menu.jmeno = jmeno; menu.open() } }
+                        RadekPritele { stav: obsah.stav; onMenu: (cislo, jmeno) => { menuPritele.cislo = cislo; menuPritele.jmeno = jmeno; menuPritele.open() } }
                     }
                 }
                 SkupinaPratel {
                     titul: qsTr("zadosti_prichozi"); prazdno: qsTr("pratele_zadna_zadost"); radky: stav.prichozi
                     radek: Component {
                         RadekJmena {
-                            stav: stav
+                            stav: obsah.stav
                             tlacitka: [{ klic: "prijmout", akce: "prijmout" }, { klic: "odmitnout", akce: "odmitnout", tlumene: true }]
                         }
                     }
@@ -80,24 +79,24 @@ Flickable {
                     titul: qsTr("zadosti_odchozi"); prazdno: qsTr("pratele_zadna_zadost"); radky: stav.odchozi
                     radek: Component {
                         RadekJmena {
-                            stav: stav; poznamka: qsTr("ceka")
+                            stav: obsah.stav; poznamka: qsTr("ceka")
                             tlacitka: [{ klic: "zrusit_zadost", akce: "zrusit", tlumene: true }]
                         }
                     }
                 }
                 SkupinaPratel {
                     titul: qsTr("vyzvy_prijate"); prazdno: qsTr("vyzvy_zadne"); radky: stav.vyzvyPrijate
-                    radek: Component { RadekVyzvy { stav: stav } }
+                    radek: Component { RadekVyzvy { stav: obsah.stav } }
                 }
                 SkupinaPratel {
                     titul: qsTr("vyzvy_odeslane"); prazdno: qsTr("vyzvy_zadne"); radky: stav.vyzvyOdeslane
-                    radek: Component { RadekVyzvy { stav: stav } }
+                    radek: Component { RadekVyzvy { stav: obsah.stav } }
                 }
                 SkupinaPratel {
                     titul: qsTr("blokovani"); prazdno: qsTr("pratele_nikdo_blokovany"); radky: stav.blokovani
                     posledni: true
                     radek: Component {
-                        RadekJmena { stav: stav; tlacitka: [{ klic: "odblokovat", akce: "odblok" }] }
+                        RadekJmena { stav: obsah.stav; tlacitka: [{ klic: "odblokovat", akce: "odblok" }] }
                     }
                 }
             }
@@ -118,13 +117,13 @@ Flickable {
         }
     }
 
-    PridatPriteleDialog { id: pridatDialog; stav: stav }
-    VyzvaDialog { id: vyzvaDialog; stav: stav }
-    KartaZapasuDialog { id: kartaDialog; stav: stav }
+    PridatPriteleDialog { id: pridatDialog; stav: obsah.stav }
+    VyzvaDialog { id: vyzvaDialog; stav: obsah.stav }
+    KartaZapasuDialog { id: kartaDialog; stav: obsah.stav }
     MenuPritele {
-        id: menu
-        onVyzvi: { vyzvaDialog.cislo = menu.cislo; vyzvaDialog.jmeno = menu.jmeno; vyzvaDialog.open() }
-        onZablokuj: stav.proved(menu.cislo, "blok")
-        onOdeber: stav.proved(menu.cislo, "zrusit")
+        id: menuPritele
+        onVyzvi: { vyzvaDialog.cislo = menuPritele.cislo; vyzvaDialog.jmeno = menuPritele.jmeno; vyzvaDialog.open() }
+        onZablokuj: stav.proved(menuPritele.cislo, "blok")
+        onOdeber: stav.proved(menuPritele.cislo, "zrusit")
     }
 }

@@ -10,7 +10,7 @@ ItemDelegate {
     property var radek: ({})
     property PrateleStav stav
     signal menu(string cislo, string jmeno)
-    objectName: "pritel_" + (radek.cislo || "")
+    objectName: "pritel_" + (radek.radek.cislo || "")
     implicitHeight: 48
     padding: 0
     onPressAndHold: radek.menu(radek.radek.cislo, radek.radek.jmeno)

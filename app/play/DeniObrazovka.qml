@@ -21,7 +21,7 @@ Page {
                     obrazovka.StackView.view.pop()
             }
         }
-        ZlatyText { Layout.fillWidth: true; text: qsTr("deni_titul"); font.pixelSize: 20 }
+        ZlatyText { Layout.fillWidth: true; text: qsTr("deni_titul"); velikost: 20 }
     }
     Flickable {
         anchors.fill: parent

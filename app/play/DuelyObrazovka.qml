@@ -27,7 +27,7 @@ Page {
         ZlatyText {
             Layout.fillWidth: true
             text: qsTr("duel_titul")
-            font.pixelSize: 22
+            velikost: 22
         }
     }
     DuelyPanel { anchors.fill: parent }

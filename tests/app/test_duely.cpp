@@ -162,6 +162,7 @@ class DuelySHubem : public ::testing::Test
 protected:
     MistniHub hub{QStringList{"--bot-pace", "8"}};
     CisteProstredi p;
+    ZachytZprav zpravy;
     void SetUp() override
     {
         ASSERT_FALSE(hub.adresa.isEmpty());
@@ -266,7 +267,7 @@ TEST_F(DuelySHubem, AThumbOnAFeedEntry)
     ASSERT_TRUE(okno);
     DeniStav *s = nullptr;
     ASSERT_TRUE(pockejNa([&] {
-        s = okno->contentItem()->findChild<DeniStav *>();
+        s = okno->findChild<DeniStav *>();
         return s && s->stav() == 1 && !s->radky().isEmpty();
     }));
     const qint64 id = s->radky()[0].toMap().value("id").toLongLong();

@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrlQuery>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -150,6 +151,7 @@ TEST(PrateleNavrhy, OneCharacterSendsNothingAndStaleRepliesAreDropped)
 TEST(PrateleAkce, ToastsAndReload)
 {
     CisteProstredi prostredi;
+    ZachytZprav zpravy;
     Relace::ja()->nastavToken("tok");
     QJsonObject odpovedVyzvy{{"ok", true}};
     prostredi.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
@@ -189,11 +191,10 @@ TEST(PrateleSHubem, FriendByPartOfANameThenA3v3ChallengeWithItsPin)
     CisteProstredi p;
     hub.nastavAdresy();
     S::nastavJazykZvolen(true);
+    ASSERT_EQ(pockej(prihlasTokenem(QUrlQuery(QUrl(hub.odkaz)).queryItemValue("t"))), "");
+    ASSERT_TRUE(Ja::obcan());
+    KvAppStav::ja()->nastavStart(true, true);
     OknoAplikace o(420, 820);
-    KvAppStav::ja()->nastavStart(true, false);
-    KvAppStav::ja()->zpracujOdkaz(QUrl(hub.odkaz));
-    ASSERT_TRUE(pockejNa([&] { return Ja::obcan() && (o.najdi("domov") || o.najdi("uvitani")); }));
-    ASSERT_TRUE(pockejNa([&] { return o.najdi("domov") || o.klikni("preskocit"); }));
     ASSERT_TRUE(pockejNa([&] { return o.najdi("domov") != nullptr; }));
     QTest::qWait(300);
     ASSERT_TRUE(o.klikni("cil4"));
@@ -216,16 +217,16 @@ TEST(PrateleSHubem, FriendByPartOfANameThenA3v3ChallengeWithItsPin)
     ASSERT_TRUE(o.klikni("poslatZadost"));
 
     // The simulated member accepts: he is a friend, with his activity.
+    int kolo = 0;
     ASSERT_TRUE(pockejNa(
         [&] {
             QQuickItem *tab = o.najdi("prateleObsah");
-            if (tab)
+            if (tab && ++kolo % 30 == 0) // ask again every 300 ms
                 QMetaObject::invokeMethod(tab->property("stav").value<QObject *>(), "nacti");
-            QTest::qWait(300);
             return o.najdi("pritel_" + cislo) != nullptr;
         },
         20000))
-        << "the friend never appeared";
+        << "the friend never appeared: " << hub.stranka("/hub/pratele?t=" + Relace::ja()->token()).toStdString();
     QQuickItem *akt = OknoAplikace::najdiV(o.najdi("pritel_" + cislo), "aktivita");
     ASSERT_TRUE(akt);
     EXPECT_EQ(akt->property("text").toString(), S::t("akt_ted_tady"));
@@ -239,8 +240,8 @@ TEST(PrateleSHubem, FriendByPartOfANameThenA3v3ChallengeWithItsPin)
     QObject *stav = o.najdi("prateleObsah")->property("stav").value<QObject *>();
     ASSERT_TRUE(pockejNa(
         [&] {
-            QMetaObject::invokeMethod(stav, "nacti");
-            QTest::qWait(300);
+            if (++kolo % 30 == 0)
+                QMetaObject::invokeMethod(stav, "nacti");
             const QVariantList odeslane = stav->property("vyzvyOdeslane").toList();
             return !odeslane.isEmpty() && odeslane[0].toMap().value("prijato").toBool();
         },
