@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -32,15 +33,11 @@ Drawer {
         }
         Repeater {
             model: [{ klic: "vyzvi", akce: 0 }, { klic: "zablokovat", akce: 1, cervena: true }, { klic: "odebrat", akce: 2 }]
-            ItemDelegate {
+            PolozkaMenu {
                 required property var modelData
                 objectName: "menu_" + modelData.klic
-                Layout.fillWidth: true
-                contentItem: Label {
-                    textFormat: Text.PlainText
-                    text: qsTr(parent.modelData.klic)
-                    color: parent.modelData.cervena === true ? Tema.chyba : Tema.text
-                }
+                text: qsTr(modelData.klic)
+                cervena: modelData.cervena === true
                 onClicked: {
                     menu.close()
                     if (modelData.akce === 0) menu.vyzvi()

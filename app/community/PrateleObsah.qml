@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -62,14 +63,24 @@ Flickable {
                 spacing: 0
                 SkupinaPratel {
                     titul: qsTr("pratele"); prazdno: qsTr("pratele_prazdno"); radky: stav.pratele
-                    radek: Component {
-                        RadekPritele { stav: obsah.stav; onMenu: (cislo, jmeno) => { menuPritele.cislo = cislo; menuPritele.jmeno = jmeno; menuPritele.open() } }
+                    Repeater {
+                        model: stav.pratele
+                        RadekPritele {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            radek: modelData
+                            stav: obsah.stav; onMenu: (cislo, jmeno) => { menuPritele.cislo = cislo; menuPritele.jmeno = jmeno; menuPritele.open() }
+                        }
                     }
                 }
                 SkupinaPratel {
                     titul: qsTr("zadosti_prichozi"); prazdno: qsTr("pratele_zadna_zadost"); radky: stav.prichozi
-                    radek: Component {
+                    Repeater {
+                        model: stav.prichozi
                         RadekJmena {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            radek: modelData
                             stav: obsah.stav
                             tlacitka: [{ klic: "prijmout", akce: "prijmout" }, { klic: "odmitnout", akce: "odmitnout", tlumene: true }]
                         }
@@ -77,8 +88,12 @@ Flickable {
                 }
                 SkupinaPratel {
                     titul: qsTr("zadosti_odchozi"); prazdno: qsTr("pratele_zadna_zadost"); radky: stav.odchozi
-                    radek: Component {
+                    Repeater {
+                        model: stav.odchozi
                         RadekJmena {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            radek: modelData
                             stav: obsah.stav; poznamka: qsTr("ceka")
                             tlacitka: [{ klic: "zrusit_zadost", akce: "zrusit", tlumene: true }]
                         }
@@ -86,17 +101,40 @@ Flickable {
                 }
                 SkupinaPratel {
                     titul: qsTr("vyzvy_prijate"); prazdno: qsTr("vyzvy_zadne"); radky: stav.vyzvyPrijate
-                    radek: Component { RadekVyzvy { stav: obsah.stav } }
+                    Repeater {
+                        model: stav.vyzvyPrijate
+                        RadekVyzvy {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            radek: modelData
+                            stav: obsah.stav
+                        }
+                    }
                 }
                 SkupinaPratel {
                     titul: qsTr("vyzvy_odeslane"); prazdno: qsTr("vyzvy_zadne"); radky: stav.vyzvyOdeslane
-                    radek: Component { RadekVyzvy { stav: obsah.stav } }
+                    Repeater {
+                        model: stav.vyzvyOdeslane
+                        RadekVyzvy {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            radek: modelData
+                            stav: obsah.stav
+                        }
+                    }
                 }
                 SkupinaPratel {
                     titul: qsTr("blokovani"); prazdno: qsTr("pratele_nikdo_blokovany"); radky: stav.blokovani
                     posledni: true
-                    radek: Component {
-                        RadekJmena { stav: obsah.stav; tlacitka: [{ klic: "odblokovat", akce: "odblok" }] }
+                    Repeater {
+                        model: stav.blokovani
+                        RadekJmena {
+                            required property var modelData
+                            Layout.fillWidth: true
+                            radek: modelData
+                            stav: obsah.stav
+                            tlacitka: [{ klic: "odblokovat", akce: "odblok" }]
+                        }
                     }
                 }
             }

@@ -24,7 +24,8 @@ Dialog {
         dialog.stav.posliZadost(text)
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 8
         TextField {
             id: pole
@@ -44,7 +45,7 @@ Dialog {
                     required property var modelData
                     objectName: "navrh_" + modelData.jmeno
                     implicitHeight: 32
-                    implicitWidth: radekChipu.implicitWidth + 20
+                    implicitWidth: contentItem.implicitWidth + 20
                     Accessible.name: modelData.jmeno
                     onClicked: {
                         if (modelData.cislo === "") {
@@ -56,7 +57,6 @@ Dialog {
                     }
                     background: Rectangle { radius: 16; color: "transparent"; border.color: Tema.okraj }
                     contentItem: Row {
-                        id: radekChipu
                         spacing: 6
                         leftPadding: 10
                         Label { textFormat: Text.PlainText; text: chip.modelData.jmeno; color: Tema.text; anchors.verticalCenter: parent.verticalCenter }

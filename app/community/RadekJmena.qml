@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -5,38 +6,38 @@ import Korvale
 
 // A request or a block: the name, an optional note, and the buttons that run friend actions on that member.
 RowLayout {
-    id: radek
+    id: koren
     property var radek: ({})
     property PrateleStav stav
     property string poznamka
     property var tlacitka: []
     implicitHeight: 44
     spacing: 8
-    Iniciala { jmeno: radek.radek.jmeno || ""; velikost: 28 }
+    Iniciala { jmeno: koren.radek.jmeno || ""; velikost: 28 }
     Label {
         Layout.fillWidth: true
         textFormat: Text.PlainText
-        text: radek.radek.jmeno || ""
+        text: koren.radek.jmeno || ""
         color: Tema.text
         elide: Text.ElideRight
     }
     Label {
-        visible: radek.poznamka !== ""
+        visible: koren.poznamka !== ""
         textFormat: Text.PlainText
-        text: radek.poznamka
+        text: koren.poznamka
         color: Tema.textTlumeny
         font.pixelSize: 11
     }
     Repeater {
-        model: radek.tlacitka
+        model: koren.tlacitka
         Button {
             required property var modelData
-            objectName: modelData.akce + "_" + (radek.radek.cislo || "")
+            objectName: modelData.akce + "_" + (koren.radek.cislo || "")
             text: qsTr(modelData.klic)
             flat: modelData.tlumene === true
-            enabled: radek.stav && !radek.stav.pracuje
+            enabled: koren.stav && !koren.stav.pracuje
             Accessible.name: text
-            onClicked: radek.stav.proved(radek.radek.cislo, modelData.akce)
+            onClicked: koren.stav.proved(koren.radek.cislo, modelData.akce)
         }
     }
 }

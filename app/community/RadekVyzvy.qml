@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,7 +7,7 @@ import Korvale
 // A match challenge: the other side and the size, then the answer buttons, the PIN button or the state line;
 // the challenger's message and, while it waits, when it lapses.
 ColumnLayout {
-    id: radek
+    id: koren
     property var radek: ({})
     property PrateleStav stav
     spacing: 2
@@ -17,52 +18,52 @@ ColumnLayout {
         Label {
             Layout.fillWidth: true
             textFormat: Text.PlainText
-            text: radek.radek.nadpis || ""
+            text: koren.radek.nadpis || ""
             color: Tema.text
             elide: Text.ElideRight
         }
         Button {
-            visible: radek.radek.odpovedet === true
-            objectName: "prijmoutVyzvu_" + radek.radek.id
+            visible: koren.radek.odpovedet === true
+            objectName: "prijmoutVyzvu_" + koren.radek.id
             text: qsTr("prijmout")
-            enabled: !radek.stav.pracuje
-            onClicked: radek.stav.odpovedVyzva(radek.radek.id, "prijmout")
+            enabled: !koren.stav.pracuje
+            onClicked: koren.stav.odpovedVyzva(koren.radek.id, "prijmout")
         }
         Button {
-            visible: radek.radek.odpovedet === true
-            objectName: "odmitnoutVyzvu_" + radek.radek.id
+            visible: koren.radek.odpovedet === true
+            objectName: "odmitnoutVyzvu_" + koren.radek.id
             text: qsTr("odmitnout")
             flat: true
-            enabled: !radek.stav.pracuje
-            onClicked: radek.stav.odpovedVyzva(radek.radek.id, "odmitnout")
+            enabled: !koren.stav.pracuje
+            onClicked: koren.stav.odpovedVyzva(koren.radek.id, "odmitnout")
         }
         Button {
-            visible: radek.radek.prijato === true
-            objectName: "pinVyzvy_" + radek.radek.id
+            visible: koren.radek.prijato === true
+            objectName: "pinVyzvy_" + koren.radek.id
             text: qsTr("vyzva_zobrazit_pin")
-            onClicked: radek.stav.zobrazKartu(radek.radek.karta, "")
+            onClicked: koren.stav.zobrazKartu(koren.radek.karta, "")
         }
         Label {
-            visible: (radek.radek.popis || "") !== ""
+            visible: (koren.radek.popis || "") !== ""
             textFormat: Text.PlainText
-            text: radek.radek.popis || ""
+            text: koren.radek.popis || ""
             color: Tema.textTlumeny
             font.pixelSize: 11
         }
     }
     Label {
-        visible: (radek.radek.vzkaz || "") !== ""
+        visible: (koren.radek.vzkaz || "") !== ""
         Layout.fillWidth: true
         textFormat: Text.PlainText
-        text: "“" + (radek.radek.vzkaz || "") + "”"
+        text: "“" + (koren.radek.vzkaz || "") + "”"
         font.italic: true
         color: Tema.textTlumeny
         wrapMode: Text.Wrap
     }
     Label {
-        visible: (radek.radek.vyprsi || "") !== ""
+        visible: (koren.radek.vyprsi || "") !== ""
         textFormat: Text.PlainText
-        text: radek.radek.vyprsi || ""
+        text: koren.radek.vyprsi || ""
         color: Tema.textTlumeny
         font.pixelSize: 11
     }

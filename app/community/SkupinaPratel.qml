@@ -3,13 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// One group of the friends panel: its caption with the number of rows, then the rows or the empty text.
+// One group of the friends panel: its caption with the number of rows, the empty text when there are none; the
+// rows are the children placed in it.
 ColumnLayout {
     id: skupina
     property string titul
     property string prazdno
     property var radky: []
-    property Component radek
     property bool posledni: false
     Layout.fillWidth: true
     Layout.bottomMargin: posledni ? 0 : 14
@@ -22,6 +22,7 @@ ColumnLayout {
         font.pixelSize: 12
         font.weight: Font.Bold
         font.letterSpacing: 1.2
+        font.capitalization: Font.AllUppercase
     }
     Label {
         visible: skupina.radky.length === 0
@@ -30,14 +31,5 @@ ColumnLayout {
         text: skupina.prazdno
         color: Tema.textTlumeny
         wrapMode: Text.Wrap
-    }
-    Repeater {
-        model: skupina.radky
-        delegate: Loader {
-            required property var modelData
-            Layout.fillWidth: true
-            sourceComponent: skupina.radek
-            onLoaded: item.radek = modelData
-        }
     }
 }

@@ -55,10 +55,9 @@ Item {
                             visible: volba.modelData.hodnota === 1 && ChatData.neprectenych > 0
                             radius: height / 2
                             height: 18
-                            width: Math.max(18, pocet.implicitWidth + 10)
+                            width: Math.max(18, childrenRect.width + 10)
                             color: ChatData.zminek > 0 ? "#E53935" : Tema.zlata
                             Label {
-                                id: pocet
                                 anchors.centerIn: parent
                                 textFormat: Text.PlainText
                                 text: ChatData.neprectenych

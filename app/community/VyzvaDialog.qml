@@ -27,7 +27,8 @@ Dialog {
         font.weight: Font.DemiBold
         wrapMode: Text.Wrap
     }
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 8
         Label {
             Layout.fillWidth: true

@@ -48,7 +48,7 @@ Flickable {
                     titul: qsTr("duel_vyzvat")
                     mezera: 8
                     Label { Layout.fillWidth: true; textFormat: Text.PlainText; text: qsTr("duel_vyzvat_pod"); color: Tema.textTlumeny; wrapMode: Text.Wrap }
-                    ItemDelegate {
+                    Polozka {
                         objectName: "duelSouper"
                         Layout.fillWidth: true
                         onClicked: vyber.open()

@@ -53,7 +53,7 @@ Drawer {
             Layout.preferredHeight: Math.min(330, contentHeight)
             clip: true
             model: stav.nalezeni.length > 0 ? stav.nalezeni : stav.pratele
-            delegate: ItemDelegate {
+            delegate: Polozka {
                 id: radek
                 required property var modelData
                 objectName: "souper_" + modelData.cislo

@@ -29,7 +29,7 @@ class DuelyStav : public QObject
     Q_PROPERTY(QString souper READ souper WRITE setSouper NOTIFY zmena)
     Q_PROPERTY(QString souperJmeno READ souperJmeno NOTIFY zmena)
     Q_PROPERTY(bool posilam READ posilam NOTIFY zmena)
-    Q_PROPERTY(qint64 cas READ cas NOTIFY casZmena)
+    Q_PROPERTY(double cas READ casQml NOTIFY casZmena)
 
 public:
     static constexpr int kVzkazMax = 200;
@@ -53,6 +53,7 @@ public:
     QString souperJmeno() const { return jmeno(m_souper); }
     bool posilam() const { return m_posilam; }
     qint64 cas() const { return m_cas; }
+    double casQml() const { return double(m_cas); } // QML has no 64-bit integer type
 
     Q_INVOKABLE void nacti();
     Q_INVOKABLE void vyzvat(const QString &vzkaz);

@@ -12,7 +12,7 @@ class KartaHraceStav : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString cislo READ cislo WRITE setCislo NOTIFY zmena)
     Q_PROPERTY(int stav READ stav NOTIFY zmena) // 0 loading, 1 loaded, 2 unreachable
-    Q_PROPERTY(QVariantMap staty READ staty NOTIFY zmena)
+    Q_PROPERTY(QVariant staty READ statyQml NOTIFY zmena)
     Q_PROPERTY(bool hlasuje READ hlasuje NOTIFY zmena)
     Q_PROPERTY(bool vlastni READ vlastni NOTIFY zmena) // the member's own card: thumbs inert
     Q_PROPERTY(QString zprava READ zprava NOTIFY zmena)
@@ -23,6 +23,7 @@ public:
     void setCislo(const QString &c); // loads the card
     int stav() const { return m_stav; }
     QVariantMap staty() const { return m_staty; }
+    QVariant statyQml() const { return m_staty; } // untyped in QML: keys come from the hub
     bool hlasuje() const { return m_hlasuje; }
     bool vlastni() const;
     QString zprava() const { return m_zprava; }
