@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -105,7 +106,7 @@ struct CiziUzivatel
         return ::read(roura[0], &celkem, sizeof(celkem)) == sizeof(celkem) ? celkem : -1;
     }
 
-    // Connects to the path as the other user and sends the text; true when it got through.
+    // Connects to the path as the other user and sends the text; true when the socket took the connection.
     bool posli(const QString &cesta, const QByteArray &text)
     {
         pid = ::fork();
@@ -116,9 +117,11 @@ struct CiziUzivatel
             const sockaddr_un a = adresa(cesta);
             if (::connect(fd, reinterpret_cast<const sockaddr *>(&a), sizeof(a)) != 0)
                 ::_exit(2);
-            const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+            // The instance may close a stranger's connection before the text is written: that is a refusal,
+            // not a failure to reach it (and must not end this process with SIGPIPE).
+            const ssize_t n = ::send(fd, text.constData(), size_t(text.size()), MSG_NOSIGNAL);
             ::close(fd);
-            ::_exit(ok ? 0 : 3);
+            ::_exit(n == text.size() || (n < 0 && (errno == EPIPE || errno == ECONNRESET)) ? 0 : 3);
         }
         int stav = 0;
         for (int i = 0; i < 1000; ++i) {
