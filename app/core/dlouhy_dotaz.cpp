@@ -15,9 +15,10 @@ int odkladPoChybach(int n)
 DlouhyDotaz::DlouhyDotaz(Nastaveni nastaveni, Dotaz dotaz, Prevezmi prevezmi, QObject *parent)
     : QObject(parent), m_nastaveni(std::move(nastaveni)), m_dotaz(std::move(dotaz)), m_prevezmi(std::move(prevezmi))
 {
-    // Once the hub answers again, a loop backing off after failures tries at once.
+    // Once the hub answers again, a loop backing off after failing to reach it tries at once (a loop backing off
+    // because the hub answered with a refusal keeps its pause).
     connect(Relace::ja()->klient(), &HubKlient::obnoveno, this, [this] {
-        if (m_chyby > 0 && m_pauza.bezi())
+        if (m_nedovolano && m_pauza.bezi())
             m_pauza.zrus();
     });
 }
@@ -93,6 +94,7 @@ QCoro::Task<> DlouhyDotaz::smycka(int beh)
             co_return;
 
         int pauzaMs = 0;
+        m_nedovolano = vnejsiVyprsel || o.selhalo();
         if (vnejsiVyprsel) {
             pauzaMs = m_nastaveni.odklad(m_chyby++);
             rychle = false;

@@ -78,6 +78,7 @@ private:
     Pauza m_pauza;
     int m_beh = 0;
     int m_chyby = 0;
+    bool m_nedovolano = false; // the last round did not reach the hub
     bool m_bezi = false;
     bool m_zastaveno = true;
     QMetaObject::Connection m_poOvereni;

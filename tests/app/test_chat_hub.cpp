@@ -138,7 +138,8 @@ TEST(ChatHub, MistnostNaObrazovceProtiHubu)
     ASSERT_TRUE(o.napis("Hello crew"));
     QTest::keyClick(o.okno.get(), Qt::Key_Return);
     ASSERT_TRUE(pockejNa([&] { return o.stav->pocet() == 4; }));
-    EXPECT_TRUE(o.najdi("napis")->property("text").toString().isEmpty());
+    // the message may come by the long-poll before the send's own reply clears the field
+    EXPECT_TRUE(pockejNa([&] { return o.najdi("napis")->property("text").toString().isEmpty(); }));
     const qint64 mojeId = o.stav->zpravy().constLast().id;
     const qint64 odB = posliJako(klan, tokenB, "Pin this please");
     ASSERT_GT(odB, 0);
