@@ -106,7 +106,8 @@ TEST(Program, StateSurvivesRestart)
         ProgramHubu h(argumenty);
         const quint16 port = h.port();
         ASSERT_NE(port, 0) << h.vystup().constData();
-        EXPECT_TRUE(h.vystup().contains("kv://prihlaseno?t="));
+        // the sign-in link may be written after the port line
+        EXPECT_TRUE(pockejNa([&] { return h.vystup().contains("kv://prihlaseno?t="); }, 10000));
         Klient k(QStringLiteral("http://127.0.0.1:%1").arg(port));
         token = prihlasPres(k, posta, QStringLiteral("restart@example.org"));
         ASSERT_FALSE(token.isEmpty());
