@@ -1,4 +1,5 @@
 #include "pratele_stav.h"
+#include "../core/jmena_hracu.h"
 #include "../core/adresy.h"
 #include "../core/api.h"
 #include "../core/ja.h"
@@ -181,13 +182,7 @@ QCoro::Task<> PrateleStav::nactiTask()
 QCoro::Task<> PrateleStav::nactiJmena(QStringList cisla)
 {
     QPointer<PrateleStav> self(this);
-    QSet<QString> chybi;
-    for (const QString &c : cisla)
-        if (!c.isEmpty() && !m_jmena.contains(c))
-            chybi.insert(c);
-    if (chybi.isEmpty())
-        co_return;
-    const QMap<QString, QString> jmena = co_await Hub::jmena(chybi.values());
+    const QMap<QString, QString> jmena = co_await jmenaChybejicich(cisla, m_jmena);
     if (!self || jmena.isEmpty())
         co_return;
     m_jmena.insert(jmena);

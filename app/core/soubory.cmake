@@ -17,6 +17,7 @@ list(APPEND APP_SOURCES
   core/udalost.h core/udalost.cpp
   core/dlouhy_dotaz.h core/dlouhy_dotaz.cpp
   core/hub_klient.h core/hub_klient.cpp
+  core/jmena_hracu.h
   core/prohlizec.h core/prohlizec.cpp
   core/email_prihlaseni.h core/email_prihlaseni.cpp
   core/prihlaseni_stav.h core/prihlaseni_stav.cpp

@@ -1,4 +1,5 @@
 #include "duely_stav.h"
+#include "../core/jmena_hracu.h"
 #include "hrat_api.h"
 #include "../core/api.h"
 #include "../core/ja.h"
@@ -166,13 +167,7 @@ QCoro::Task<> DuelyStav::nactiTask()
 QCoro::Task<> DuelyStav::dotahniJmena(QStringList cisla)
 {
     QPointer<DuelyStav> self(this);
-    QSet<QString> chybi;
-    for (const QString &c : cisla)
-        if (!c.isEmpty() && !m_jmena.contains(c))
-            chybi.insert(c);
-    if (chybi.isEmpty())
-        co_return;
-    const QMap<QString, QString> jmena = co_await Hub::jmena(chybi.values());
+    const QMap<QString, QString> jmena = co_await jmenaChybejicich(cisla, m_jmena);
     if (!self || jmena.isEmpty())
         co_return;
     m_jmena.insert(jmena);

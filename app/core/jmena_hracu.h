@@ -1,0 +1,20 @@
+#pragma once
+// Players' names for their KV numbers, asked only for the numbers a screen does not know yet.
+#include "api.h"
+
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <qcorotask.h>
+
+// The names of those `cisla` that `znama` lacks (one request; nothing asked when every name is known).
+inline QCoro::Task<QMap<QString, QString>> jmenaChybejicich(QStringList cisla, QMap<QString, QString> znama)
+{
+    QSet<QString> chybi;
+    for (const QString &c : cisla)
+        if (!c.isEmpty() && !znama.contains(c))
+            chybi.insert(c);
+    if (chybi.isEmpty())
+        co_return {};
+    co_return co_await Hub::jmena(chybi.values());
+}
