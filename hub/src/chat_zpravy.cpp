@@ -206,7 +206,7 @@ Vystup Chat::posli(const Pozadavek &p)
         } else {
             const int kapacita = p.pole(QStringLiteral("kapacita")).toInt();
             if (p.pole(QStringLiteral("rezim")).isEmpty() || p.pole(QStringLiteral("kdy")).toLongLong() <= 0 ||
-                kapacita < 2 || kapacita > 10)
+                kapacita < 2 || kapacita > 50)
                 return chybi("rezim, kdy, kapacita");
             extra = {{QStringLiteral("rezim"), p.pole(QStringLiteral("rezim"))},
                      {QStringLiteral("kdy"), p.pole(QStringLiteral("kdy")).toLongLong()},

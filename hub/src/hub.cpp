@@ -3,6 +3,7 @@
 #include "brana.h"
 #include "cekarna.h"
 #include "chat.h"
+#include "chat_obsah.h"
 #include "email.h"
 #include "fronta.h"
 #include "hlas.h"
@@ -14,6 +15,7 @@
 #include "qr.h"
 #include "seed.h"
 #include "sklad.h"
+#include "sprava_mistnosti.h"
 #include "ucty.h"
 #include "udalosti.h"
 #include "web.h"
@@ -58,6 +60,8 @@ Hub::Hub(const Volby &volby, QObject *rodic)
                                        volby.tempo, volby.drzetS)),
       hodnoceni_(std::make_unique<Hodnoceni>(*brana_, *sklad_, *hodiny_, *ucty_, *zapasy_)),
       chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, volby.drzetS)),
+      spravaMistnosti_(std::make_unique<SpravaMistnosti>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)),
+      obsahChatu_(std::make_unique<ObsahChatu>(*brana_)),
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
       hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby))
 {

@@ -16,6 +16,8 @@ class Fronta;
 class Hlas;
 class Hodnoceni;
 class Mistnosti;
+class ObsahChatu;
+class SpravaMistnosti;
 class Hodiny;
 class Prehledy;
 class Sklad;
@@ -45,6 +47,7 @@ public:
     Boti *boti() { return boti_.get(); }
     Chat &chat() { return *chat_; }
     Mistnosti &mistnosti() { return *mistnosti_; }
+    SpravaMistnosti &spravaMistnosti() { return *spravaMistnosti_; }
     Hlas &hlas() { return *hlas_; }
     const Volby &volby() const { return volby_; }
 
@@ -68,6 +71,8 @@ private:
     std::unique_ptr<Zapasy> zapasy_;
     std::unique_ptr<Hodnoceni> hodnoceni_;
     std::unique_ptr<Chat> chat_;
+    std::unique_ptr<SpravaMistnosti> spravaMistnosti_;
+    std::unique_ptr<ObsahChatu> obsahChatu_;
     std::unique_ptr<Prehledy> prehledy_;
     std::unique_ptr<Hlas> hlas_;
     std::unique_ptr<Boti> boti_;

@@ -66,6 +66,9 @@ const QList<QStringList> &krokySchematu()
                         " PRIMARY KEY(zprava, cislo))"),
          QStringLiteral("CREATE TABLE nahlaseni(zprava INTEGER NOT NULL, cislo TEXT NOT NULL, duvod TEXT NOT NULL,"
                         " kdy INTEGER NOT NULL)")},
+        {// 4: one-use invitation codes of rooms (only their hash is kept)
+         QStringLiteral("CREATE TABLE pozvanky(hash TEXT PRIMARY KEY, mistnost INTEGER NOT NULL, kdo TEXT NOT NULL,"
+                        " plati_do INTEGER NOT NULL, pouzita INTEGER NOT NULL DEFAULT 0)")},
     };
     return kroky;
 }
