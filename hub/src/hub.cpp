@@ -3,6 +3,7 @@
 #include "brana.h"
 #include "cekarna.h"
 #include "chat.h"
+#include "chat_boti.h"
 #include "chat_obsah.h"
 #include "email.h"
 #include "fronta.h"
@@ -74,6 +75,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
         boti_->napojChat([this](qint64 mistnost, const QString &cislo, const QString &text) {
             chat_->napis(mistnost, cislo, text);
         });
+        chatBoti_ = std::make_unique<ChatBoti>(*chat_, [this] { return boti_->cisla(); }, volby_.tempo);
     }
     if (!volby_.devKlic.isEmpty())
         registrujDev();

@@ -11,6 +11,7 @@ class Boti;
 class Brana;
 class Cekarna;
 class Chat;
+class ChatBoti;
 class EmailPrihlaseni;
 class Fronta;
 class Hlas;
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<Prehledy> prehledy_;
     std::unique_ptr<Hlas> hlas_;
     std::unique_ptr<Boti> boti_;
+    std::unique_ptr<ChatBoti> chatBoti_;
     QTimer udrzba_;
     quint16 port_ = 0;
 };

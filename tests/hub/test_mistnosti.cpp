@@ -213,3 +213,53 @@ TEST_F(MistnostiTest, KatalogyMajiObrazkyAGifyPoctiveChybi)
 }
 
 } // namespace
+
+namespace {
+class BotiVMistnostechTest : public HubTest
+{
+};
+
+TEST_F(BotiVMistnostechTest, BotHlasujeAPrihlasujeSeJednou)
+{
+    const QString a = prihlas(QStringLiteral("anna@example.org"), QStringLiteral("Anna"));
+    const QString bot = hub_->ucty().zalozClena(QStringLiteral("Koi"), {}, true);
+    qint64 klan = hub_->mistnosti().zaloz({0, QStringLiteral("Klan"), QStringLiteral("klan"), QStringLiteral("cs"),
+                                           QStringLiteral("🔥"), cisloTokenu(a), {}, 0});
+    hub_->mistnosti().pridejClena(klan, cisloTokenu(a));
+    EXPECT_FALSE(hub_->chat().zapojBota(bot)) << "nothing to take part in";
+    const auto posli = [&](QJsonObject telo) {
+        telo.insert(QStringLiteral("t"), a);
+        return k_->post(s(QStringLiteral("/hub/mistnosti/%1/zpravy").arg(klan)), telo)
+            .json.value(QStringLiteral("id"))
+            .toInteger();
+    };
+    const qint64 anketa = posli({{QStringLiteral("typ"), QStringLiteral("anketa")},
+                                 {QStringLiteral("otazka"), QStringLiteral("Kdy?")},
+                                 {QStringLiteral("moznosti"), QJsonArray{QStringLiteral("dnes"), QStringLiteral("zitra")}}});
+    ASSERT_GT(anketa, 0);
+    const qint64 vyzva = posli({{QStringLiteral("typ"), QStringLiteral("vyzva")},
+                                {QStringLiteral("rezim"), QStringLiteral("scrim")},
+                                {QStringLiteral("kdy"), hub_->hodiny().s() + 3600},
+                                {QStringLiteral("kapacita"), 2}});
+    ASSERT_GT(vyzva, 0);
+    EXPECT_TRUE(hub_->chat().zapojBota(bot)); // the newest first: the challenge
+    EXPECT_TRUE(hub_->chat().zapojBota(bot)); // then the poll
+    EXPECT_FALSE(hub_->chat().zapojBota(bot)) << "once in each";
+    QJsonObject zA, zV;
+    for (const QJsonValue &v : k_->get(s(QStringLiteral("/hub/mistnosti/%1/zpravy").arg(klan), a))
+                                   .json.value(QStringLiteral("zpravy"))
+                                   .toArray()) {
+        if (v.toObject().value(QStringLiteral("id")).toInteger() == anketa)
+            zA = v.toObject();
+        if (v.toObject().value(QStringLiteral("id")).toInteger() == vyzva)
+            zV = v.toObject();
+    }
+    const QJsonObject hlasy = zA.value(QStringLiteral("anketa")).toObject().value(QStringLiteral("hlasy")).toObject();
+    int celkem = 0;
+    for (const QJsonValue &h : hlasy)
+        celkem += h.toInt();
+    EXPECT_EQ(celkem, 1);
+    EXPECT_EQ(zV.value(QStringLiteral("vyzva")).toObject().value(QStringLiteral("prihlaseni")).toArray(),
+              QJsonArray{bot});
+}
+} // namespace
