@@ -83,6 +83,7 @@ void Boti::krok()
     for (auto it = pozdni_.begin(); it != pozdni_.end();)
         it = bezici.contains(it.key()) ? std::next(it) : pozdni_.erase(it);
     pritomnost(ted);
+    socialni(ted);
 }
 
 void Boti::doplnFrontu(qint64 ted)

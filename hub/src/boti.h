@@ -6,9 +6,12 @@
 #include "zapasy.h"
 
 #include <QTimer>
+#include <QList>
 #include <functional>
 
 namespace hub {
+
+class Pratele;
 
 // Simulated members. They fill a queue in which a real member waits, confirm ready checks
 // (one of them sometimes too late, so a refill round happens), vote, pick as captains, choose
@@ -26,6 +29,12 @@ public:
     void napojChat(Pis pis) { pis_ = std::move(pis); }
     void krok();
     QStringList cisla() const { return boti_; }
+    bool jeBot(const QString &cislo) const { return boti_.contains(cislo); }
+
+    // Among friends, match challenges and duels (boti_socialni.cpp): a simulated member accepts what a real
+    // member sends him after a short while and, in a duel, reports the result.
+    static constexpr int ODPOVED_MS = 1500; // how long a bot thinks before he answers (at tempo 1)
+    void napojPratele(Pratele &pratele);
 
 private:
     void zajistiBoty();
@@ -36,6 +45,8 @@ private:
     qint64 ms(double ms) const { return qint64(ms / tempo_); }
     std::optional<QString> volnyBot();
     void pritomnost(qint64 ted);
+    void pozdeji(double ms, std::function<void()> prace); // runs in a later step
+    void socialni(qint64 ted);
 
     Sklad &sklad_;
     Hodiny &hodiny_;
@@ -50,6 +61,7 @@ private:
     QHash<int, qint64> dalsiPrichod_; // size -> when the next bot joins
     qint64 posledniPritomnost_ = 0;
     QTimer casovac_;
+    QList<QPair<qint64, std::function<void()>>> ukoly_; // when (ms) -> what a bot does then
 };
 
 } // namespace hub

@@ -12,6 +12,7 @@
 #include "hodiny.h"
 #include "log.h"
 #include "mistnosti.h"
+#include "pratele.h"
 #include "prehledy.h"
 #include "qr.h"
 #include "seed.h"
@@ -61,10 +62,12 @@ Hub::Hub(const Volby &volby, QObject *rodic)
                                        volby.tempo, volby.drzetS)),
       hodnoceni_(std::make_unique<Hodnoceni>(*brana_, *sklad_, *hodiny_, *ucty_, *zapasy_)),
       chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, volby.drzetS)),
-      spravaMistnosti_(std::make_unique<SpravaMistnosti>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)),
-      obsahChatu_(std::make_unique<ObsahChatu>(*brana_)),
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
-      hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby))
+      hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby)),
+      pratele_(std::make_unique<Pratele>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_)),
+      spravaMistnosti_(
+          std::make_unique<SpravaMistnosti>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_, *pratele_)),
+      obsahChatu_(std::make_unique<ObsahChatu>(*brana_))
 {
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
         zaloguj(QStringLiteral("demo community seeded"));
@@ -76,6 +79,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
             chat_->napis(mistnost, cislo, text);
         });
         chatBoti_ = std::make_unique<ChatBoti>(*chat_, [this] { return boti_->cisla(); }, volby_.tempo);
+        boti_->napojPratele(*pratele_);
     }
     if (!volby_.devKlic.isEmpty())
         registrujDev();

@@ -18,6 +18,7 @@ class Hlas;
 class Hodnoceni;
 class Mistnosti;
 class ObsahChatu;
+class Pratele;
 class SpravaMistnosti;
 class Hodiny;
 class Prehledy;
@@ -50,6 +51,7 @@ public:
     Mistnosti &mistnosti() { return *mistnosti_; }
     SpravaMistnosti &spravaMistnosti() { return *spravaMistnosti_; }
     Hlas &hlas() { return *hlas_; }
+    Pratele &pratele() { return *pratele_; }
     const Volby &volby() const { return volby_; }
 
     static QString vychoziDb();
@@ -72,10 +74,11 @@ private:
     std::unique_ptr<Zapasy> zapasy_;
     std::unique_ptr<Hodnoceni> hodnoceni_;
     std::unique_ptr<Chat> chat_;
-    std::unique_ptr<SpravaMistnosti> spravaMistnosti_;
-    std::unique_ptr<ObsahChatu> obsahChatu_;
     std::unique_ptr<Prehledy> prehledy_;
     std::unique_ptr<Hlas> hlas_;
+    std::unique_ptr<Pratele> pratele_;
+    std::unique_ptr<SpravaMistnosti> spravaMistnosti_;
+    std::unique_ptr<ObsahChatu> obsahChatu_;
     std::unique_ptr<Boti> boti_;
     std::unique_ptr<ChatBoti> chatBoti_;
     QTimer udrzba_;

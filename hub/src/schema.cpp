@@ -66,7 +66,17 @@ const QList<QStringList> &krokySchematu()
                         " PRIMARY KEY(zprava, cislo))"),
          QStringLiteral("CREATE TABLE nahlaseni(zprava INTEGER NOT NULL, cislo TEXT NOT NULL, duvod TEXT NOT NULL,"
                         " kdy INTEGER NOT NULL)")},
-        {// 4: one-use invitation codes of rooms (only their hash is kept)
+        {// 4: friends, friend requests, blocks, whether a member shows his activity to friends
+         QStringLiteral("CREATE TABLE pratelstvi(cislo TEXT NOT NULL, pritel TEXT NOT NULL, od INTEGER NOT NULL,"
+                        " PRIMARY KEY(cislo, pritel))"),
+         QStringLiteral("CREATE TABLE zadosti_pratel(od TEXT NOT NULL, komu TEXT NOT NULL, kdy INTEGER NOT NULL,"
+                        " PRIMARY KEY(od, komu))"),
+         QStringLiteral("CREATE INDEX zadosti_pratel_komu ON zadosti_pratel(komu)"),
+         QStringLiteral("CREATE TABLE blokace(kdo TEXT NOT NULL, koho TEXT NOT NULL, kdy INTEGER NOT NULL,"
+                        " PRIMARY KEY(kdo, koho))"),
+         QStringLiteral("CREATE INDEX blokace_koho ON blokace(koho)"),
+         QStringLiteral("ALTER TABLE clenove ADD COLUMN ukaz_aktivitu INTEGER NOT NULL DEFAULT 1")},
+        {// 5: one-use invitation codes of rooms (only their hash is kept)
          QStringLiteral("CREATE TABLE pozvanky(hash TEXT PRIMARY KEY, mistnost INTEGER NOT NULL, kdo TEXT NOT NULL,"
                         " plati_do INTEGER NOT NULL, pouzita INTEGER NOT NULL DEFAULT 0)")},
     };

@@ -12,9 +12,11 @@ const QStringList JAZYKY = {QStringLiteral("cs"), QStringLiteral("pl"), QStringL
 constexpr char ZNAKY[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 } // namespace
 
-SpravaMistnosti::SpravaMistnosti(Brana &b, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Mistnosti &mistnosti, Chat &chat)
-    : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), mistnosti_(mistnosti), chat_(chat)
+SpravaMistnosti::SpravaMistnosti(Brana &b, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Mistnosti &mistnosti, Chat &chat,
+                                 Pratele &pratele)
+    : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), mistnosti_(mistnosti), chat_(chat), pratele_(pratele)
 {
+    b.post(QStringLiteral("/hub/blokace"), [this](const Pozadavek &p) { return blokace(p); });
     b.post(QStringLiteral("/hub/mistnosti"), [this](const Pozadavek &p) { return zaloz(p); });
     b.post(QStringLiteral("/hub/mistnosti/vstup"), [this](const Pozadavek &p) { return vstup(p); });
     b.post(QStringLiteral("/hub/mistnosti/(\\d+)/clenove"), [this](const Pozadavek &p) { return akce(p); });
@@ -72,8 +74,11 @@ Vystup SpravaMistnosti::vstup(const Pozadavek &p)
         return kladne({{QStringLiteral("mistnost"), mistnost}});
     if (q.value(2).toBool())
         return odmitni(QStringLiteral("kod_pouzity"), QStringLiteral("That code has already been used."));
-    if (q.value(1).toLongLong() < hodiny_.s() || !mistnosti_.mistnost(mistnost))
+    const auto m = mistnosti_.mistnost(mistnost);
+    if (q.value(1).toLongLong() < hodiny_.s() || !m)
         return odmitni(QStringLiteral("pozvanka_neplatna"), QStringLiteral("That invite isn't valid any more."));
+    if (pratele_.blokovano(m->majitel, k.cislo))
+        return odmitni(QStringLiteral("mistnost_blok"), QStringLiteral("You can't get into this room."));
     sklad_.transakce([&] {
         sklad_.dotaz(QStringLiteral("UPDATE pozvanky SET pouzita = 1 WHERE hash = ?"), {Ucty::hash(kod)});
         mistnosti_.pridejClena(mistnost, k.cislo);
@@ -131,12 +136,28 @@ Vystup SpravaMistnosti::akce(const Pozadavek &p)
     if (obcan.isEmpty() || !ucty_.clen(obcan))
         return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("No such member."));
     if (akce == QLatin1String("pozvat")) {
+        if (pratele_.blokovano(m->majitel, obcan) || pratele_.blokovano(k.cislo, obcan))
+            return odmitni(QStringLiteral("mistnost_blok"), QStringLiteral("This member can't get into the room."));
+        if (!pratele_.jsouPratele(k.cislo, obcan))
+            return odmitni(QStringLiteral("mistnost_pratele"), QStringLiteral("You can invite your friends only."));
         mistnosti_.pridejClena(m->id, obcan);
         return kladne();
     }
     if (obcan == k.cislo || obcan == m->majitel)
         return odmitni(QStringLiteral("mistnost_jen_majitel"), QStringLiteral("The owner cannot be removed."));
     sklad_.dotaz(QStringLiteral("DELETE FROM clenstvi WHERE mistnost = ? AND cislo = ?"), {m->id, obcan});
+    return kladne();
+}
+
+Vystup SpravaMistnosti::blokace(const Pozadavek &p)
+{
+    const Prihlaseny k = ucty_.kdo(p);
+    if (k.odmitnuti)
+        return *k.odmitnuti;
+    if (p.pole(QStringLiteral("akce")) != QLatin1String("blokovat"))
+        return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Unknown action."));
+    if (const auto odmitnuti = pratele_.proved(k.cislo, p.pole(QStringLiteral("obcan")), QStringLiteral("blok")))
+        return *odmitnuti;
     return kladne();
 }
 
