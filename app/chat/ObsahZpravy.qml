@@ -13,10 +13,22 @@ Column {
     property var anketa: null
     property var vyzva: null
     property string efektPopis: ""
+    readonly property bool maText: obsah.typ === "text" || (obsah.typ !== "klip" && obsah.typ !== "efekt" && obsah.text !== "")
+    readonly property bool bohaty: Katalog.jeBohaty(obsah.text)
+    signal hlasuj(int moznost)
+    signal prihlasit(bool ano)
+    signal otevriMistnost(int id)
     spacing: 4
 
+    // Club emoji and mentions drawn rich; anything else stays plain, selectable text.
+    TextSEmoji {
+        objectName: "textSEmoji"
+        visible: obsah.maText && obsah.bohaty
+        width: parent.width
+        zdroj: visible ? obsah.text : ""
+    }
     TextEdit {
-        visible: obsah.typ === "text" || (obsah.typ !== "klip" && obsah.typ !== "efekt" && obsah.text !== "")
+        visible: obsah.maText && !obsah.bohaty
         width: parent.width
         textFormat: TextEdit.PlainText
         text: obsah.text
@@ -26,19 +38,31 @@ Column {
         color: Tema.text
         font.pixelSize: 14
     }
-    // A picture or GIF, 220 wide; a dark box when it cannot be shown.
+    // A picture, or an animated GIF, 220 wide; a dark box when it cannot be shown.
     Rectangle {
         visible: obsah.typ === "gif" || obsah.typ === "obrazek"
         width: 220
-        height: obrazek.status === Image.Ready ? obrazek.paintedHeight : 120
+        height: (obsah.typ === "gif" ? gif.status : obrazek.status) === Image.Ready
+                ? (obsah.typ === "gif" ? gif.paintedHeight : obrazek.paintedHeight) : 120
         radius: 8
         color: "#0E0D12"
         clip: true
         Image {
             id: obrazek
             width: 220
+            visible: obsah.typ === "obrazek"
             fillMode: Image.PreserveAspectFit
-            source: parent.visible ? Prvky.jenWeb(obsah.mediaUrl) : ""
+            source: visible ? Prvky.jenWeb(obsah.mediaUrl) : ""
+            sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+            asynchronous: true
+        }
+        AnimatedImage {
+            id: gif
+            objectName: "gifZpravy"
+            width: 220
+            visible: obsah.typ === "gif"
+            fillMode: Image.PreserveAspectFit
+            source: visible ? Prvky.jenWeb(obsah.mediaUrl) : ""
             sourceSize.width: Math.round(width * Screen.devicePixelRatio)
             asynchronous: true
         }
@@ -55,36 +79,25 @@ Column {
         // A member's link: its host is shown for confirmation before it opens.
         onClicked: Prohlizec.otevriOdClena(obsah.mediaUrl)
     }
-    Label {
+    NalepkaVeZprave {
+        objectName: "nalepkaZpravy"
         visible: obsah.typ === "nalepka"
-        textFormat: Text.PlainText
-        text: "🏷 " + obsah.nalepkaId
-        color: Tema.textTlumeny
+        nalepkaId: obsah.nalepkaId
     }
-    Column {
+    BlokAnkety {
+        objectName: "blokAnkety"
         visible: obsah.typ === "anketa" && obsah.anketa !== null
         width: parent.width
-        spacing: 2
-        Label { textFormat: Text.PlainText; text: obsah.anketa ? "📊 " + obsah.anketa.otazka : ""; color: Tema.zlataSvetla; wrapMode: Text.Wrap; width: parent.width }
-        Repeater {
-            model: obsah.anketa ? obsah.anketa.moznosti : []
-            delegate: Label {
-                required property var modelData
-                textFormat: Text.PlainText
-                text: (modelData.moje ? "● " : "○ ") + modelData.text + " · " + modelData.hlasy
-                color: modelData.moje ? Tema.zlata : Tema.text
-                font.pixelSize: 12
-            }
-        }
+        anketa: obsah.anketa
+        onHlasuj: (moznost) => obsah.hlasuj(moznost)
     }
-    Label {
+    BlokVyzvy {
+        objectName: "blokVyzvy"
         visible: obsah.typ === "vyzva" && obsah.vyzva !== null
         width: parent.width
-        wrapMode: Text.Wrap
-        textFormat: Text.PlainText
-        text: obsah.vyzva ? "⚔ " + obsah.vyzva.rezim + " · " + obsah.vyzva.kdy + " · " + obsah.vyzva.prihlaseni
-                            + (obsah.vyzva.plna ? " · " + qsTr("chat_vyzva_hotova") : "") : ""
-        color: Tema.text
+        vyzva: obsah.vyzva
+        onPrihlasit: (ano) => obsah.prihlasit(ano)
+        onOtevriMistnost: (id) => obsah.otevriMistnost(id)
     }
     Label {
         visible: obsah.typ === "efekt"

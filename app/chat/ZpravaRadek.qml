@@ -33,6 +33,9 @@ Item {
     signal menu(int zprava)
     signal prelozit(int zprava)
     signal reaguj(int zprava, string emoji)
+    signal hlasuj(int zprava, int moznost)
+    signal prihlasit(int zprava, bool ano)
+    signal otevriMistnost(int id)
     readonly property bool zastupna: smazana || skryta
 
     objectName: "zprava_" + id
@@ -127,6 +130,9 @@ Item {
                 anketa: radek.anketa
                 vyzva: radek.vyzva
                 efektPopis: radek.efektPopis
+                onHlasuj: (moznost) => radek.hlasuj(radek.id, moznost)
+                onPrihlasit: (ano) => radek.prihlasit(radek.id, ano)
+                onOtevriMistnost: (id) => radek.otevriMistnost(id)
             }
             // Translation into the interface language, or the way to ask for one.
             Rectangle {
@@ -186,16 +192,21 @@ Item {
                         radius: 11
                         color: modelData.moje ? Qt.rgba(0.77, 0.63, 0.35, 0.35) : "#1E1C22"
                         border.color: modelData.moje ? Tema.zlata : Tema.okraj
-                        Label {
+                        Row {
                             id: cip
                             anchors.centerIn: parent
-                            textFormat: Text.PlainText
-                            text: reakceCip.modelData.emoji + " " + reakceCip.modelData.pocet
-                            color: Tema.text
-                            font.pixelSize: 11
+                            spacing: 3
+                            EmojiReakce { anchors.verticalCenter: parent.verticalCenter; hodnota: reakceCip.modelData.emoji }
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
+                                text: reakceCip.modelData.pocet
+                                color: Tema.text
+                                font.pixelSize: 11
+                            }
                         }
                         Accessible.role: Accessible.Button
-                        Accessible.name: cip.text
+                        Accessible.name: reakceCip.modelData.emoji + " " + reakceCip.modelData.pocet
                         MouseArea {
                             anchors.fill: parent
                             onClicked: radek.reaguj(radek.id, reakceCip.modelData.emoji)

@@ -78,7 +78,8 @@ Hub::Hub(const Volby &volby, QObject *rodic)
         boti_->napojChat([this](qint64 mistnost, const QString &cislo, const QString &text) {
             chat_->napis(mistnost, cislo, text);
         });
-        chatBoti_ = std::make_unique<ChatBoti>(*chat_, [this] { return boti_->cisla(); }, volby_.tempo);
+        chatBoti_ = std::make_unique<ChatBoti>(
+            *chat_, [this] { return boti_->cisla(); }, volby_.tempo);
         boti_->napojPratele(*pratele_);
     }
     if (!volby_.devKlic.isEmpty())

@@ -1,6 +1,7 @@
 // Rooms made by members: creating, invitation codes, joining by code, the member actions and who may do them,
 // and the chat catalogues.
 #include "pomocnik.h"
+#include "pratele.h"
 #include "sprava_mistnosti.h"
 
 #include <QJsonArray>
@@ -69,6 +70,13 @@ protected:
                     c.toObject().value(QStringLiteral("role")).toString();
         return v;
     }
+    void spratel(const QString &t1, const QString &t2)
+    {
+        const QString x = cisloTokenu(t1), y = cisloTokenu(t2);
+        ASSERT_FALSE(hub_->pratele().proved(x, y, QStringLiteral("zadost")));
+        ASSERT_FALSE(hub_->pratele().proved(y, x, QStringLiteral("prijmout")));
+        ASSERT_TRUE(hub_->pratele().jsouPratele(x, y));
+    }
     QString a_, b_, c_, cb_;
 };
 
@@ -129,6 +137,9 @@ TEST_F(MistnostiTest, OdebiratSmiJenMajitelAMajiteleNikdo)
 {
     const qint64 m = zalozId(a_);
     const QString ca = cisloTokenu(a_), cc = cisloTokenu(c_);
+    EXPECT_EQ(akce(a_, m, QStringLiteral("pozvat"), cb_).kod(), QStringLiteral("mistnost_pratele"));
+    spratel(a_, b_);
+    spratel(b_, c_);
     ASSERT_TRUE(akce(a_, m, QStringLiteral("pozvat"), cb_).ok());
     ASSERT_TRUE(akce(b_, m, QStringLiteral("pozvat"), cc).ok()) << "a member invites in a room by invite";
     EXPECT_EQ(akce(b_, m, QStringLiteral("odebrat"), ca).kod(), QStringLiteral("mistnost_jen_majitel"));
@@ -143,10 +154,32 @@ TEST_F(MistnostiTest, OdebiratSmiJenMajitelAMajiteleNikdo)
 TEST_F(MistnostiTest, VSoukromeZveJenMajitel)
 {
     const qint64 m = zalozId(a_, QStringLiteral("soukroma"));
+    spratel(a_, b_);
+    spratel(b_, c_);
     ASSERT_TRUE(akce(a_, m, QStringLiteral("pozvat"), cb_).ok());
     EXPECT_EQ(akce(b_, m, QStringLiteral("pozvat"), cisloTokenu(c_)).kod(), QStringLiteral("mistnost_jen_majitel"));
     EXPECT_EQ(akce(b_, m, QStringLiteral("pozvanka_odkaz")).kod(), QStringLiteral("mistnost_jen_majitel"));
     EXPECT_EQ(akce(a_, m, QStringLiteral("pozvat"), QStringLiteral("999999")).kod(), QStringLiteral("akce_neznama"));
+}
+
+TEST_F(MistnostiTest, BlokaceKonciPratelstviAZaviraDvere)
+{
+    const qint64 m = zalozId(a_);
+    spratel(a_, b_);
+    const Odp o = k_->post(s(QStringLiteral("/hub/blokace")),
+                           {{QStringLiteral("t"), a_},
+                            {QStringLiteral("obcan"), cb_},
+                            {QStringLiteral("akce"), QStringLiteral("blokovat")}});
+    ASSERT_TRUE(o.ok()) << o.telo.toStdString();
+    EXPECT_FALSE(hub_->pratele().jsouPratele(cisloTokenu(a_), cb_));
+    EXPECT_TRUE(hub_->pratele().blokuje(cisloTokenu(a_), cb_));
+    EXPECT_EQ(vstup(b_, kod(a_, m)).kod(), QStringLiteral("mistnost_blok"));
+    EXPECT_TRUE(mistnostV(b_, m).isEmpty());
+    EXPECT_FALSE(k_->post(s(QStringLiteral("/hub/blokace")),
+                          {{QStringLiteral("t"), a_},
+                           {QStringLiteral("obcan"), QStringLiteral("nikdo")},
+                           {QStringLiteral("akce"), QStringLiteral("blokovat")}})
+                     .ok());
 }
 
 TEST_F(MistnostiTest, ZtlumeniOpusteniAZavreniMajitelem)
@@ -216,15 +249,20 @@ TEST_F(MistnostiTest, KatalogyMajiObrazkyAGifyPoctiveChybi)
 
 namespace {
 class BotiVMistnostechTest : public HubTest
-{
-};
+{ };
 
 TEST_F(BotiVMistnostechTest, BotHlasujeAPrihlasujeSeJednou)
 {
     const QString a = prihlas(QStringLiteral("anna@example.org"), QStringLiteral("Anna"));
     const QString bot = hub_->ucty().zalozClena(QStringLiteral("Koi"), {}, true);
-    qint64 klan = hub_->mistnosti().zaloz({0, QStringLiteral("Klan"), QStringLiteral("klan"), QStringLiteral("cs"),
-                                           QStringLiteral("🔥"), cisloTokenu(a), {}, 0});
+    qint64 klan = hub_->mistnosti().zaloz({0,
+                                           QStringLiteral("Klan"),
+                                           QStringLiteral("klan"),
+                                           QStringLiteral("cs"),
+                                           QStringLiteral("🔥"),
+                                           cisloTokenu(a),
+                                           {},
+                                           0});
     hub_->mistnosti().pridejClena(klan, cisloTokenu(a));
     EXPECT_FALSE(hub_->chat().zapojBota(bot)) << "nothing to take part in";
     const auto posli = [&](QJsonObject telo) {
@@ -233,9 +271,10 @@ TEST_F(BotiVMistnostechTest, BotHlasujeAPrihlasujeSeJednou)
             .json.value(QStringLiteral("id"))
             .toInteger();
     };
-    const qint64 anketa = posli({{QStringLiteral("typ"), QStringLiteral("anketa")},
-                                 {QStringLiteral("otazka"), QStringLiteral("Kdy?")},
-                                 {QStringLiteral("moznosti"), QJsonArray{QStringLiteral("dnes"), QStringLiteral("zitra")}}});
+    const qint64 anketa =
+        posli({{QStringLiteral("typ"), QStringLiteral("anketa")},
+               {QStringLiteral("otazka"), QStringLiteral("Kdy?")},
+               {QStringLiteral("moznosti"), QJsonArray{QStringLiteral("dnes"), QStringLiteral("zitra")}}});
     ASSERT_GT(anketa, 0);
     const qint64 vyzva = posli({{QStringLiteral("typ"), QStringLiteral("vyzva")},
                                 {QStringLiteral("rezim"), QStringLiteral("scrim")},
