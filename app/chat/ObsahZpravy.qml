@@ -38,31 +38,20 @@ Column {
         color: Tema.text
         font.pixelSize: 14
     }
-    // A picture, or an animated GIF, 220 wide; a dark box when it cannot be shown.
+    // A picture or GIF (its first frame), 220 wide; a dark box when it cannot be shown.
     Rectangle {
         visible: obsah.typ === "gif" || obsah.typ === "obrazek"
         width: 220
-        height: (obsah.typ === "gif" ? gif.status : obrazek.status) === Image.Ready
-                ? (obsah.typ === "gif" ? gif.paintedHeight : obrazek.paintedHeight) : 120
+        height: obrazek.status === Image.Ready ? obrazek.paintedHeight : 120
         radius: 8
         color: "#0E0D12"
         clip: true
         Image {
             id: obrazek
+            objectName: "obrazekZpravy"
             width: 220
-            visible: obsah.typ === "obrazek"
             fillMode: Image.PreserveAspectFit
-            source: visible ? Prvky.jenWeb(obsah.mediaUrl) : ""
-            sourceSize.width: Math.round(width * Screen.devicePixelRatio)
-            asynchronous: true
-        }
-        AnimatedImage {
-            id: gif
-            objectName: "gifZpravy"
-            width: 220
-            visible: obsah.typ === "gif"
-            fillMode: Image.PreserveAspectFit
-            source: visible ? Prvky.jenWeb(obsah.mediaUrl) : ""
+            source: parent.visible ? Prvky.jenWeb(obsah.mediaUrl) : ""
             sourceSize.width: Math.round(width * Screen.devicePixelRatio)
             asynchronous: true
         }

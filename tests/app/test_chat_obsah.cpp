@@ -75,7 +75,7 @@ TEST(ChatObsah, PoradiKandidatu)
         {"ha", {"Halina", "Harry", "Hana", "Johana"}},
         {" HA ", {"Halina", "Harry", "Hana", "Johana"}},
         {"h", {"Halina", "Hubert", "Harry", "Hana", "Johana"}},
-        {"", {"Halina", "Hubert", "Harry", "Johana", "Hana", "6"}},
+        {"", {"Halina", "Hubert", "Harry", "Johana", "6", "Hana"}}, // offline ones by name, the number for no name
         {"6", {"6"}}, // by number
         {"xyz", {}},
     };

@@ -156,13 +156,13 @@ TEST(ChatSpolecne, MistnostKodClenoveZminkyAnketaNalepka)
     ASSERT_TRUE(o.okno);
     MistnostStav *stav = stavPanelu(o);
     ASSERT_TRUE(stav);
-    ASSERT_TRUE(pockejNa([&] { return stav->nacteno() && stav->clenove()->pocet() == 2; }));
+    ASSERT_TRUE(pockejNa([&] { return stav->nacteno() && stav->clenoveModel()->rowCount() == 2; }));
     ASSERT_TRUE(o.klikni("menuMistnostiTlacitko"));
     ASSERT_TRUE(o.klikni("menuClenove"));
     QQuickItem *hana = nullptr;
     ASSERT_TRUE(pockejNa([&] { return (hana = o.najdiVsude("clen_" + cisloHana)) != nullptr; }));
-    for (int i = 0; i < stav->clenove()->rowCount(); ++i) {
-        const QModelIndex r = stav->clenove()->index(i);
+    for (int i = 0; i < stav->clenoveModel()->rowCount(); ++i) {
+        const QModelIndex r = stav->clenoveModel()->index(i);
         if (r.data(ClenoveModel::Cislo).toString() == cisloHana) {
             EXPECT_EQ(r.data(ClenoveModel::Stav).toString(), "online");
             EXPECT_EQ(r.data(ClenoveModel::Barva).toString(), "#4ADE80");
@@ -177,7 +177,7 @@ TEST(ChatSpolecne, MistnostKodClenoveZminkyAnketaNalepka)
     ASSERT_TRUE(o.napisDo("napis", "hi @ha"));
     ASSERT_TRUE(pockejNa([&] { return o.najdi("naseptavacZminek") && o.najdi("naseptavacZminek")->isVisible(); }));
     EXPECT_TRUE(stav->zminkaOtevrena());
-    EXPECT_EQ(stav->rozepsanaZminka(), "ha");
+    EXPECT_EQ(stav->rozepsanaZminkaQml(), "ha");
     ASSERT_TRUE(o.klikni("kandidat_0"));
     EXPECT_EQ(o.text("napis"), "hi @Hana ");
     EXPECT_FALSE(stav->zminkaOtevrena());
