@@ -4,6 +4,7 @@
 #include "shell/start.h"
 #include "jedina_instance.h"
 #include "okno.h"
+#include "pamet_okna.h"
 #include "volby.h"
 #include "zasuvky.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
     if (!okno)
         return 1;
     pripravOkno(*okno, QGuiApplication::primaryScreen());
+    obnovAPamatujOkno(*okno);
     QObject::connect(&instance, &JedinaInstance::ozvalSe, okno, [okno] { vyzvedni(*okno); });
     ukazPoPrvnimSnimku(*okno);
 

@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Korvale
 
-// The content of a message by its kind: text, a picture or GIF, a clip, a sticker, a poll, a challenge or the
-// line of a sent effect.
+// The content of a message by its kind: text (club emoji and mentions drawn rich), a picture or animated GIF, a
+// clip, a sticker, a poll, a challenge or the line of a sent effect. Only the parts the kind shows are built: a
+// room's list makes one of these per row on screen, and most rows are plain text. (Loaders in Qt 6.4 cannot
+// load components bound to their file, so the file stays unbound and its components reach `obsah` directly.)
 Column {
     id: obsah
     property string typ: "text"
@@ -13,87 +15,121 @@ Column {
     property var anketa: null
     property var vyzva: null
     property string efektPopis: ""
-    readonly property bool maText: obsah.typ === "text" || (obsah.typ !== "klip" && obsah.typ !== "efekt" && obsah.text !== "")
-    readonly property bool bohaty: Katalog.jeBohaty(obsah.text)
+    readonly property bool sTextem: typ === "text" || (typ !== "klip" && typ !== "efekt" && text !== "")
+    readonly property bool bohaty: Katalog.jeBohaty(text)
     signal hlasuj(int moznost)
     signal prihlasit(bool ano)
     signal otevriMistnost(int id)
     spacing: 4
 
-    // Club emoji and mentions drawn rich; anything else stays plain, selectable text.
-    TextSEmoji {
-        objectName: "textSEmoji"
-        visible: obsah.maText && obsah.bohaty
-        width: parent.width
-        zdroj: visible ? obsah.text : ""
+    // qmllint disable unqualified
+    Loader {
+        width: obsah.width
+        active: obsah.sTextem
+        visible: active
+        sourceComponent: obsah.bohaty ? bohatyText : prostyText
     }
-    TextEdit {
-        visible: obsah.maText && !obsah.bohaty
-        width: parent.width
-        textFormat: TextEdit.PlainText
-        text: obsah.text
-        readOnly: true
-        selectByMouse: true
-        wrapMode: Text.Wrap
-        color: Tema.text
-        font.pixelSize: 14
+    Loader {
+        width: obsah.width
+        active: obsah.typ !== "text"
+        visible: active
+        sourceComponent: obsah.typ === "gif" || obsah.typ === "obrazek" ? obrazek
+                       : obsah.typ === "klip" ? klip
+                       : obsah.typ === "nalepka" ? nalepka
+                       : obsah.typ === "anketa" && obsah.anketa !== null ? anketaBlok
+                       : obsah.typ === "vyzva" && obsah.vyzva !== null ? vyzvaBlok
+                       : obsah.typ === "efekt" ? efekt : null
     }
-    // A picture or GIF (its first frame), 220 wide; a dark box when it cannot be shown.
-    Rectangle {
-        visible: obsah.typ === "gif" || obsah.typ === "obrazek"
-        width: 220
-        height: obrazek.status === Image.Ready ? obrazek.paintedHeight : 120
-        radius: 8
-        color: "#0E0D12"
-        clip: true
-        Image {
-            id: obrazek
-            objectName: "obrazekZpravy"
-            width: 220
-            fillMode: Image.PreserveAspectFit
-            source: parent.visible ? Prvky.jenWeb(obsah.mediaUrl) : ""
-            sourceSize.width: Math.round(width * Screen.devicePixelRatio)
-            asynchronous: true
+
+    Component {
+        id: prostyText
+        TextEdit {
+            textFormat: TextEdit.PlainText
+            text: obsah.text
+            readOnly: true
+            selectByMouse: true
+            wrapMode: Text.Wrap
+            color: Tema.text
+            font.pixelSize: 14
         }
     }
-    Row {
-        visible: obsah.typ === "klip"
-        spacing: 6
-        Label { textFormat: Text.PlainText; text: "🎬 " + (obsah.text !== "" ? obsah.text : obsah.mediaUrl); color: Tema.text; wrapMode: Text.Wrap; width: obsah.width - 10 }
+    Component {
+        id: bohatyText
+        TextSEmoji {
+            objectName: "textSEmoji"
+            zdroj: obsah.text
+        }
     }
-    Button {
-        objectName: "otevritKlip"
-        visible: obsah.typ === "klip" && String(Prvky.jenWeb(obsah.mediaUrl)) !== ""
-        text: qsTr("chat_klip_otevrit")
-        // A member's link: its host is shown for confirmation before it opens.
-        onClicked: Prohlizec.otevriOdClena(obsah.mediaUrl)
+    // A picture or GIF (its first frame), 220 wide; a dark box when it cannot be shown.
+    Component {
+        id: obrazek
+        Item {
+            implicitHeight: ramecek.height
+            Rectangle {
+                id: ramecek
+                width: 220
+                height: obr.status === Image.Ready ? obr.paintedHeight : 120
+                radius: 8
+                color: "#0E0D12"
+                clip: true
+                Image {
+                    id: obr
+                    objectName: "obrazekZpravy"
+                    width: 220
+                    fillMode: Image.PreserveAspectFit
+                    source: Prvky.jenWeb(obsah.mediaUrl)
+                    sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                    asynchronous: true
+                }
+            }
+        }
     }
-    NalepkaVeZprave {
-        objectName: "nalepkaZpravy"
-        visible: obsah.typ === "nalepka"
-        nalepkaId: obsah.nalepkaId
+    Component {
+        id: klip
+        Column {
+            spacing: 4
+            Label { textFormat: Text.PlainText; text: "🎬 " + (obsah.text !== "" ? obsah.text : obsah.mediaUrl); color: Tema.text; wrapMode: Text.Wrap; width: obsah.width - 10 }
+            Button {
+                objectName: "otevritKlip"
+                visible: String(Prvky.jenWeb(obsah.mediaUrl)) !== ""
+                text: qsTr("chat_klip_otevrit")
+                // A member's link: its host is shown for confirmation before it opens.
+                onClicked: Prohlizec.otevriOdClena(obsah.mediaUrl)
+            }
+        }
     }
-    BlokAnkety {
-        objectName: "blokAnkety"
-        visible: obsah.typ === "anketa" && obsah.anketa !== null
-        width: parent.width
-        anketa: obsah.anketa
-        onHlasuj: (moznost) => obsah.hlasuj(moznost)
+    Component {
+        id: nalepka
+        NalepkaVeZprave {
+            objectName: "nalepkaZpravy"
+            nalepkaId: obsah.nalepkaId
+        }
     }
-    BlokVyzvy {
-        objectName: "blokVyzvy"
-        visible: obsah.typ === "vyzva" && obsah.vyzva !== null
-        width: parent.width
-        vyzva: obsah.vyzva
-        onPrihlasit: (ano) => obsah.prihlasit(ano)
-        onOtevriMistnost: (id) => obsah.otevriMistnost(id)
+    Component {
+        id: anketaBlok
+        BlokAnkety {
+            objectName: "blokAnkety"
+            anketa: obsah.anketa
+            onHlasuj: (moznost) => obsah.hlasuj(moznost)
+        }
     }
-    Label {
-        visible: obsah.typ === "efekt"
-        width: parent.width
-        wrapMode: Text.Wrap
-        textFormat: Text.PlainText
-        text: obsah.efektPopis
-        color: Tema.zlataSvetla
+    Component {
+        id: vyzvaBlok
+        BlokVyzvy {
+            objectName: "blokVyzvy"
+            vyzva: obsah.vyzva
+            onPrihlasit: (ano) => obsah.prihlasit(ano)
+            onOtevriMistnost: (id) => obsah.otevriMistnost(id)
+        }
     }
+    Component {
+        id: efekt
+        Label {
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: obsah.efektPopis
+            color: Tema.zlataSvetla
+        }
+    }
+    // qmllint enable unqualified
 }

@@ -1,11 +1,12 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Korvale
 
 // One message of a room: own messages right in a gold-tinted bubble, others left under the author's name; a
 // quote of the answered message, the content for its kind, a translation and the reactions. A right click or a
-// long press opens the message menu.
+// long press opens the message menu. The parts most rows lack (placeholder, quote, translation, reactions) are
+// built only for the rows that show them. (Loaders in Qt 6.4 cannot load components bound to their file, so the
+// file stays unbound and its components reach `radek` directly.)
 Item {
     id: radek
     required property int index
@@ -37,6 +38,7 @@ Item {
     signal prihlasit(int zprava, bool ano)
     signal otevriMistnost(int id)
     readonly property bool zastupna: smazana || skryta
+    readonly property string zastupnyText: skryta ? qsTr("chat_skryta") : smazana ? qsTr("chat_smazana") : ""
 
     objectName: "zprava_" + id
     height: bublina.height
@@ -66,7 +68,7 @@ Item {
         radius: 10
         color: radek.moje ? Qt.rgba(0.77, 0.63, 0.35, 0.2) : "#15131A"
         Accessible.role: Accessible.StaticText
-        Accessible.name: radek.jmeno + ": " + (radek.zastupna ? zastupny.text : radek.text)
+        Accessible.name: radek.jmeno + ": " + (radek.zastupna ? radek.zastupnyText : radek.text)
 
         MouseArea {
             anchors.fill: parent
@@ -90,34 +92,40 @@ Item {
                 color: Tema.textTlumeny
                 font.pixelSize: 11
             }
-            Label {
-                id: zastupny
-                visible: radek.zastupna
-                textFormat: Text.PlainText
-                text: radek.skryta ? qsTr("chat_skryta") : qsTr("chat_smazana")
-                color: Tema.textTlumeny
-                font.italic: true
+            // qmllint disable unqualified
+            Loader {
+                active: radek.zastupna
+                visible: active
+                sourceComponent: Label {
+                    textFormat: Text.PlainText
+                    text: radek.zastupnyText
+                    color: Tema.textTlumeny
+                    font.italic: true
+                }
             }
             // The answered message.
-            Rectangle {
-                visible: !radek.zastupna && radek.citaceAutor !== ""
+            Loader {
                 width: parent.width
-                height: citace.implicitHeight + 8
-                radius: 6
-                color: "#0E0D12"
-                border.color: Tema.okraj
-                Label {
-                    id: citace
-                    objectName: "citace_" + radek.id
-                    x: 6; y: 4
-                    width: parent.width - 12
-                    textFormat: Text.PlainText
-                    text: radek.citaceAutor + ": " + radek.citaceText
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    wrapMode: Text.Wrap
-                    color: Tema.textTlumeny
-                    font.pixelSize: 11
+                active: !radek.zastupna && radek.citaceAutor !== ""
+                visible: active
+                sourceComponent: Rectangle {
+                    height: citace.implicitHeight + 8
+                    radius: 6
+                    color: "#0E0D12"
+                    border.color: Tema.okraj
+                    Label {
+                        id: citace
+                        objectName: "citace_" + radek.id
+                        x: 6; y: 4
+                        width: parent.width - 12
+                        textFormat: Text.PlainText
+                        text: radek.citaceAutor + ": " + radek.citaceText
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
+                        color: Tema.textTlumeny
+                        font.pixelSize: 11
+                    }
                 }
             }
             ObsahZpravy {
@@ -135,85 +143,98 @@ Item {
                 onOtevriMistnost: (id) => radek.otevriMistnost(id)
             }
             // Translation into the interface language, or the way to ask for one.
-            Rectangle {
-                objectName: "preklad_" + radek.id
-                visible: !radek.zastupna && radek.preklad !== ""
+            Loader {
                 width: parent.width
-                height: prekladText.implicitHeight + 20
-                radius: 6
-                color: "#101A14"
-                Column {
-                    x: 6; y: 4
-                    width: parent.width - 12
-                    Label {
-                        id: prekladText
-                        width: parent.width
-                        textFormat: Text.PlainText
-                        text: radek.preklad
-                        wrapMode: Text.Wrap
-                        color: Tema.text
+                active: !radek.zastupna && radek.preklad !== ""
+                visible: active
+                sourceComponent: Rectangle {
+                    objectName: "preklad_" + radek.id
+                    height: prekladText.implicitHeight + 20
+                    radius: 6
+                    color: "#101A14"
+                    Column {
+                        x: 6; y: 4
+                        width: parent.width - 12
+                        Label {
+                            id: prekladText
+                            width: parent.width
+                            textFormat: Text.PlainText
+                            text: radek.preklad
+                            wrapMode: Text.Wrap
+                            color: Tema.text
+                        }
+                        Label { textFormat: Text.PlainText; text: qsTr("chat_prelozeno"); color: Tema.textTlumeny; font.pixelSize: 10 }
                     }
-                    Label { textFormat: Text.PlainText; text: qsTr("chat_prelozeno"); color: Tema.textTlumeny; font.pixelSize: 10 }
                 }
             }
-            Label {
-                objectName: "prekladCeka_" + radek.id
-                visible: !radek.zastupna && radek.preklad === "" && radek.prekladaSe
-                textFormat: Text.PlainText
-                text: qsTr("chat_preklad_ceka")
-                color: Tema.textTlumeny
-                font.pixelSize: 11
+            Loader {
+                active: !radek.zastupna && radek.preklad === "" && radek.prekladaSe
+                visible: active
+                sourceComponent: Label {
+                    objectName: "prekladCeka_" + radek.id
+                    textFormat: Text.PlainText
+                    text: qsTr("chat_preklad_ceka")
+                    color: Tema.textTlumeny
+                    font.pixelSize: 11
+                }
             }
-            Label {
-                objectName: "prelozit_" + radek.id
-                visible: !radek.zastupna && radek.preklad === "" && !radek.prekladaSe && radek.lzePrelozit
-                textFormat: Text.PlainText
-                text: "🌐 " + qsTr("chat_prelozit")
-                color: Tema.zlata
-                font.pixelSize: 11
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("chat_prelozit")
-                MouseArea { anchors.fill: parent; onClicked: radek.prelozit(radek.id) }
+            Loader {
+                active: !radek.zastupna && radek.preklad === "" && !radek.prekladaSe && radek.lzePrelozit
+                visible: active
+                sourceComponent: Label {
+                    objectName: "prelozit_" + radek.id
+                    textFormat: Text.PlainText
+                    text: "🌐 " + qsTr("chat_prelozit")
+                    color: Tema.zlata
+                    font.pixelSize: 11
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("chat_prelozit")
+                    MouseArea { anchors.fill: parent; onClicked: radek.prelozit(radek.id) }
+                }
             }
             // Reactions: a chip per emoji; the member's own highlighted; a tap toggles it.
-            Flow {
-                visible: !radek.zastupna && radek.reakce.length > 0
+            Loader {
                 width: parent.width
-                spacing: 4
-                Repeater {
-                    model: radek.reakce
-                    delegate: Rectangle {
-                        id: reakceCip
-                        required property var modelData
-                        required property int index
-                        objectName: "reakce_" + radek.id + "_" + index
-                        width: cip.implicitWidth + 12
-                        height: 22
-                        radius: 11
-                        color: modelData.moje ? Qt.rgba(0.77, 0.63, 0.35, 0.35) : "#1E1C22"
-                        border.color: modelData.moje ? Tema.zlata : Tema.okraj
-                        Row {
-                            id: cip
-                            anchors.centerIn: parent
-                            spacing: 3
-                            EmojiReakce { anchors.verticalCenter: parent.verticalCenter; hodnota: reakceCip.modelData.emoji }
-                            Label {
-                                anchors.verticalCenter: parent.verticalCenter
-                                textFormat: Text.PlainText
-                                text: reakceCip.modelData.pocet
-                                color: Tema.text
-                                font.pixelSize: 11
+                active: !radek.zastupna && radek.reakce.length > 0
+                visible: active
+                sourceComponent: Flow {
+                    spacing: 4
+                    Repeater {
+                        model: radek.reakce
+                        delegate: Rectangle {
+                            id: reakceCip
+                            required property var modelData
+                            required property int index
+                            objectName: "reakce_" + radek.id + "_" + index
+                            width: cip.implicitWidth + 12
+                            height: 22
+                            radius: 11
+                            color: modelData.moje ? Qt.rgba(0.77, 0.63, 0.35, 0.35) : "#1E1C22"
+                            border.color: modelData.moje ? Tema.zlata : Tema.okraj
+                            Row {
+                                id: cip
+                                anchors.centerIn: parent
+                                spacing: 3
+                                EmojiReakce { anchors.verticalCenter: parent.verticalCenter; hodnota: reakceCip.modelData.emoji }
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    textFormat: Text.PlainText
+                                    text: reakceCip.modelData.pocet
+                                    color: Tema.text
+                                    font.pixelSize: 11
+                                }
                             }
-                        }
-                        Accessible.role: Accessible.Button
-                        Accessible.name: reakceCip.modelData.emoji + " " + reakceCip.modelData.pocet
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: radek.reaguj(radek.id, reakceCip.modelData.emoji)
+                            Accessible.role: Accessible.Button
+                            Accessible.name: reakceCip.modelData.emoji + " " + reakceCip.modelData.pocet
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: radek.reaguj(radek.id, reakceCip.modelData.emoji)
+                            }
                         }
                     }
                 }
             }
+        // qmllint enable unqualified
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "chat_data.h"
 #include "../core/api.h"
 #include "../core/ja.h"
+#include "../core/na_pozadi.h"
 #include "../core/predvolby.h"
 #include "../core/slova.h"
 
@@ -14,38 +15,32 @@ namespace {
 constexpr int kOdkladMs = 5000;
 constexpr int kTichoMs = 1000;
 constexpr int kTempoMs = 500;
+// From this many messages in a reply on, they are read and compared with the list on a worker thread.
+constexpr int kVelkaDavka = 400;
 
 bool konecMistnosti(const QJsonObject &o)
 {
     const QString kod = o.value(QLatin1String("kod")).toString();
     return kod == QLatin1String("mistnost_neni") || kod == QLatin1String("mistnost_nejsi_clen");
 }
+
+// The messages of a reply: objects only, an unreadable one skipped.
+QList<Zprava> ctiZpravy(const QJsonArray &pole)
+{
+    QList<Zprava> l;
+    l.reserve(pole.size());
+    for (const QJsonValue &v : pole)
+        if (v.isObject())
+            if (auto z = Zprava::z(v.toObject()))
+                l << std::move(*z);
+    return l;
+}
 } // namespace
 
 QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &prijate)
 {
-    QHash<qint64, int> indexy;
     QList<Zprava> vysledek = stavajici;
-    for (int i = 0; i < vysledek.size(); ++i)
-        indexy.insert(vysledek.at(i).id, i);
-    for (const Zprava &z : prijate) {
-        const auto it = indexy.constFind(z.id);
-        if (it == indexy.constEnd()) {
-            indexy.insert(z.id, int(vysledek.size()));
-            vysledek << z;
-            continue;
-        }
-        Zprava nova = z;
-        const Zprava &stara = vysledek.at(*it);
-        if (!stara.preklady.isEmpty()) {
-            const auto prvni = stara.preklady.constBegin();
-            nova = nova.sPrekladem(prvni.key(), prvni.value());
-        }
-        vysledek[*it] = nova;
-    }
-    const auto podleId = [](const Zprava &a, const Zprava &b) { return a.id < b.id; };
-    if (!std::is_sorted(vysledek.cbegin(), vysledek.cend(), podleId))
-        std::stable_sort(vysledek.begin(), vysledek.end(), podleId);
+    ZpravyModel::proved(vysledek, ZpravyModel::naplanuj(stavajici, 0, prijate));
     return vysledek;
 }
 
@@ -76,8 +71,8 @@ void MistnostStav::setMistnost(qint64 id)
         return;
     zastav();
     m_mistnost = id;
-    m_zpravy.clear();
     m_model.vymaz();
+    m_davkaSmycky.reset();
     m_clenove.clear();
     m_clenoveModel.nastav({});
     m_kandidati.nastav({});
@@ -94,6 +89,7 @@ void MistnostStav::setMistnost(qint64 id)
     emit mistnostChanged();
     emit infoChanged();
     emit zmena();
+    emit zpravyZmeneny();
     if (id > 0) {
         nactiAutoPreklad();
         prvniNacteni();
@@ -140,7 +136,8 @@ QString MistnostStav::ciziJazyk() const
 
 QString MistnostStav::pripnutaText() const
 {
-    for (auto i = m_zpravy.crbegin(); i != m_zpravy.crend(); ++i)
+    const QList<Zprava> &zpravy = m_model.zpravy();
+    for (auto i = zpravy.crbegin(); i != zpravy.crend(); ++i)
         if (i->pripnuta && !i->smazana)
             return i->text.isEmpty() ? i->typ : i->text;
     return {};
@@ -153,33 +150,72 @@ QString MistnostStav::odpovedNaText() const
     return m_odpovedNa->text.isEmpty() ? m_odpovedNa->typ : m_odpovedNa->text;
 }
 
-void MistnostStav::nahradZpravy(QList<Zprava> nove)
+void MistnostStav::prevezmiDavku(Davka davka)
 {
-    m_zpravy = std::move(nove);
-    m_model.nastav(m_zpravy);
+    // A plan made for an older list (a send or an action took messages over meanwhile) is made again here.
+    if (!m_model.pouzij(davka.plan))
+        m_model.prevezmi(std::move(davka.plan.prijate));
+    if (davka.dalsiOd)
+        m_dalsiOd = std::max(m_dalsiOd, *davka.dalsiOd);
+    emit zpravyZmeneny();
+    doplnPreklady();
+}
+
+namespace {
+// What a reply says besides its messages: the cursor and how many entries its list has (unreadable ones too).
+void ctiOkolo(const QJsonObject &o, MistnostStav::Davka &d)
+{
+    const QJsonValue dalsi = o.value(QLatin1String("dalsi_od"));
+    if (dalsi.isDouble())
+        d.dalsiOd = qint64(dalsi.toDouble());
+    d.prijato = o.value(QLatin1String("zpravy")).toArray().size();
+}
+} // namespace
+
+MistnostStav::Davka MistnostStav::prectiHned(const QJsonObject &o, bool doPrazdneho) const
+{
+    Davka d;
+    ctiOkolo(o, d);
+    d.plan = ZpravyModel::naplanuj(doPrazdneho ? QList<Zprava>() : m_model.zpravy(), m_model.verze(),
+                                   ctiZpravy(o.value(QLatin1String("zpravy")).toArray()));
+    return d;
 }
 
 void MistnostStav::prevezmi(const QJsonObject &o, bool celek)
 {
     Q_UNUSED(celek) // a whole list merges the same way: nothing the app holds is dropped
-    QList<Zprava> prijate;
-    for (const QJsonValue &v : o.value(QLatin1String("zpravy")).toArray())
-        if (v.isObject())
-            if (auto z = Zprava::z(v.toObject()))
-                prijate << *z;
-    nahradZpravy(spojZpravy(m_zpravy, prijate));
-    const QJsonValue dalsi = o.value(QLatin1String("dalsi_od"));
-    if (dalsi.isDouble())
-        m_dalsiOd = std::max(m_dalsiOd, qint64(dalsi.toDouble()));
-    emit zmena();
-    doplnPreklady();
+    prevezmiDavku(prectiHned(o));
+}
+
+QCoro::Task<std::optional<MistnostStav::Davka>> MistnostStav::precti(QJsonObject o, bool doPrazdneho)
+{
+    if (o.value(QLatin1String("zpravy")).toArray().size() < kVelkaDavka)
+        co_return prectiHned(o, doPrazdneho);
+    QPointer<MistnostStav> self(this);
+    const int beh = m_beh;
+    // The worker gets the reply and a copy of the list (shared, never written); it lets both go before it ends,
+    // so the UI thread neither copies the list at its next change nor frees thousands of JSON values.
+    QList<Zprava> snimekSeznamu = doPrazdneho ? QList<Zprava>() : m_model.zpravy();
+    auto cteni =
+        naPozadi([odpoved = std::move(o), snimek = std::move(snimekSeznamu), verze = m_model.verze()]() mutable {
+            const QJsonObject mapa = std::move(odpoved);
+            const QList<Zprava> stavajici = std::move(snimek);
+            Davka d;
+            ctiOkolo(mapa, d);
+            d.plan = ZpravyModel::naplanuj(stavajici, verze, ctiZpravy(mapa.value(QLatin1String("zpravy")).toArray()));
+            return d;
+        });
+    Davka davka = co_await cteni;
+    if (!self || beh != m_beh)
+        co_return std::nullopt;
+    co_return davka;
 }
 
 void MistnostStav::oznacPrectene()
 {
-    if (m_zpravy.isEmpty())
+    if (m_model.zpravy().isEmpty())
         return;
-    Chat::precteno(m_zpravy.constLast().id, m_mistnost);
+    Chat::precteno(m_model.zpravy().constLast().id, m_mistnost);
     ChatData::ja()->oznacPrectenou(m_mistnost);
 }
 
@@ -188,21 +224,28 @@ QCoro::Task<> MistnostStav::prvniNacteni()
     QPointer<MistnostStav> self(this);
     const int beh = m_beh;
     const qint64 mistnost = m_mistnost;
-    const Odpoved o = co_await Chat::zpravy(mistnost);
+    Odpoved o = co_await Chat::zpravy(mistnost);
     if (!self || beh != m_beh)
         co_return;
-    m_nacteno = true;
     if (o.selhalo()) {
+        m_nacteno = true;
         m_chyba = S::t(QStringLiteral("nedovolano_co"));
         emit zmena();
         co_return;
     }
     if (!o.ok()) {
+        m_nacteno = true;
         m_chyba = prelozChybu(o.mapa);
         emit zmena();
         co_return;
     }
-    prevezmi(o.mapa, true);
+    auto cteni = precti(std::exchange(o.mapa, {}));
+    auto davka = co_await cteni;
+    if (!self || beh != m_beh || !davka)
+        co_return;
+    m_nacteno = true;
+    prevezmiDavku(std::move(*davka));
+    emit zmena();
     oznacPrectene();
     m_smycka.start();
 }
@@ -226,9 +269,26 @@ QCoro::Task<> MistnostStav::nactiCleny()
 
 QCoro::Task<Odpoved> MistnostStav::dotaz(QNetworkAccessManager *klient)
 {
+    QPointer<MistnostStav> self(this);
+    const int beh = m_beh;
+    m_davkaSmycky.reset();
+    Odpoved o;
     if (m_obnovit)
-        return Chat::zpravy(m_mistnost, false, klient, 0);
-    return Chat::zpravy(m_mistnost, true, klient, m_dalsiOd);
+        o = co_await Chat::zpravy(m_mistnost, false, klient, 0);
+    else
+        o = co_await Chat::zpravy(m_mistnost, true, klient, m_dalsiOd);
+    if (!self || beh != m_beh || !o.ok())
+        co_return o;
+    // The messages are read (a whole room on a worker thread) before the loop hands the answer over; the answer
+    // keeps only its verdict.
+    // After a hub restart the reply is read as the whole list, not merged into ours.
+    auto cteni = precti(std::exchange(o.mapa, {}), m_obnovit && m_hubZnovu);
+    o.mapa.insert(QStringLiteral("ok"), true);
+    o.surove.clear();
+    auto davka = co_await cteni;
+    if (self && beh == m_beh)
+        m_davkaSmycky = std::move(davka);
+    co_return o;
 }
 
 DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
@@ -241,24 +301,28 @@ DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
         }
         return DlouhyDotaz::Krok::odklad();
     }
+    std::optional<Davka> davka = std::exchange(m_davkaSmycky, std::nullopt);
+    if (!davka)
+        davka = prectiHned(o.mapa, m_obnovit && m_hubZnovu);
     if (std::exchange(m_obnovit, false)) {
         if (std::exchange(m_hubZnovu, false)) {
             // The hub started afresh: its messages replace ours, and its cursor is the one to follow.
             m_dalsiOd = 0;
-            nahradZpravy({});
+            m_model.nahradVse(std::move(davka->plan.prijate));
+            davka->plan = ZpravyModel::Plan(); // nothing more to merge
+            davka->plan.verze = m_model.verze();
         }
-        prevezmi(o.mapa, true);
+        prevezmiDavku(std::move(*davka));
         oznacPrectene();
         return DlouhyDotaz::Krok::dal();
     }
-    const QJsonValue dalsi = o.mapa.value(QLatin1String("dalsi_od"));
-    if (dalsi.isDouble() && qint64(dalsi.toDouble()) < m_dalsiOd) {
+    if (davka->dalsiOd && *davka->dalsiOd < m_dalsiOd) {
         m_obnovit = true;
         m_hubZnovu = true;
         return DlouhyDotaz::Krok::dal(0);
     }
-    if (!o.mapa.value(QLatin1String("zpravy")).toArray().isEmpty()) {
-        prevezmi(o.mapa, false);
+    if (davka->prijato > 0) {
+        prevezmiDavku(std::move(*davka));
         oznacPrectene();
         return DlouhyDotaz::Krok::dal();
     }
@@ -270,12 +334,15 @@ DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
 QCoro::Task<> MistnostStav::dotahni()
 {
     QPointer<MistnostStav> self(this);
-    const qint64 mistnost = m_mistnost;
-    const qint64 od = m_dalsiOd;
-    const Odpoved o = co_await Chat::zpravy(mistnost, false, {}, od);
-    if (!self || mistnost != m_mistnost || !o.ok())
+    const int beh = m_beh;
+    Odpoved o = co_await Chat::zpravy(m_mistnost, false, {}, m_dalsiOd);
+    if (!self || beh != m_beh || !o.ok())
         co_return;
-    prevezmi(o.mapa, false);
+    auto cteni = precti(std::exchange(o.mapa, {}));
+    auto davka = co_await cteni;
+    if (!self || beh != m_beh || !davka)
+        co_return;
+    prevezmiDavku(std::move(*davka));
     oznacPrectene();
     ChatData::ja()->nacti(true);
 }
@@ -283,9 +350,13 @@ QCoro::Task<> MistnostStav::dotahni()
 QCoro::Task<> MistnostStav::obnov()
 {
     QPointer<MistnostStav> self(this);
-    const qint64 mistnost = m_mistnost;
-    const Odpoved o = co_await Chat::zpravy(mistnost);
-    if (!self || mistnost != m_mistnost || !o.ok())
+    const int beh = m_beh;
+    Odpoved o = co_await Chat::zpravy(m_mistnost);
+    if (!self || beh != m_beh || !o.ok())
         co_return;
-    prevezmi(o.mapa, true);
+    auto cteni = precti(std::exchange(o.mapa, {}));
+    auto davka = co_await cteni;
+    if (!self || beh != m_beh || !davka)
+        co_return;
+    prevezmiDavku(std::move(*davka));
 }

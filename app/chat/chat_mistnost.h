@@ -1,6 +1,8 @@
 #pragma once
-// One open chat room: its own copy of the messages, kept live by a long-poll on the room and merged by id, the
-// first load, sending text and marking read. Screens show it; several may be open at once (dock, lobby).
+// One open chat room: its messages (held once, in the room's list model), kept live by a long-poll on the room
+// and merged by id, the first load, sending text and marking read. A reply bringing many messages (the first
+// load, the refresh after a quiet period) is read and compared with the list on a worker thread; the UI thread
+// only applies the changed rows. Screens show it; several may be open at once (dock, lobby).
 #include "../core/dlouhy_dotaz.h"
 #include "chat_api.h"
 #include "chat_clenove.h"
@@ -11,8 +13,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
-// Merges received messages into a list by id: a received message replaces the one with the same id (keeping the
-// first translation obtained earlier); the result is sorted by id.
+// Merges received messages into an id-sorted list by id: a received message replaces the one with the same id
+// (keeping the first translation obtained earlier); the result is sorted by id.
 QList<Zprava> spojZpravy(const QList<Zprava> &stavajici, const QList<Zprava> &prijate);
 
 // The snackbar text for the effect outcome of a send ("" when the send carried no effect).
@@ -35,8 +37,8 @@ class MistnostStav : public QObject
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
     Q_PROPERTY(QString chyba READ chyba NOTIFY zmena)
     Q_PROPERTY(bool posilam READ posilam NOTIFY zmena)
-    Q_PROPERTY(int pocet READ pocet NOTIFY zmena)
-    Q_PROPERTY(QString pripnutaText READ pripnutaText NOTIFY zmena)
+    Q_PROPERTY(int pocet READ pocet NOTIFY zpravyZmeneny)
+    Q_PROPERTY(QString pripnutaText READ pripnutaText NOTIFY zpravyZmeneny)
     Q_PROPERTY(int odpovedNa READ odpovedNaQml NOTIFY zmena)
     Q_PROPERTY(QString odpovedNaText READ odpovedNaText NOTIFY zmena)
     Q_PROPERTY(bool autoPreklad READ autoPreklad NOTIFY zmena)
@@ -54,6 +56,15 @@ class MistnostStav : public QObject
     Q_PROPERTY(bool kamaradiNacitam READ kamaradiNacitam NOTIFY kamaradiChanged)
 
 public:
+    // A reply's messages made ready for the list: the merge plan, the reply's cursor and how many entries its
+    // list had (unreadable ones too).
+    struct Davka
+    {
+        ZpravyModel::Plan plan;
+        std::optional<qint64> dalsiOd;
+        qsizetype prijato = 0;
+    };
+
     explicit MistnostStav(QObject *parent = nullptr);
     ~MistnostStav() override;
 
@@ -75,8 +86,8 @@ public:
     bool nacteno() const { return m_nacteno; }
     QString chyba() const { return m_chyba; }
     bool posilam() const { return m_posilam; }
-    int pocet() const { return int(m_zpravy.size()); }
-    const QList<Zprava> &zpravy() const { return m_zpravy; }
+    int pocet() const { return int(m_model.zpravy().size()); }
+    const QList<Zprava> &zpravy() const { return m_model.zpravy(); }
     const QList<Clen> &clenove() const { return m_clenove; }
     ZpravyModel *model() { return &m_model; }
     QString pripnutaText() const;
@@ -131,8 +142,11 @@ public:
     Q_INVOKABLE static bool lzeAnketu(const QString &otazka, const QStringList &moznosti);
     Q_INVOKABLE static bool lzeVyzvu(const QString &rezim) { return !rezim.trimmed().isEmpty(); }
     Q_INVOKABLE static int moznostiMax() { return kMoznostiMax; }
-    // Takes a reply's messages over: merged by id, the cursor moved forward only, the list updated by rows.
+    // Takes a reply's messages over on this thread: merged by id, the cursor moved forward only, the list
+    // updated by rows.
     void prevezmi(const QJsonObject &odpoved, bool celek);
+    // The whole room again (od 0), as after a message action; read off the UI thread when it is large.
+    QCoro::Task<> obnov();
     static QStringList fraze();
     Q_INVOKABLE static QVariantList frazeQml();
     void zastav();
@@ -141,6 +155,7 @@ signals:
     void mistnostChanged();
     void infoChanged();
     void zmena();
+    void zpravyZmeneny(); // messages were taken over (the list model tells which rows)
     void odeslano(); // the text went out: clear the field
     void zprava(const QString &text); // a short message for the member
     void zminkaChanged();
@@ -153,11 +168,15 @@ private:
     QCoro::Task<Odpoved> dotaz(QNetworkAccessManager *klient);
     DlouhyDotaz::Krok zeSmycky(const Odpoved &o);
     QCoro::Task<> dotahni();
-    QCoro::Task<> obnov();
+    // A reply's messages read and planned into the list: here for a few, on a worker thread for many (which
+    // then also frees the reply); none when the room was stopped or changed during the wait.
+    // With `doPrazdneho` the plan is made for an empty list (the reply replaces the list).
+    QCoro::Task<std::optional<Davka>> precti(QJsonObject odpoved, bool doPrazdneho = false);
+    Davka prectiHned(const QJsonObject &odpoved, bool doPrazdneho = false) const;
+    void prevezmiDavku(Davka davka);
     QCoro::Task<> nactiCleny();
     QCoro::Task<> odesli(ZpravaVen z, bool text);
     QCoro::Task<> prekladej(qint64 id, bool rucne);
-    void nahradZpravy(QList<Zprava> nove);
     void oznacPrectene();
     void nactiAutoPreklad();
     void doplnPreklady();
@@ -165,7 +184,6 @@ private:
 
     qint64 m_mistnost = 0;
     QString m_nazevZadany, m_typZadany;
-    QList<Zprava> m_zpravy;
     QList<Clen> m_clenove;
     ClenoveModel m_clenoveModel, m_kandidati, m_kamaradiKPozvani;
     std::optional<QString> m_rozepsanaZminka;
@@ -187,5 +205,7 @@ private:
     // back, i.e. the hub started afresh) a whole reload.
     bool m_obnovit = false;
     bool m_hubZnovu = false;
+    // The messages of the loop's last answer, read while the request's round ran; taken by the answer's handler.
+    std::optional<Davka> m_davkaSmycky;
     DlouhyDotaz m_smycka;
 };

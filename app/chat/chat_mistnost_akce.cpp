@@ -116,7 +116,7 @@ void MistnostStav::odpovedet(int id)
     const int r = m_model.radekId(id);
     if (r < 0 || zaznam().typ == QLatin1String("verejna"))
         return;
-    m_odpovedNa = m_zpravy.at(r);
+    m_odpovedNa = m_model.zpravy().at(r);
     emit zmena();
 }
 
@@ -183,9 +183,7 @@ QCoro::Task<> MistnostStav::prekladej(qint64 id, bool rucne)
     m_model.nastavPrekladaSe(m_prekladaSe);
     const int r = m_model.radekId(id);
     if (o.ok() && r >= 0) {
-        QList<Zprava> nove = m_zpravy;
-        nove[r] = nove.at(r).sPrekladem(jazyk, o.mapa.value(QLatin1String("text")).toString());
-        nahradZpravy(std::move(nove));
+        m_model.nahradZpravu(m_model.zpravy().at(r).sPrekladem(jazyk, o.mapa.value(QLatin1String("text")).toString()));
     } else if (!o.ok()) {
         // An automatic translation that failed is not retried by itself: the walk would ask for it again at once.
         m_prekladNeslo.insert(id);
@@ -200,7 +198,8 @@ void MistnostStav::doplnPreklady()
     if (!m_autoPreklad)
         return;
     const QString jazyk = S::jazyk();
-    for (auto i = m_zpravy.crbegin(); i != m_zpravy.crend(); ++i) {
+    const QList<Zprava> &zpravy = m_model.zpravy();
+    for (auto i = zpravy.crbegin(); i != zpravy.crend(); ++i) {
         if (m_prekladaSe.size() >= kPrekladuNaraz)
             return;
         if (i->jinyJazyk(jazyk) && !i->preklady.contains(jazyk) && !m_prekladaSe.contains(i->id) &&

@@ -163,51 +163,186 @@ QVariantMap ZpravyModel::zprava(int id) const
 
 void ZpravyModel::zmenenRadek(int radek) { emit dataChanged(index(radek), index(radek)); }
 
-void ZpravyModel::nastav(const QList<Zprava> &nove)
+void ZpravyModel::zmenenyRadky(int od, int doRadku) { emit dataChanged(index(od), index(doRadku)); }
+
+namespace {
+bool mensiId(const Zprava &z, qint64 id) { return z.id < id; }
+
+// A received message replacing a known one keeps the first translation obtained earlier.
+Zprava sPreklademZ(Zprava nova, const Zprava &stara)
 {
-    // Walk both id-sorted lists: unknown ids are inserted, known ones compared. A list that drops an id (not
-    // something the merge produces) is taken over by a reset.
-    int i = 0;
-    for (const Zprava &z : std::as_const(m_zpravy)) {
-        while (i < nove.size() && nove.at(i).id < z.id)
-            ++i;
-        if (i == nove.size() || nove.at(i).id != z.id) {
-            beginResetModel();
-            m_zpravy = nove;
-            endResetModel();
-            return;
-        }
-        ++i;
+    if (stara.preklady.isEmpty())
+        return nova;
+    const auto prvni = stara.preklady.constBegin();
+    nova.preklady.insert(prvni.key(), prvni.value());
+    return nova;
+}
+
+// Moves a run of the plan's messages into the list before row `pred`.
+void vlozBeh(QList<Zprava> &zpravy, int pred, QList<Zprava> &prijate, const ZpravyModel::Plan::Beh &beh)
+{
+    if (zpravy.isEmpty() && beh.od == 0 && beh.pocet == prijate.size()) {
+        zpravy = std::move(prijate); // the first load: the batch becomes the list
+        return;
     }
-    int radek = 0;
-    for (int n = 0; n < nove.size();) {
-        if (radek < m_zpravy.size() && m_zpravy.at(radek).id == nove.at(n).id) {
-            if (!(m_zpravy.at(radek) == nove.at(n))) {
-                m_zpravy[radek] = nove.at(n);
-                zmenenRadek(radek);
-            }
-            ++radek;
-            ++n;
-            continue;
+    if (pred == zpravy.size()) { // new messages: the usual case
+        for (int i = beh.od; i < beh.od + beh.pocet; ++i)
+            zpravy.append(std::move(prijate[i]));
+        return;
+    }
+    zpravy.insert(pred, beh.pocet, Zprava());
+    const auto od = prijate.begin() + beh.od;
+    std::move(od, od + beh.pocet, zpravy.begin() + pred);
+}
+
+// Where each change of a plan lands once the new runs are in: its row moves down by the new messages before it.
+QList<int> radkyPoVlozeni(const ZpravyModel::Plan &plan)
+{
+    QList<int> radky;
+    radky.reserve(plan.zmeny.size());
+    int posun = 0;
+    auto beh = plan.vlozeni.cbegin();
+    for (const auto &zmena : plan.zmeny) {
+        for (; beh != plan.vlozeni.cend() && beh->pred <= zmena.first; ++beh)
+            posun += beh->pocet;
+        radky << zmena.first + posun;
+    }
+    return radky;
+}
+} // namespace
+
+ZpravyModel::Plan ZpravyModel::naplanuj(const QList<Zprava> &stavajici, quint64 verze, QList<Zprava> prijate)
+{
+    Plan p;
+    p.verze = verze;
+    const auto podleId = [](const Zprava &a, const Zprava &b) { return a.id < b.id; };
+    if (!std::is_sorted(prijate.cbegin(), prijate.cend(), podleId))
+        std::stable_sort(prijate.begin(), prijate.end(), podleId);
+    // One message per id: a later copy in the batch replaces an earlier one like any received message.
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < prijate.size(); ++i) {
+        if (n > 0 && prijate.at(n - 1).id == prijate.at(i).id)
+            prijate[n - 1] = sPreklademZ(std::move(prijate[i]), prijate.at(n - 1));
+        else if (n++ != i)
+            prijate[n - 1] = std::move(prijate[i]);
+    }
+    prijate.resize(n);
+    p.prijate = std::move(prijate);
+    // Both lists are sorted: each search starts where the previous one ended.
+    auto od = stavajici.cbegin();
+    for (int i = 0; i < p.prijate.size(); ++i) {
+        const qint64 id = p.prijate.at(i).id;
+        od = std::lower_bound(od, stavajici.cend(), id, mensiId);
+        const int radek = int(od - stavajici.cbegin());
+        if (od != stavajici.cend() && od->id == id) {
+            if (!od->preklady.isEmpty())
+                p.prijate[i] = sPreklademZ(std::move(p.prijate[i]), *od);
+            if (!(p.prijate.at(i) == *od))
+                p.zmeny.append({radek, i});
+            ++od;
+        } else if (!p.vlozeni.isEmpty() && p.vlozeni.constLast().pred == radek &&
+                   p.vlozeni.constLast().od + p.vlozeni.constLast().pocet == i) {
+            ++p.vlozeni.last().pocet;
+        } else {
+            p.vlozeni.append({radek, i, 1});
         }
-        // A run of new messages before the next known one (or at the end).
-        int konec = n;
-        const qint64 dalsiZnama = radek < m_zpravy.size() ? m_zpravy.at(radek).id : -1;
-        while (konec < nove.size() && (dalsiZnama < 0 || nove.at(konec).id < dalsiZnama))
-            ++konec;
-        beginInsertRows({}, radek, radek + (konec - n) - 1);
-        for (int k = n; k < konec; ++k)
-            m_zpravy.insert(radek + (k - n), nove.at(k));
+    }
+    // Only the messages the plan uses stay with it: the unchanged ones of a whole room end here, on the thread
+    // that made the plan, not on the one that applies it.
+    QList<int> novy(p.prijate.size(), -1);
+    for (const auto &[radek, i] : std::as_const(p.zmeny))
+        novy[i] = 0;
+    for (const Plan::Beh &b : std::as_const(p.vlozeni))
+        std::fill(novy.begin() + b.od, novy.begin() + b.od + b.pocet, 0);
+    if (novy.contains(-1)) {
+        QList<Zprava> uzite;
+        for (int i = 0; i < p.prijate.size(); ++i) {
+            if (novy.at(i) < 0)
+                continue;
+            novy[i] = int(uzite.size());
+            uzite << std::move(p.prijate[i]);
+        }
+        p.prijate = std::move(uzite);
+        for (auto &zmena : p.zmeny)
+            zmena.second = novy.at(zmena.second);
+        for (Plan::Beh &b : p.vlozeni)
+            b.od = novy.at(b.od); // a run's messages stay neighbours
+    }
+    return p;
+}
+
+void ZpravyModel::proved(QList<Zprava> &zpravy, Plan plan)
+{
+    const QList<int> radky = radkyPoVlozeni(plan);
+    int posun = 0;
+    for (const Plan::Beh &beh : std::as_const(plan.vlozeni)) {
+        vlozBeh(zpravy, beh.pred + posun, plan.prijate, beh);
+        posun += beh.pocet;
+    }
+    for (int i = 0; i < plan.zmeny.size(); ++i)
+        zpravy[radky.at(i)] = std::move(plan.prijate[plan.zmeny.at(i).second]);
+}
+
+bool ZpravyModel::pouzij(Plan &plan)
+{
+    if (plan.verze != m_verze)
+        return false;
+    if (plan.zmeny.isEmpty() && plan.vlozeni.isEmpty())
+        return true;
+    ++m_verze;
+    // The new runs first, from the top down; then the changed rows at their new places, told as runs of
+    // neighbouring rows.
+    const QList<int> radky = radkyPoVlozeni(plan);
+    int posun = 0;
+    for (const Plan::Beh &beh : std::as_const(plan.vlozeni)) {
+        beginInsertRows({}, beh.pred + posun, beh.pred + posun + beh.pocet - 1);
+        vlozBeh(m_zpravy, beh.pred + posun, plan.prijate, beh);
         endInsertRows();
-        radek += konec - n;
-        n = konec;
+        posun += beh.pocet;
     }
+    for (int i = 0; i < plan.zmeny.size();) {
+        int j = i;
+        m_zpravy[radky.at(j)] = std::move(plan.prijate[plan.zmeny.at(j).second]);
+        while (j + 1 < plan.zmeny.size() && radky.at(j + 1) == radky.at(j) + 1) {
+            ++j;
+            m_zpravy[radky.at(j)] = std::move(plan.prijate[plan.zmeny.at(j).second]);
+        }
+        zmenenyRadky(radky.at(i), radky.at(j));
+        i = j + 1;
+    }
+    plan.prijate.clear();
+    return true;
+}
+
+void ZpravyModel::prevezmi(QList<Zprava> prijate)
+{
+    Plan plan = naplanuj(m_zpravy, m_verze, std::move(prijate));
+    pouzij(plan);
+}
+
+void ZpravyModel::nahradVse(QList<Zprava> zpravy)
+{
+    beginResetModel();
+    m_zpravy = std::move(zpravy);
+    ++m_verze;
+    endResetModel();
+}
+
+void ZpravyModel::nahradZpravu(const Zprava &z)
+{
+    const int r = radekId(z.id);
+    if (r < 0 || m_zpravy.at(r) == z)
+        return;
+    ++m_verze;
+    m_zpravy[r] = z;
+    zmenenRadek(r);
 }
 
 void ZpravyModel::vymaz()
 {
     beginResetModel();
     m_zpravy.clear();
+    ++m_verze;
     m_prekladaSe.clear();
     endResetModel();
 }

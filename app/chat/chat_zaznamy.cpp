@@ -180,8 +180,8 @@ std::optional<Zprava> Zprava::z(const QJsonObject &o)
 
 bool Zprava::jinyJazyk(const QString &cilovy) const
 {
-    return typ == QLatin1String("text") && !smazana && !skryta && !text.trimmed().isEmpty() && !jazyk.isEmpty() &&
-        jazyk != cilovy;
+    return typ == QLatin1String("text") && !smazana && !skryta && !jazyk.isEmpty() && jazyk != cilovy &&
+        !text.trimmed().isEmpty();
 }
 
 Zprava Zprava::sPrekladem(const QString &cilovy, const QString &preklad) const

@@ -77,6 +77,9 @@ struct Zprava
     Zprava sPrekladem(const QString &jazyk, const QString &text) const;
     bool operator==(const Zprava &) const = default;
 };
+// Every member is an implicitly shared Qt value or a plain one: a room's long list grows and shifts by moving
+// bytes, not by copying each message.
+Q_DECLARE_TYPEINFO(Zprava, Q_RELOCATABLE_TYPE);
 
 struct Clen
 {

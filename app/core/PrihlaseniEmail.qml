@@ -79,7 +79,7 @@ Page {
                         Pole {
                             objectName: "poleEmail"
                             Layout.fillWidth: true
-                            placeholderText: "jmeno@example.com"
+                            placeholderText: "nick@example.com" // the same in every language
                             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                             text: stav.email
                             onTextEdited: stav.email = text

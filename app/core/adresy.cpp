@@ -1,5 +1,7 @@
 #include "adresy.h"
 
+#include <QUrl>
+
 namespace {
 QString bezLomitka(QString adresa)
 {
@@ -22,15 +24,44 @@ const Volba kVolby[] = {
     {"--island", "KORVALE_ISLAND", &Konfigurace::ostrov},
     {"--profile", "KORVALE_PROFILE", &Konfigurace::profil},
 };
+
+// The addresses not given follow the site's (or, with only a hub given, the hub's origin), so pointing the app
+// at another site never leaves one of them on the built-in local hub.
+void doplnOdvozene(Konfigurace &k, const QList<QString Konfigurace::*> &dane)
+{
+    QString zaklad;
+    if (dane.contains(&Konfigurace::site)) {
+        zaklad = bezLomitka(k.site);
+    } else if (dane.contains(&Konfigurace::hub)) {
+        zaklad = bezLomitka(k.hub);
+        if (zaklad.endsWith(QLatin1String("/hub")))
+            zaklad.chop(4);
+        else
+            zaklad = QUrl(zaklad).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    } else {
+        return;
+    }
+    if (!dane.contains(&Konfigurace::site))
+        k.site = zaklad;
+    if (!dane.contains(&Konfigurace::hub))
+        k.hub = zaklad + QStringLiteral("/hub");
+    if (!dane.contains(&Konfigurace::apiRoot))
+        k.apiRoot = zaklad;
+    if (!dane.contains(&Konfigurace::ostrov))
+        k.ostrov = zaklad + QStringLiteral("/ostrov/");
+}
 } // namespace
 
 Konfigurace Konfigurace::zArgumentu(const QStringList &argumenty, const QProcessEnvironment &prostredi)
 {
     Konfigurace k;
+    QList<QString Konfigurace::*> dane;
     for (const Volba &v : kVolby) {
         const QString hodnota = prostredi.value(QLatin1String(v.promenna));
-        if (!hodnota.isEmpty())
+        if (!hodnota.isEmpty()) {
             k.*(v.pole) = hodnota;
+            dane << v.pole;
+        }
     }
     for (int i = 1; i < argumenty.size(); ++i) {
         const QString &a = argumenty.at(i);
@@ -53,6 +84,8 @@ Konfigurace Konfigurace::zArgumentu(const QStringList &argumenty, const QProcess
                 poznano = true;
             }
             if (poznano)
+                dane << v.pole;
+            if (poznano)
                 break;
         }
         if (poznano)
@@ -67,6 +100,7 @@ Konfigurace Konfigurace::zArgumentu(const QStringList &argumenty, const QProcess
             return k;
         }
     }
+    doplnOdvozene(k, dane);
     k.hub = bezLomitka(k.hub);
     k.apiRoot = bezLomitka(k.apiRoot);
     k.site = bezLomitka(k.site);

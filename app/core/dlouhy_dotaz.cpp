@@ -14,7 +14,13 @@ int odkladPoChybach(int n)
 
 DlouhyDotaz::DlouhyDotaz(Nastaveni nastaveni, Dotaz dotaz, Prevezmi prevezmi, QObject *parent)
     : QObject(parent), m_nastaveni(std::move(nastaveni)), m_dotaz(std::move(dotaz)), m_prevezmi(std::move(prevezmi))
-{ }
+{
+    // Once the hub answers again, a loop backing off after failures tries at once.
+    connect(Relace::ja()->klient(), &HubKlient::obnoveno, this, [this] {
+        if (m_chyby > 0 && m_pauza.bezi())
+            m_pauza.zrus();
+    });
+}
 
 DlouhyDotaz::~DlouhyDotaz() { stop(); }
 

@@ -1,5 +1,6 @@
 #include "hub_klient.h"
 #include "adresy.h"
+#include "navigace.h"
 #include "relace.h"
 #include "slova.h"
 
@@ -12,6 +13,21 @@ QNetworkAccessManager *HubKlient::sdileny()
     if (!m_sdileny)
         m_sdileny = Prenos::novyKlient();
     return m_sdileny.get();
+}
+
+void HubKlient::zaznamenej(int status, bool nedovolano)
+{
+    const bool dostupny = status != 0 ? true : nedovolano ? false : m_dostupny;
+    if (dostupny == m_dostupny)
+        return;
+    m_dostupny = dostupny;
+    // Connections kept from before the outage are not trusted again: the next request opens a fresh one.
+    if (!dostupny && m_sdileny)
+        m_sdileny->clearConnectionCache();
+    Navigace::ja()->setOffline(!dostupny);
+    emit dostupnyChanged();
+    if (dostupny)
+        emit obnoveno();
 }
 
 bool HubKlient::odmitaRelaci(const Odpoved &o)
@@ -50,7 +66,11 @@ QCoro::Task<Surova> HubKlient::posliSurove(Zadost z, QPointer<QNetworkAccessMana
     if (!klient)
         klient = sdileny();
     Prenos::Pozadavek p = sestav(z);
-    co_return co_await Prenos::posliSurove(std::move(p), klient);
+    QPointer<HubKlient> self(this);
+    Surova s = co_await Prenos::posliSurove(std::move(p), klient);
+    if (self)
+        zaznamenej(s.status, s.nedovolano);
+    co_return s;
 }
 
 QCoro::Task<Odpoved> HubKlient::posli(Zadost z, QPointer<QNetworkAccessManager> klient)
@@ -60,7 +80,10 @@ QCoro::Task<Odpoved> HubKlient::posli(Zadost z, QPointer<QNetworkAccessManager> 
     if (!klient)
         klient = sdileny();
     Prenos::Pozadavek p = sestav(z);
+    QPointer<HubKlient> self(this);
     Odpoved o = co_await Prenos::posli(std::move(p), klient);
+    if (self)
+        zaznamenej(o.status, o.nedovolano);
     if (sTokenem && odmitaRelaci(o))
         Relace::odmitnuta(token);
     co_return o;

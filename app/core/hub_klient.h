@@ -12,6 +12,7 @@
 class HubKlient : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool dostupny READ dostupny NOTIFY dostupnyChanged)
 
 public:
     // Which base address a path is under.
@@ -50,6 +51,17 @@ public:
     // Whether a reply refuses the session itself (the token is not valid any more).
     static bool odmitaRelaci(const Odpoved &o);
 
+    // Whether the hub answered the last request that reached a verdict: any HTTP answer says yes, a request that
+    // found nobody (refused, closed, unknown host) says no; our own time-outs and cut replies say nothing.
+    bool dostupny() const { return m_dostupny; }
+    void zaznamenej(int status, bool nedovolano);
+
+signals:
+    void dostupnyChanged();
+    // The hub answers again after being unreachable: screens refresh what they show, loops stop backing off.
+    void obnoveno();
+
 private:
+    bool m_dostupny = true;
     std::unique_ptr<QNetworkAccessManager> m_sdileny;
 };

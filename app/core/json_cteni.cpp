@@ -11,6 +11,8 @@ namespace Json {
 
 QString text(const QJsonValue &v)
 {
+    if (v.isString())
+        return v.toString();
     if (v.isNull() || v.isUndefined())
         return {};
     if (v.isDouble()) {

@@ -12,6 +12,14 @@ Navigace *Navigace::create(QQmlEngine *, QJSEngine *)
     return ja();
 }
 
+void Navigace::setOffline(bool o)
+{
+    if (m_offline == o)
+        return;
+    m_offline = o;
+    emit offlineChanged();
+}
+
 void Navigace::setPripojena(bool p)
 {
     if (m_pripojena == p)

@@ -11,6 +11,8 @@ class Navigace : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool pripojena READ pripojena WRITE setPripojena NOTIFY pripojenaChanged)
+    // The hub cannot be reached right now: the root view shows a quiet strip until it answers again.
+    Q_PROPERTY(bool offline READ offline NOTIFY offlineChanged)
 
 public:
     static Navigace *ja();
@@ -18,6 +20,8 @@ public:
 
     bool pripojena() const { return m_pripojena; }
     void setPripojena(bool p);
+    bool offline() const { return m_offline; }
+    void setOffline(bool o);
 
     // Replaces the whole route stack by one screen. Screen names: "VolbaJazyka", "Prihlaseni", "Domov", "Uvitani".
     Q_INVOKABLE bool nahradVse(const QString &obrazovka, const QVariantMap &vlastnosti = {});
@@ -31,6 +35,7 @@ public:
 
 signals:
     void pripojenaChanged();
+    void offlineChanged();
     void nahraditVse(const QString &obrazovka, const QVariantMap &vlastnosti);
     void pridat(const QString &obrazovka, const QVariantMap &vlastnosti);
     void ukazatZpravu(const QString &text);
@@ -38,6 +43,7 @@ signals:
 private:
     explicit Navigace(QObject *parent = nullptr) : QObject(parent) { }
     bool m_pripojena = false;
+    bool m_offline = false;
     QString m_posledni;
     QString m_posledniZprava;
 };

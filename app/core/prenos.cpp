@@ -1,4 +1,5 @@
 #include "prenos.h"
+#include "na_pozadi.h"
 #include "slova.h"
 
 #include <QJsonDocument>
@@ -148,6 +149,7 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
         vysledek.selhani = QStringLiteral("time-out");
     } else if (!status.isValid()) {
         vysledek.selhani = reply->errorString().isEmpty() ? QStringLiteral("no reply") : reply->errorString();
+        vysledek.nedovolano = true;
     } else {
         vysledek.status = status.toInt();
         vysledek.data = reply->readAll();
@@ -170,16 +172,34 @@ QString dekoduj(const QByteArray &telo, QJsonObject &mapa)
     return {};
 }
 
+namespace {
+// From this size on a reply body is decoded on a worker thread (about a millisecond of decoding).
+constexpr qint64 kVelkeTelo = 128 * 1024;
+} // namespace
+
 QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
 {
     const Surova s = co_await posliSurove(std::move(p), klient);
     Odpoved o;
     o.status = s.status;
+    o.nedovolano = s.nedovolano;
     if (s.selhalo()) {
         o.selhani = s.selhani;
         co_return o;
     }
-    o.selhani = dekoduj(s.data, o.mapa);
+    if (s.data.size() < kVelkeTelo) {
+        o.selhani = dekoduj(s.data, o.mapa);
+    } else {
+        // A large body (a whole room, a long list) is decoded off the UI thread; the work holds only its bytes.
+        auto dekodovani = naPozadi([data = s.data] {
+            QJsonObject m;
+            QString chyba = dekoduj(data, m);
+            return std::pair{chyba, m};
+        });
+        const std::pair<QString, QJsonObject> vysledek = co_await dekodovani;
+        o.selhani = vysledek.first;
+        o.mapa = vysledek.second;
+    }
     if (o.selhalo())
         o.mapa = {};
     else

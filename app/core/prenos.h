@@ -20,6 +20,7 @@ struct Odpoved
     QJsonObject mapa; // the reply map; empty when the request failed
     QString selhani; // why the request failed (no connection, time-out, unreadable body); empty on a reply
     int status = 0; // HTTP status, 0 when none arrived
+    bool nedovolano = false; // the server was not reachable (not a time-out of ours, not a reply too large)
     QByteArray surove; // the body as it came (shared, not copied): for the rare reader that needs key order
 
     bool selhalo() const { return !selhani.isEmpty(); }
@@ -34,6 +35,7 @@ struct Surova
     QByteArray data;
     QString selhani;
     int status = 0;
+    bool nedovolano = false; // no answer at all (refused, closed, unknown host): the server is not reachable
     bool selhalo() const { return !selhani.isEmpty(); }
 };
 

@@ -42,6 +42,7 @@ void Relace::zacniZnovu()
     // gets it from the same session (and it goes too).
     delete g_relace;
     g_relace = nullptr;
+    Navigace::ja()->setOffline(false);
 }
 
 qint64 Relace::tedUnix() const { return m_hodiny ? m_hodiny() : QDateTime::currentSecsSinceEpoch(); }

@@ -2,7 +2,7 @@ list(APPEND APP_SOURCES
   core/adresy.h core/adresy.cpp
   core/predvolby.h core/predvolby.cpp
   core/json_cteni.h core/json_cteni.cpp
-  core/prenos.h core/prenos.cpp
+  core/prenos.h core/prenos.cpp core/na_pozadi.h
   core/api.h core/api.cpp core/api_web.cpp
   core/slova.h core/slova.cpp core/prekladac.h core/prekladac.cpp
   core/ja.h core/ja.cpp

@@ -74,7 +74,7 @@ Rectangle {
                 Label {
                     objectName: "pocet"
                     Layout.alignment: Qt.AlignHCenter
-                    visible: ReadyCheck.celkem > 0 || ReadyCheck.karty.length > 0
+                    visible: ReadyCheck.celkem > 0 || ReadyCheck.karty.count > 0
                     textFormat: Text.PlainText
                     text: qsTr("p_pocet").replace("{n}", ReadyCheck.potvrzeno).replace("{z}", ReadyCheck.celkem)
                     color: ReadyCheck.potvrzeno === ReadyCheck.celkem ? "#4ADE80" : Tema.zlata
@@ -155,14 +155,16 @@ Rectangle {
                         model: ReadyCheck.karty
                         KartaHrace {
                             id: kartaHrace
-                            required property var modelData
+                            required property var model
+                            required property bool potvrdil
+                            required property bool ja
                             width: mrizka.sirkaKarty
-                            hrac: modelData
-                            stav: modelData.potvrdil ? qsTr("p_karta_potvrdil") + " ✓" : qsTr("p_karta_ceka")
-                            potvrzen: modelData.potvrdil
+                            hrac: model
+                            stav: potvrdil ? qsTr("p_karta_potvrdil") + " ✓" : qsTr("p_karta_ceka")
+                            potvrzen: potvrdil
                             ztlumeniStavu: ReadyCheck.hodiny % 2 ? 0.45 : 1
                             Label {
-                                visible: kartaHrace.modelData.ja && ReadyCheck.nahradnik
+                                visible: kartaHrace.ja && ReadyCheck.nahradnik
                                 anchors.top: parent.top
                                 anchors.left: parent.left
                                 anchors.margins: 6

@@ -14,18 +14,12 @@ Item {
         Component.onCompleted: otevri()
         onChciPrepnout: (titulek, text) => { prepnuti.title = titulek; prepnuti.text = text; prepnuti.open() }
     }
-    // Rebuilt from the state whenever it changes; the clock keeps the penalty countdown live.
-    property int verze: 0
+    // The clock keeps the penalty countdown and the waiting times live.
     property int ted: Hodiny.tedUnix()
-    Connections { target: stav; function onZmena() { tab.verze++ } }
-    Connections { target: FrontaSdilene; function onZmena() { tab.verze++ } }
-    Connections { target: S; function onJazykChanged() { tab.verze++ } }
     Timer { interval: 1000; running: tab.visible; repeat: true; onTriggered: tab.ted = Hodiny.tedUnix() }
     readonly property int trestZbyva: { tab.ted; return Hodiny.zbyvaDo(tab.fronta.trestDo) }
     // The shared queue state read through a plain reference: qmllint 6.4 knows no 64-bit integer type.
     readonly property var fronta: FrontaSdilene
-    // The match made so far, as a plain object (read fresh on every change).
-    readonly property var slozeno: { tab.verze; return stav.slozeno }
 
     // While the member is in a lobby the tab shows the lobby screen instead of its normal content.
     OtevrenaLobby {
@@ -109,12 +103,12 @@ Item {
 
             Box {
                 objectName: "slozeno"
-                visible: { tab.verze; return tab.slozeno.karta !== undefined }
+                visible: stav.slozenaKarta > 0
                 Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.zlataSvetla; font.weight: Font.Bold; textFormat: Text.PlainText; text: qsTr("slozeno_hlaska"); Accessible.name: text }
                 Label {
-                    visible: { tab.verze; return !!tab.slozeno.pin }
+                    visible: stav.slozenyPin !== ""
                     textFormat: Text.PlainText
-                    text: { tab.verze; return qsTr("pin_zapasu") + " " + (tab.slozeno.pin || "") }
+                    text: qsTr("pin_zapasu") + " " + stav.slozenyPin
                     color: Tema.text
                     Accessible.name: text
                 }
@@ -122,28 +116,30 @@ Item {
 
             Box {
                 objectName: "cekani"
-                visible: { tab.verze; return stav.vFronte && tab.slozeno.karta === undefined }
+                visible: stav.vFronte && stav.slozenaKarta === 0
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     color: Tema.text
                     textFormat: Text.PlainText
-                    text: { tab.verze; tab.ted; return stav.cekani }
+                    text: { tab.ted; return stav.cekani }
                     Accessible.name: text
                 }
             }
 
             // qmllint disable unqualified
             Repeater {
-                model: stav.klice()
+                model: stav.karty
                 KartaRezimu {
-                    required property string modelData
+                    required property var model
+                    required property string klic
+                    required property bool veFronteTady
                     Layout.fillWidth: true
-                    data_: { tab.verze; return stav.karta(modelData) }
+                    data_: model
                     pracuje: stav.pracuje
                     trest: tab.trestZbyva > 0
-                    onVyber: (co, hodnota) => stav.vyber(modelData, co, hodnota)
-                    onAkce: data_.veFronteTady ? stav.zFronty() : stav.vstupDoRezimu(modelData)
+                    onVyber: (co, hodnota) => stav.vyber(klic, co, hodnota)
+                    onAkce: veFronteTady ? stav.zFronty() : stav.vstupDoRezimu(klic)
                 }
             }
             // qmllint enable unqualified

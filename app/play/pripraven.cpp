@@ -46,6 +46,8 @@ ReadyCheck::ReadyCheck(QObject *parent) : QObject(parent)
             spustHodiny();
     });
     connect(SledovaniLobby::ja(), &SledovaniLobby::prevzato, this, &ReadyCheck::zLobbySledovane);
+    // Every change reaches the tiles, row by row.
+    connect(this, &ReadyCheck::zmena, this, &ReadyCheck::obnovKarty);
 }
 
 ReadyCheck::~ReadyCheck() { pust(); }
@@ -85,16 +87,20 @@ QList<LobbyHrac> ReadyCheck::karty() const
     return m_stav ? m_stav->karty() : QList<LobbyHrac>{};
 }
 
-QVariantList ReadyCheck::kartyQml() const
+void ReadyCheck::obnovKarty()
 {
-    QVariantList l;
-    for (const LobbyHrac &h : karty()) {
-        QVariantMap m = h.mapa();
-        m.insert(QStringLiteral("potvrdil"), m_stav ? m_stav->potvrdilJa(h.cislo) : h.pripraven);
-        m.insert(QStringLiteral("ja"), !Ja::cislo.isEmpty() && h.cislo == Ja::cislo);
-        l << m;
-    }
-    return l;
+    QList<RadekHrace> radky;
+    for (const LobbyHrac &h : karty())
+        radky << RadekHrace{h.cislo,
+                            h.jmeno,
+                            h.skinImg,
+                            h.znacka(),
+                            h.maSkin(),
+                            h.pripraven,
+                            h.odesel,
+                            m_stav ? m_stav->potvrdilJa(h.cislo) : h.pripraven,
+                            !Ja::cislo.isEmpty() && h.cislo == Ja::cislo};
+    m_kartyModel.nastav(radky);
 }
 
 qint64 ReadyCheck::zbyva() const { return Hodiny::zbyvaDo(m_konecKroku); }

@@ -4,6 +4,7 @@
 // the refusal, and ends by handing the member to the lobby, or reporting a kick or a dissolved lobby.
 #include "../core/prenos.h"
 #include "../core/udalost.h"
+#include "hraci_model.h"
 #include "lobby_hrac.h"
 
 #include <QObject>
@@ -44,7 +45,8 @@ class ReadyCheck : public QObject
     Q_PROPERTY(int potvrzeno READ potvrzeno NOTIFY zmena)
     Q_PROPERTY(int chybi READ chybi NOTIFY zmena)
     Q_PROPERTY(int celkem READ celkem NOTIFY zmena)
-    Q_PROPERTY(QVariantList karty READ kartyQml NOTIFY zmena)
+    // The players' tiles, updated row by row after every change.
+    Q_PROPERTY(HraciModel *karty READ kartyModel CONSTANT)
 
 public:
     enum Faze { Nic = 0, Ceka = 1, Vyhozen = 2, Zanikla = 3 };
@@ -69,7 +71,7 @@ public:
     int chybi() const { return m_stav ? int(m_stav->cekameNa.size()) : 0; }
     int celkem() const { return potvrzeno() + chybi(); }
     QList<LobbyHrac> karty() const;
-    QVariantList kartyQml() const;
+    HraciModel *kartyModel() { return &m_kartyModel; }
     const std::optional<Pripraven> &stav() const { return m_stav; }
     QString otisk() const { return m_otisk; }
 
@@ -113,6 +115,8 @@ private:
     // Ends the ready check in a final phase: no lobby, no snapshot, no long-poll, no notification.
     void skonci(Faze faze);
 
+    void obnovKarty();
+    HraciModel m_kartyModel;
     int m_faze = Nic;
     qint64 m_lobby = 0;
     std::optional<Pripraven> m_stav;

@@ -3,8 +3,10 @@ list(APPEND APP_SOURCES
   play/hrat_api.h play/hrat_api.cpp
   play/fronta.h play/fronta.cpp
   play/fronta_sdilene.h play/fronta_sdilene.cpp
+  play/karty_rezimu.h play/karty_rezimu.cpp
   play/tab_hrat.h play/tab_hrat.cpp
   play/lobby_hrac.h play/lobby_hrac.cpp
+  play/hraci_model.h play/hraci_model.cpp
   play/pripraven.h play/pripraven.cpp
   play/lobby.h play/lobby.cpp
   play/lobby_pohled.h play/lobby_pohled.cpp

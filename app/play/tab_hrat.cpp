@@ -6,6 +6,7 @@
 #include "../core/ja.h"
 #include "../core/navigace.h"
 #include "../core/predvolby.h"
+#include "../core/relace.h"
 #include "../core/prvky/hodiny.h"
 #include "../core/slova.h"
 
@@ -15,8 +16,22 @@ namespace {
 const QStringList kDeleni = {"", "sami", "los", "vyvazene", "draft"};
 }
 
-TabHratStav::TabHratStav(QObject *parent) : QObject(parent)
+namespace {
+QStringList kliceRezimu()
 {
+    QStringList k;
+    for (const Rezim &r : Rezim::vsechny())
+        k << r.klic;
+    return k;
+}
+} // namespace
+
+TabHratStav::TabHratStav(QObject *parent)
+    : QObject(parent), m_karty(kliceRezimu(), [this](const QString &klic) { return popisKarty(klic); })
+{
+    // The cards follow every change of the tab, of the shared queue state and of the language.
+    connect(this, &TabHratStav::zmena, &m_karty, &KartyRezimu::obnov);
+    connect(S::ja(), &S::jazykChanged, &m_karty, &KartyRezimu::obnov);
     m_hlidac.setInterval(kHlidacMs);
     connect(&m_hlidac, &QTimer::timeout, this, &TabHratStav::zkontrolujFrontu);
     // Dropped from the queue by the server: the entry is gone.
@@ -26,6 +41,11 @@ TabHratStav::TabHratStav(QObject *parent) : QObject(parent)
             opustenaFronta();
         }
         emit zmena();
+    });
+    // The hub answers again after an outage: what the tab shows is loaded afresh.
+    connect(Relace::ja()->klient(), &HubKlient::obnoveno, this, [this] {
+        nactiFrontu();
+        zkontrolujFrontu();
     });
 }
 
@@ -146,8 +166,7 @@ QCoro::Task<> TabHratStav::zkontrolujTask()
     if (m.value(QLatin1String("slozeno")) == QJsonValue(true) && m.contains(QLatin1String("karta"))) {
         zastavHlidace();
         // The match card itself is drawn by the card block; until then the hub's message stands for it.
-        m_slozeno = QVariantMap{{QStringLiteral("karta"), m.value(QLatin1String("karta")).toVariant()},
-                                {QStringLiteral("pin"), m.value(QLatin1String("pin")).toVariant()}};
+        nastavSlozeno(m);
         ukaz(S::t(QStringLiteral("slozeno_hlaska")));
         emit zmena();
         co_return;
@@ -280,8 +299,7 @@ QCoro::Task<> TabHratStav::doFrontyTask()
         ukaz(prelozChybu(o.mapa));
     } else if (o.mapa.value(QLatin1String("slozeno")).toObject().contains(QLatin1String("karta"))) {
         const QJsonObject s = o.mapa.value(QLatin1String("slozeno")).toObject();
-        m_slozeno = QVariantMap{{QStringLiteral("karta"), s.value(QLatin1String("karta")).toVariant()},
-                                {QStringLiteral("pin"), s.value(QLatin1String("pin")).toVariant()}};
+        nastavSlozeno(s);
         m_cekaNaText.clear();
         for (const char *k : {"poznamka", "poznamkaDeleni"}) {
             const QString t = s.value(QLatin1String(k)).toString();
@@ -361,15 +379,18 @@ void TabHratStav::vyber(const QString &klic, const QString &co, const QVariant &
     emit zmena();
 }
 
-QVariantList TabHratStav::klice() const
+void TabHratStav::nastavSlozeno(const QJsonObject &s)
 {
-    QVariantList k;
-    for (const Rezim &r : Rezim::vsechny())
-        k << r.klic;
-    return k;
+    const int karta = s.value(QLatin1String("karta")).toInt();
+    const QString pin = s.value(QLatin1String("pin")).toVariant().toString();
+    if (karta == m_slozenaKarta && pin == m_slozenyPin)
+        return;
+    m_slozenaKarta = karta;
+    m_slozenyPin = pin;
+    emit slozenoChanged();
 }
 
-QVariantMap TabHratStav::karta(const QString &klic) const
+PopisKarty TabHratStav::popisKarty(const QString &klic) const
 {
     const Rezim &r = Rezim::podleKlice(klic);
     const int velikost = velikostPro(r);
@@ -381,28 +402,25 @@ QVariantMap TabHratStav::karta(const QString &klic) const
         velikosti << QVariantMap{{"n", n}, {"lidi", k.value("lidi").toInt()}, {"hori", k.value("hori").toBool()}};
     }
     const bool tady = m_vFronte && m_rezim == r.klic;
-    return {
-        {"klic", r.klic},
-        {"nazev", S::t(r.nazev)},
-        {"obrazek", Adresy::site() + r.obrazek},
-        {"kdo", S::t(r.kdo)},
-        {"jak", S::t(r.jak)},
-        {"nese", S::t(r.nese)},
-        {"tlacitko",
-         tady                   ? S::t("odejit_z_fronty")
-             : vyzvaPro(r.klic) ? S::t("vypsat_vyzvu")
-                                : S::t(r.tlacitko)},
-        {"velikost", velikost},
-        {"velikosti", velikosti},
-        {"nas", std::clamp(nasPro(r.klic), 1, std::max(1, velikost))},
-        {"strana", stranaPro(r.klic)},
-        {"vyzva", vyzvaPro(r.klic)},
-        {"deleni", deleniPro(r.klic)},
-        {"veFronteTady", tady},
-        {"hori", stat.value("hori").toBool() && stat.value("lidi").toInt() > 0},
-        {"stavRadek",
-         (!maStat && m_stavFronty == Nedovolano) ? S::t("fronta_neznama") : Fronta::frontaStavRadek(velikost, stat)},
-    };
+    PopisKarty p;
+    p.klic = r.klic;
+    p.nazev = S::t(r.nazev);
+    p.obrazek = Adresy::site() + r.obrazek;
+    p.kdo = S::t(r.kdo);
+    p.jak = S::t(r.jak);
+    p.nese = S::t(r.nese);
+    p.tlacitko = tady ? S::t("odejit_z_fronty") : vyzvaPro(r.klic) ? S::t("vypsat_vyzvu") : S::t(r.tlacitko);
+    p.velikost = velikost;
+    p.velikosti = velikosti;
+    p.nas = std::clamp(nasPro(r.klic), 1, std::max(1, velikost));
+    p.strana = stranaPro(r.klic);
+    p.vyzva = vyzvaPro(r.klic);
+    p.deleni = deleniPro(r.klic);
+    p.veFronteTady = tady;
+    p.hori = stat.value("hori").toBool() && stat.value("lidi").toInt() > 0;
+    p.stavRadek =
+        (!maStat && m_stavFronty == Nedovolano) ? S::t("fronta_neznama") : Fronta::frontaStavRadek(velikost, stat);
+    return p;
 }
 
 QString TabHratStav::cekani() const

@@ -2,6 +2,7 @@
 // The play tab's queue state: the chosen mode and its choices, the server's queue categories, the member's own
 // queue entry, joining, switching, leaving, and the 20-s watcher while queued.
 #include "fronta.h"
+#include "karty_rezimu.h"
 
 #include <QJsonArray>
 #include <QObject>
@@ -23,8 +24,11 @@ class TabHratStav : public QObject
     Q_PROPERTY(bool pracuje READ pracuje NOTIFY zmena)
     Q_PROPERTY(int stavFronty READ stavFronty NOTIFY zmena) // 0 loading, 1 loaded, 2 unreachable
     Q_PROPERTY(bool hlidacBezi READ hlidacBezi NOTIFY zmena)
-    Q_PROPERTY(QVariantMap slozeno READ slozeno NOTIFY zmena)
+    // The match the queue made for the member (card 0: none yet) and its PIN.
+    Q_PROPERTY(int slozenaKarta READ slozenaKarta NOTIFY slozenoChanged)
+    Q_PROPERTY(QString slozenyPin READ slozenyPin NOTIFY slozenoChanged)
     Q_PROPERTY(QString cekani READ cekani NOTIFY zmena)
+    Q_PROPERTY(KartyRezimu *karty READ karty CONSTANT)
 
 public:
     enum Stav { Nacitam = 0, Mam = 1, Nedovolano = 2 };
@@ -41,7 +45,9 @@ public:
     bool pracuje() const { return m_pracuje; }
     int stavFronty() const { return m_stavFronty; }
     bool hlidacBezi() const { return m_hlidac.isActive(); }
-    QVariantMap slozeno() const { return m_slozeno; }
+    int slozenaKarta() const { return m_slozenaKarta; }
+    QString slozenyPin() const { return m_slozenyPin; }
+    KartyRezimu *karty() { return &m_karty; }
     // The waiting box's lines while queued: name, dots and counts, times.
     QString cekani() const;
 
@@ -67,13 +73,13 @@ public:
     // A chip of a mode card: "velikost", "nas", "strana", "vyzva" or "deleni".
     Q_INVOKABLE void vyber(const QString &klic, const QString &co, const QVariant &hodnota);
     // Everything a mode card shows.
-    Q_INVOKABLE QVariantMap karta(const QString &klic) const;
-    Q_INVOKABLE QVariantList klice() const;
+    PopisKarty popisKarty(const QString &klic) const;
 
     static QString kdo();
 
 signals:
     void zmena();
+    void slozenoChanged();
     void zprava(const QString &text);
     // Ask the member before leaving the current queue for another entry: texts {a} and {b} filled.
     void chciPrepnout(const QString &titulek, const QString &text);
@@ -108,7 +114,9 @@ private:
     Fronta::RezimyServeru m_rezimyServeru;
     bool m_serverZnaRezimy = false;
     QJsonArray m_vyzvy;
-    QVariantMap m_slozeno;
+    int m_slozenaKarta = 0;
+    QString m_slozenyPin;
+    void nastavSlozeno(const QJsonObject &s);
     QTimer m_hlidac;
     // A switch waiting for the member's answer.
     struct Prepnuti
@@ -121,4 +129,6 @@ private:
     };
     std::optional<Prepnuti> m_prepnuti;
     void proved(const Prepnuti &p);
+    // Last: describing a card reads the members above.
+    KartyRezimu m_karty;
 };

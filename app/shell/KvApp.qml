@@ -79,6 +79,31 @@ Item {
         width: Math.min(parent.width - 32, 440)
     }
 
+    // A quiet strip at the top while the hub cannot be reached; it goes when the hub answers again.
+    Rectangle {
+        objectName: "offlinePruh"
+        z: 11
+        visible: Navigace.offline
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 6
+        width: offlineText.implicitWidth + 24
+        height: offlineText.implicitHeight + 8
+        radius: height / 2
+        color: "#CC2A2630"
+        border.color: Tema.okraj
+        Accessible.role: Accessible.StaticText
+        Accessible.name: offlineText.text
+        Label {
+            id: offlineText
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: "● " + qsTr("bez_spojeni")
+            color: Tema.textTlumeny
+            font.pixelSize: 12
+        }
+    }
+
     PotvrzeniOdkazu {}   // a member's link asks before it opens, over any screen
     Component { id: volbaJazyka; VolbaJazyka {} }
     Component { id: prihlaseni; Prihlaseni {} }

@@ -74,15 +74,16 @@ struct WebRtcSpojeni::Gst
             const GstStructure *st = gst_message_get_structure(m);
             if (st && gst_structure_has_name(st, "level")) {
                 const GValue *rms = gst_structure_get_value(st, "rms");
-                if (rms && G_VALUE_HOLDS(rms, G_TYPE_VALUE_ARRAY)) {
-                    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+                // The level element still reports in a GValueArray, deprecated by GLib but the only form it has.
+                G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+                if (rms && G_VALUE_HOLDS(rms, g_value_array_get_type())) {
                     auto *pole = static_cast<GValueArray *>(g_value_get_boxed(rms));
                     double nejvic = -200.0;
                     for (guint i = 0; pole && i < pole->n_values; ++i)
                         nejvic = std::max(nejvic, g_value_get_double(g_value_array_get_nth(pole, i)));
-                    G_GNUC_END_IGNORE_DEPRECATIONS
                     s->m_hlasitost.store(std::isfinite(nejvic) ? nejvic : -200.0);
                 }
+                G_GNUC_END_IGNORE_DEPRECATIONS
             }
         }
         return GST_BUS_DROP;

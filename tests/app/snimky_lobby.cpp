@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     QJsonObject lobby = zaklad;
     p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
         if (r.dotaz.queryItemValue("cekat") == "1")
-            return Odezva{200, "{}", "application/json", 0, true};
+            return Odezva::drz();
         if (r.cesta.startsWith("/hub/lobby"))
             return Odezva::json(lobby);
         return Odezva::json(

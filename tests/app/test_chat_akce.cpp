@@ -266,11 +266,12 @@ TEST(ChatAkce, ModelPridavaAMeniJenRadky)
     CisteProstredi p;
     const auto z = [](qint64 id, const QString &text) { return *Zprava::z(zprava(id, text)); };
     ZpravyModel model;
-    model.nastav({z(2, "b"), z(4, "d")});
+    model.nahradVse({z(2, "b"), z(4, "d")});
     QSignalSpy vlozeno(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy zmeneno(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    model.nastav({z(1, "a"), z(2, "b"), z(3, "c"), z(4, "d2"), z(5, "e"), z(6, "f")});
+    // A batch in any order, one id twice: the later copy wins.
+    model.prevezmi({z(6, "f"), z(1, "a"), z(2, "b"), z(3, "c"), z(4, "d1"), z(4, "d2"), z(5, "e")});
     EXPECT_EQ(reset.count(), 0);
     ASSERT_EQ(vlozeno.count(), 3); // before, between and after the known rows
     EXPECT_EQ(vlozeno.at(0).at(1).toInt(), 0);
@@ -283,7 +284,12 @@ TEST(ChatAkce, ModelPridavaAMeniJenRadky)
     for (int i = 0; i < model.rowCount(); ++i)
         texty << model.data(model.index(i), ZpravyModel::Text).toString();
     EXPECT_EQ(texty, (QStringList{"a", "b", "c", "d2", "e", "f"}));
-    model.nastav({z(1, "a")}); // a list that drops rows is taken over whole
+    const quint64 verze = model.verze();
+    model.prevezmi({z(3, "c"), z(5, "e")}); // nothing new: no signal, no new version
+    EXPECT_EQ(vlozeno.count(), 3);
+    EXPECT_EQ(zmeneno.count(), 1);
+    EXPECT_EQ(model.verze(), verze);
+    model.nahradVse({z(1, "a")}); // a hub that started afresh: taken over whole
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(model.rowCount(), 1);
 }
@@ -295,8 +301,8 @@ TEST(ChatAkce, PravaVMenuPodleMistnostiAAutora)
     QJsonObject smazana = zprava(3, "x", "en", "KV-9");
     smazana.insert("smazana", true);
     ZpravyModel model;
-    model.nastav({*Zprava::z(zprava(1, "cizi", "en", "KV-1")), *Zprava::z(zprava(2, "moje", "en", "KV-9")),
-                  *Zprava::z(smazana)});
+    model.nahradVse({*Zprava::z(zprava(1, "cizi", "en", "KV-1")), *Zprava::z(zprava(2, "moje", "en", "KV-9")),
+                     *Zprava::z(smazana)});
     struct Pripad
     {
         const char *typ;

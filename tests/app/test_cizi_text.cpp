@@ -48,9 +48,9 @@ struct Prostredi : CisteProstredi
     {
         server.nastavObsluhu([data](const ZaznamPozadavku &r) {
             if (r.cesta.endsWith(QLatin1String(".png")))
-                return Odezva{200, png(), "image/png"};
+                return Odezva::data(png(), "image/png");
             if (r.dotaz.queryItemValue("cekat") == "1")
-                return Odezva{200, "{}", "application/json", 0, true};
+                return Odezva::drz();
             return Odezva::json(data(r));
         });
     }
@@ -87,8 +87,9 @@ void overProstyText(QQuickWindow *okno, const QString &zly, int nejmene)
         EXPECT_EQ(p->property("textFormat").toInt(), 0)
             << p->metaObject()->className() << " " << p->objectName().toStdString() << " "
             << p->property("text").toString().toStdString();
-        if (p->property("length").isValid()) // an edit counts the characters it shows: all of them
+        if (p->property("length").isValid()) { // an edit counts the characters it shows: all of them
             EXPECT_GE(p->property("length").toInt(), zly.size());
+        }
     }
 }
 
@@ -183,8 +184,9 @@ TEST(CiziText, LobbyUkazeJmenaJakoText)
     overProstyText(okno.get(), zly, 4);
     // The file: skins never reach an image's source.
     std::function<void(QQuickItem *)> projdi = [&](QQuickItem *i) {
-        if (i->inherits("QQuickImage"))
+        if (i->inherits("QQuickImage")) {
             EXPECT_NE(i->property("source").toUrl().scheme(), QLatin1String("file"));
+        }
         for (QQuickItem *d : i->childItems())
             projdi(d);
     };

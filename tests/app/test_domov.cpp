@@ -2,12 +2,14 @@
 // for visitors and citizens, and the island code's copy label.
 #include "core/aplikace.h"
 #include "core/sluzby_domova.h"
+#include "core/tab.h"
 #include "shell/domov_stav.h"
 #include "shell/kod_ostrova.h"
 #include "shell/kvapp_stav.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -159,4 +161,29 @@ TEST(KodOstrova, DvojiKopieVraciPopisekTriSekundyPoPrvni)
     EXPECT_EQ(jde.count(), 2);
     QTest::qWait(1700); // 3.2 s after the first copy
     EXPECT_FALSE(kod.zkopirovano());
+}
+
+TEST(Domov, CileSeStiskemPresPristupnostPrepnou)
+{
+    QAccessible::setActive(true);
+    struct Pripad
+    {
+        int sirka;
+        const char *predpona; // the bottom bar in narrow windows, the rail in wide ones
+    };
+    for (const Pripad &c : {Pripad{420, "cil"}, Pripad{1280, "kolejnice"}}) {
+        DomovVOkne d(c.sirka);
+        for (int tab : {Tab::Hrat, Tab::Pratele, Tab::Arena}) {
+            QQuickItem *cil = d.najdi(QString::fromLatin1(c.predpona) + QString::number(tab));
+            ASSERT_NE(cil, nullptr) << c.sirka << " " << tab;
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(cil);
+            ASSERT_NE(a, nullptr);
+            ASSERT_NE(a->actionInterface(), nullptr) << c.sirka << " " << tab;
+            EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+                << c.sirka << " " << tab;
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_TRUE(pockejNa([&] { return d.zobrazeny() == tab; })) << c.sirka << " " << tab;
+        }
+    }
 }

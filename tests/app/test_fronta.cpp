@@ -201,7 +201,8 @@ TEST(FrontaStav, ZapasSlozenHned)
     TabHratStav t;
     t.vstupDoRezimu("scrim");
     pockejNaKlid(t);
-    EXPECT_EQ(t.slozeno().value("karta").toInt(), 44);
+    EXPECT_EQ(t.slozenaKarta(), 44);
+    EXPECT_EQ(t.slozenyPin(), "1234");
     EXPECT_FALSE(t.hlidacBezi());
     EXPECT_FALSE(t.vFronte());
 }
@@ -242,4 +243,39 @@ TEST(FrontaStav, MujSPetiVAreneNemeniArenu)
     EXPECT_EQ(t.arenaMod(), 2);
     EXPECT_EQ(t.rezim(), "arena");
     EXPECT_EQ(h.server.pozadavkyNa("/hub/muj").at(0).dotaz.queryItemValue("kdo"), "KV-9");
+}
+
+TEST(FrontaStav, KartyHlasiJenZmenenyRadek)
+{
+    HubFronty h;
+    h.muj = {{"ok", true}, {"veFronte", false}};
+    TabHratStav t;
+    KartyRezimu *karty = t.karty();
+    const auto radek = [&](const QString &klic) {
+        for (int i = 0; i < karty->rowCount(); ++i)
+            if (karty->data(karty->index(i), KartyRezimu::Klic).toString() == klic)
+                return i;
+        return -1;
+    };
+    const int crew = radek("crew");
+    ASSERT_GE(crew, 0);
+    ASSERT_GE(radek("scrim"), 0);
+    QSignalSpy zmeny(karty, &QAbstractItemModel::dataChanged);
+
+    t.vyber("crew", "nas", 3);
+    ASSERT_EQ(zmeny.size(), 1);
+    EXPECT_EQ(zmeny.at(0).at(0).toModelIndex().row(), crew);
+    EXPECT_EQ(zmeny.at(0).at(1).toModelIndex().row(), crew);
+    EXPECT_EQ(karty->data(karty->index(crew), KartyRezimu::Nas).toInt(), 3);
+
+    // The same choice again changes nothing, and says nothing.
+    t.vyber("crew", "nas", 3);
+    EXPECT_EQ(zmeny.size(), 1);
+
+    // A new language rewrites every card's texts.
+    zmeny.clear();
+    S::nastavJazyk(QStringLiteral("de"));
+    EXPECT_EQ(zmeny.size(), karty->rowCount());
+    EXPECT_EQ(karty->data(karty->index(crew), KartyRezimu::Nazev).toString(), S::t(Rezim::podleKlice("crew").nazev));
+    S::nastavJazyk(QStringLiteral("en"));
 }

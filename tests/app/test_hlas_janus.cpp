@@ -71,8 +71,9 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     if (qEnvironmentVariable(kVNamespace) != QLatin1String("1")) {
         // Outside: run this very test again inside a new network namespace.
         for (const char *program : {"janus", "espeak-ng", "unshare", "ip"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
                 GTEST_SKIP() << program << " is not installed: no media test on this machine";
+            }
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kVNamespace), QStringLiteral("1"));
@@ -87,17 +88,20 @@ TEST(HlasJanus, HovorVSoukromeSiti)
             p.waitForFinished(5000);
         }
         ASSERT_TRUE(skoncil) << "the media test did not finish in time:\n" << vystup.toStdString();
-        if (vystup.contains(QLatin1String("unshare failed")) || vystup.contains(QLatin1String("unshare: ")))
+        if (vystup.contains(QLatin1String("unshare failed")) || vystup.contains(QLatin1String("unshare: "))) {
             GTEST_SKIP() << "no private network namespace here: " << vystup.trimmed().toStdString();
-        if (vystup.contains(QLatin1String("[  SKIPPED ]")))
+        }
+        if (vystup.contains(QLatin1String("[  SKIPPED ]"))) {
             GTEST_SKIP() << "skipped inside the namespace:\n" << vystup.toStdString();
+        }
         EXPECT_EQ(p.exitCode(), 0) << vystup.toStdString();
         EXPECT_TRUE(vystup.contains(QLatin1String("[  PASSED  ] 1 test"))) << vystup.toStdString();
         return;
     }
 
-    if (const QString e = pripravSit(); !e.isEmpty())
+    if (const QString e = pripravSit(); !e.isEmpty()) {
         GTEST_SKIP() << "cannot build the namespace's network: " << e.toStdString();
+    }
     QTemporaryDir slozka;
     ASSERT_TRUE(slozka.isValid());
     const QString tajemstvi = QStringLiteral("test-%1").arg(QDateTime::currentMSecsSinceEpoch());

@@ -8,6 +8,16 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace {
+DlouhyDotaz::Nastaveni tempo(int ms, std::function<int(int)> odklad = odkladPoChybach)
+{
+    DlouhyDotaz::Nastaveni n;
+    n.tempoMs = ms;
+    n.odklad = std::move(odklad);
+    return n;
+}
+} // namespace
+
 TEST(HubKlient, PrilisVelkaOdpovedSeUtne)
 {
     const QByteArray velke = "{\"ok\":true,\"x\":\"" + QByteArray(Prenos::kLimitJson, 'a') + "\"}";
@@ -31,8 +41,9 @@ TEST(HubKlient, PrilisVelkaOdpovedSeUtne)
         p.server.nastavObsluhu([&](const ZaznamPozadavku &) { return c.odezva; });
         const Odpoved o = pockej(Hub::_get(QStringLiteral("/ranky")));
         EXPECT_EQ(o.ok(), c.projde) << c.nazev;
-        if (!c.projde)
+        if (!c.projde) {
             EXPECT_TRUE(o.selhani.contains(QLatin1String("larger than"))) << c.nazev << " " << o.selhani.toStdString();
+        }
     }
 }
 
@@ -155,7 +166,7 @@ TEST(DlouhyDotaz, KazdeKoloMaNejkratsiDelku)
     p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", true}}); });
     int kol = 0;
     DlouhyDotaz d(
-        {.tempoMs = 300},
+        tempo(300),
         [](QNetworkAccessManager *k, bool) { return Chat::_get(QStringLiteral("/stale-stejne"), Chat::Token::Bez, k); },
         [&](const Odpoved &) {
             ++kol;
@@ -185,7 +196,7 @@ TEST(DlouhyDotaz, OdmitnutaRelaceSmyckuZastaviAOverenaRozjede)
     });
     int odpovedi = 0;
     DlouhyDotaz d(
-        {.tempoMs = 50}, [](QNetworkAccessManager *k, bool) { return Chat::zpravy(1, false, k, 0); },
+        tempo(50), [](QNetworkAccessManager *k, bool) { return Chat::zpravy(1, false, k, 0); },
         [&](const Odpoved &) {
             ++odpovedi;
             return DlouhyDotaz::Krok::dal();
@@ -197,4 +208,62 @@ TEST(DlouhyDotaz, OdmitnutaRelaceSmyckuZastaviAOverenaRozjede)
     ASSERT_TRUE(pockejNa([&] { return odpovedi >= 1 && d.bezi(); }));
     EXPECT_EQ(h.profilu(), 1);
     EXPECT_TRUE(Ja::obcan());
+}
+
+TEST(HubKlient, NedostupnyHubAJehoNavrat)
+{
+    CisteProstredi p;
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.cesta == "/hub/drz") {
+            Odezva drz;
+            drz.bezOdpovedi = true;
+            return drz;
+        }
+        return Odezva::json({{"ok", true}});
+    });
+    HubKlient *klient = Relace::ja()->klient();
+    QSignalSpy obnoveno(klient, &HubKlient::obnoveno);
+
+    // Our own time-out says nothing about the hub.
+    EXPECT_TRUE(pockej(HubKlient::get(QStringLiteral("/drz"), HubKlient::Token::Bez, 200)).selhalo());
+    EXPECT_TRUE(klient->dostupny());
+    EXPECT_FALSE(Navigace::ja()->offline());
+
+    // Nobody listens: the hub is unreachable, and the strip says so.
+    Konfigurace k;
+    k.hub = CisteProstredi::mrtvaAdresa() + "/hub";
+    Adresy::nastav(k);
+    EXPECT_TRUE(pockej(Hub::_get(QStringLiteral("/fronta"))).selhalo());
+    EXPECT_FALSE(klient->dostupny());
+    EXPECT_TRUE(Navigace::ja()->offline());
+
+    // A loop that has failed waits out its back-off (here: for ever) ...
+    int odpovedi = 0;
+    DlouhyDotaz d(
+        tempo(50, [](int) { return 3600 * 1000; }),
+        [](QNetworkAccessManager *kl, bool) { return Chat::_get(QStringLiteral("/kolo"), Chat::Token::Bez, kl); },
+        [&](const Odpoved &) {
+            ++odpovedi;
+            return DlouhyDotaz::Krok::dal();
+        });
+    QSignalSpy pauzy(&d, &DlouhyDotaz::pozastaveno);
+    d.start();
+    ASSERT_TRUE(pockejNa([&] { return d.chyby() >= 1 && pauzy.size() >= 1; }));
+    EXPECT_EQ(odpovedi, 0);
+
+    // ... until the hub answers again: one signal, no strip, and the loop tries at once.
+    k.hub = p.server.adresa() + "/hub";
+    Adresy::nastav(k);
+    EXPECT_TRUE(pockej(Hub::_get(QStringLiteral("/fronta"))).ok());
+    EXPECT_TRUE(klient->dostupny());
+    EXPECT_FALSE(Navigace::ja()->offline());
+    EXPECT_EQ(obnoveno.size(), 1);
+    EXPECT_TRUE(pockejNa([&] { return odpovedi >= 1; }));
+    d.stop();
+
+    // An answer that refuses is still an answer: the hub is there.
+    p.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", false}}, 500); });
+    pockej(Hub::_get(QStringLiteral("/fronta")));
+    EXPECT_TRUE(klient->dostupny());
+    EXPECT_EQ(obnoveno.size(), 1);
 }

@@ -52,3 +52,33 @@ TEST(Konfigurace, Chyby)
     EXPECT_FALSE(Konfigurace::zArgumentu({"korvale", "--hub"}, {}).chyba.isEmpty());
     EXPECT_FALSE(Konfigurace::zArgumentu({"korvale", "--nesmysl"}, {}).chyba.isEmpty());
 }
+
+TEST(Konfigurace, NedaneAdresySeOdvozujiOdWebu)
+{
+    struct Pripad
+    {
+        QStringList argumenty;
+        const char *hub, *apiRoot, *site, *ostrov;
+    };
+    const Pripad pripady[] = {
+        {{"--site", "https://kv.example/"}, "https://kv.example/hub", "https://kv.example", "https://kv.example",
+         "https://kv.example/ostrov/"},
+        {{"--hub", "http://10.0.0.5:9000/hub"}, "http://10.0.0.5:9000/hub", "http://10.0.0.5:9000",
+         "http://10.0.0.5:9000", "http://10.0.0.5:9000/ostrov/"},
+        {{"--hub", "http://h:1/api/x"}, "http://h:1/api/x", "http://h:1", "http://h:1", "http://h:1/ostrov/"},
+        {{"--site", "https://kv.example", "--hub", "https://hub.example/hub", "--island", "https://i.example/"},
+         "https://hub.example/hub", "https://kv.example", "https://kv.example", "https://i.example/"},
+    };
+    for (const Pripad &p : pripady) {
+        const Konfigurace k = Konfigurace::zArgumentu(QStringList{"korvale"} + p.argumenty, {});
+        SCOPED_TRACE(p.argumenty.join(' ').toStdString());
+        EXPECT_EQ(k.hub, p.hub);
+        EXPECT_EQ(k.apiRoot, p.apiRoot);
+        EXPECT_EQ(k.site, p.site);
+        EXPECT_EQ(k.ostrov, p.ostrov);
+    }
+    // The environment counts as given, like an option.
+    const Konfigurace k = Konfigurace::zArgumentu({"korvale"}, prostredi({{"KORVALE_SITE", "http://env:5"}}));
+    EXPECT_EQ(k.hub, "http://env:5/hub");
+    EXPECT_EQ(k.ostrov, "http://env:5/ostrov/");
+}

@@ -182,7 +182,7 @@ TEST(LobbyPanel, JednaAkceNaraz)
             return o;
         }
         if (r.dotaz.queryItemValue("cekat") == "1")
-            return Odezva{200, "{}", "application/json", 0, true};
+            return Odezva::drz();
         return Odezva::json(lobby("hlasovani"));
     });
     LobbyPanelStav s;
@@ -218,7 +218,7 @@ TEST(LobbyPanel, AkceOdmitnutaNeboSCelouLobby)
             return odmitnout ? Odezva::json({{"ok", false}, {"kod", "lobby_tym_plny"}})
                              : Odezva::json(lobby("mapa", "o9", {{"krok", "mapa"}}));
         if (r.dotaz.queryItemValue("cekat") == "1")
-            return Odezva{200, "{}", "application/json", 0, true};
+            return Odezva::drz();
         return Odezva::json(lobby("sami"));
     });
     LobbyPanelStav s;
@@ -246,7 +246,7 @@ TEST(LobbyPanel, HodnoceniPosleAObnovi)
         if (r.metoda == "POST")
             return Odezva::json({{"ok", true}, {"like", 1}, {"muj_hlas", 1}});
         if (r.dotaz.queryItemValue("cekat") == "1")
-            return Odezva{200, "{}", "application/json", 0, true};
+            return Odezva::drz();
         return Odezva::json(lobby("vysledek"));
     });
     LobbyPanelStav s;
@@ -393,7 +393,7 @@ TEST(LobbyObrazovka, DlazdiceHlasovani)
             if (r.metoda == "POST")
                 return Odezva::json({{"ok", true}});
             if (r.dotaz.queryItemValue("cekat") == "1")
-                return Odezva{200, "{}", "application/json", 0, true};
+                return Odezva::drz();
             return Odezva::json(lobby("hlasovani", "o1", {{"hlasovani", QJsonObject{{"moje", c.moje}, {"z", 10}}}}));
         });
         QQmlEngine engine;
@@ -408,8 +408,9 @@ TEST(LobbyObrazovka, DlazdiceHlasovani)
         QTest::qWait(300);
         const auto posty = p.server.pozadavkyNa("/hub/lobby/57/hlas");
         EXPECT_EQ(posty.size(), c.posle ? 1 : 0) << c.obcan << " " << c.moje;
-        if (c.posle && !posty.isEmpty())
+        if (c.posle && !posty.isEmpty()) {
             EXPECT_EQ(posty[0].json().value("volba").toString(), "rating");
+        }
         bool zamekOtevren = false;
         for (QObject *o : okno->findChildren<QObject *>("obcanskyZamek"))
             zamekOtevren = zamekOtevren || o->property("opened").toBool() || o->property("visible").toBool();

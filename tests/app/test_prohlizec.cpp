@@ -108,8 +108,9 @@ TEST(Prohlizec, OteviraJenWeboveAdresy)
 
 TEST(Prohlizec, BezProhlizeceZprava)
 {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         GTEST_SKIP() << "needs a platform without a system opener";
+    }
     Prostredi p;
     // No opener registered and none on the offscreen platform: the launch fails, and the member is told.
     EXPECT_FALSE(Prohlizec::otevri("https://example.com/"));

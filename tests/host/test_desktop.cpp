@@ -64,8 +64,9 @@ TEST(Desktop, ZaznamJePlatnyARegistrujeSchema)
     EXPECT_TRUE(zaznam.contains("\nMimeType=x-scheme-handler/kv;\n"));
     EXPECT_TRUE(zaznam.contains("\nExec=korvale %u\n"));
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
-    if (validator.isEmpty())
+    if (validator.isEmpty()) {
         GTEST_SKIP() << "desktop-file-validate is missing: run bash scripts/install-deps.sh";
+    }
     QProcess p;
     p.start(validator, {KORVALE_SRC "/host/korvale.desktop"});
     ASSERT_TRUE(p.waitForFinished(10000));
@@ -84,8 +85,9 @@ TEST(Desktop, InstalaceProUzivatele)
 
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
     const QString mime = QStandardPaths::findExecutable("xdg-mime");
-    if (validator.isEmpty() || mime.isEmpty())
+    if (validator.isEmpty() || mime.isEmpty()) {
         GTEST_SKIP() << "desktop-file-utils or xdg-utils is missing: run bash scripts/install-deps.sh";
+    }
     QProcess v;
     v.start(validator, {d.nainstalovany()});
     ASSERT_TRUE(v.waitForFinished(10000));

@@ -260,8 +260,9 @@ TEST(Zasuvky, PoradiAOdkazyDoProudu)
 
 TEST(JedinaInstance, OdkazNedostaneJinyUzivatel)
 {
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         GTEST_SKIP() << "playing another local user needs root";
+    }
     // Another user listens where this user's running program would: the sign-in link with its token does not
     // go there; this start takes the socket over and listens itself.
     QTemporaryDir d;
@@ -284,8 +285,9 @@ TEST(JedinaInstance, OdkazNedostaneJinyUzivatel)
 
 TEST(JedinaInstance, OdkazOdJinehoUzivateleSeNeprijme)
 {
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         GTEST_SKIP() << "playing another local user needs root";
+    }
     // Even where another user can reach the socket, a link from him does not sign this user in (to his
     // account) and does not raise the window.
     QTemporaryDir d;

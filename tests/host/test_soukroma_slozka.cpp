@@ -96,8 +96,9 @@ TEST(SoukromaSlozka, ZajistiAJeSoukroma)
 
 TEST(SoukromaSlozka, CiziSlozkaSeNepouzije)
 {
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         GTEST_SKIP() << "giving a folder to another user needs root";
+    }
     QTemporaryDir d;
     const QString cizi = d.filePath("cizi");
     QDir().mkdir(cizi);
@@ -116,8 +117,9 @@ TEST(SoukromaSlozka, CiziSlozkaSeNepouzije)
     chmodNa(zabrana, 0777);
     const QString soket = JedinaInstance::nazevProProfil(d.filePath("profil"));
     EXPECT_FALSE(soket.startsWith(zabrana + "/")) << soket.toStdString();
-    if (!soket.isEmpty())
+    if (!soket.isEmpty()) {
         EXPECT_TRUE(SoukromaSlozka::jeSoukroma(QFileInfo(soket).path())) << soket.toStdString();
+    }
     EXPECT_EQ(mod(zabrana), 0777); // not touched
 }
 

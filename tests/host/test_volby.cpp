@@ -63,8 +63,9 @@ TEST(Volby, NapovedaAChybaBezDispleje)
         EXPECT_TRUE(vystup.contains(p.vystup)) << vystup.toStdString();
         EXPECT_TRUE(chyby.contains(p.chyby)) << chyby.toStdString();
         // A mistake shows the usage too, and nobody tried to reach a display.
-        if (p.kod != 0)
+        if (p.kod != 0) {
             EXPECT_TRUE(chyby.contains("Usage: korvale"));
+        }
         EXPECT_FALSE(chyby.contains("display")) << chyby.toStdString();
     }
 }

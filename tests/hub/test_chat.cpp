@@ -305,8 +305,9 @@ TEST_F(ChatTest, MediaJenHttpACelaCisla)
         hub_->hodiny().posun(11000); // no flood limit between the cases
         const Odp o = posli(a_, soukroma_, c.telo);
         EXPECT_EQ(o.ok(), c.ok) << o.telo.constData();
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(o.kod(), QStringLiteral("akce_neznama"));
+        }
     }
     // A message stored with such values earlier goes out without them.
     const qint64 id = posli(a_, soukroma_, gif).json.value(QStringLiteral("id")).toInteger();

@@ -194,8 +194,9 @@ TEST_F(AutomatTest, VoteDecidesTheSplit)
         zaloz();
         vsichniPripraveni();
         for (int i = 0; i < 10; ++i)
-            if (!p.hlasy[i].isEmpty())
+            if (!p.hlasy[i].isEmpty()) {
                 ASSERT_EQ(a().hlas(c(i), p.hlasy[i]), QString());
+            }
         posun(Automat::HLASOVANI_S);
         EXPECT_EQ(l.zpusob, p.zpusob) << p.hlasy.join(',').toStdString();
         EXPECT_EQ(l.stav, p.stav) << p.hlasy.join(',').toStdString();

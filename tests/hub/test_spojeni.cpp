@@ -62,9 +62,9 @@ TEST_F(SpojeniTest, TeloPresMezJeOdmitnuto)
             EXPECT_EQ(o.status, status);
             EXPECT_TRUE(o.hlavicka("Content-Type").startsWith("application/json"));
         }
-        if (c.zavreno)
+        if (c.zavreno) {
             EXPECT_TRUE(s.pockejNaZavreni());
-        else
+        } else
             EXPECT_FALSE(s.zavreno());
     }
 }

@@ -121,8 +121,9 @@ TEST_F(WebTest, NewCodeReplacesTheEarlierOne)
     tocSmycku(5);
     ASSERT_TRUE(start(QStringLiteral("x@example.org")).ok());
     const QString druhy = posledniKod(QStringLiteral("x@example.org"));
-    if (prvni != druhy)
+    if (prvni != druhy) {
         EXPECT_FALSE(over(QStringLiteral("x@example.org"), prvni).ok());
+    }
     EXPECT_TRUE(over(QStringLiteral("x@example.org"), druhy).ok());
 }
 

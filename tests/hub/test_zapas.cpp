@@ -221,8 +221,9 @@ TEST_F(ZapasTest, MissedReadyCheckKicksAndLocksTheQueue)
     const Odp l = stav(0);
     ASSERT_TRUE(l.ok()); // a kicked member still sees the lobby with the own entry left
     for (const QJsonValue &h : l.json.value(QStringLiteral("hraci")).toArray())
-        if (h.toObject().value(QStringLiteral("cislo")).toString() == c_[0])
+        if (h.toObject().value(QStringLiteral("cislo")).toString() == c_[0]) {
             EXPECT_EQ(h.toObject().value(QStringLiteral("odesel")), QJsonValue(true));
+        }
     EXPECT_EQ(l.json.value(QStringLiteral("pripraven")).toObject().value(QStringLiteral("kolo")).toInt(), 2);
     EXPECT_EQ(
         k_->post(s(QStringLiteral("/hub/fronta")), {{QStringLiteral("t"), t_[0]}, {QStringLiteral("mod"), 5}}).kod(),

@@ -38,7 +38,8 @@ public:
             m_chyba = c.errorString();
             return;
         }
-        QTest::qWaitForWindowExposed(m_okno.get());
+        if (!QTest::qWaitForWindowExposed(m_okno.get()))
+            m_chyba = QStringLiteral("the window was never shown");
     }
     ~OknoPrvku()
     {

@@ -56,8 +56,9 @@ TEST(TelefonUprostred, VelikostPodleSirkyOkna)
         // The child shows in its area; outside a frame there is the dark background.
         const QImage s = o.snimek();
         EXPECT_TRUE(blizko(s.pixelColor(int(kde.center().x()), int(kde.center().y())), QColor(0x20, 0x30, 0x40), 6));
-        if (p.ramecek)
+        if (p.ramecek) {
             EXPECT_TRUE(blizko(s.pixelColor(5, p.vyska / 2), QColor(0x05, 0x05, 0x07), 12)) << p.sirka;
+        }
     }
 }
 
@@ -233,7 +234,7 @@ TEST(SkinObrazek, SiluetaZatimCoNeniObrazek)
                          QUrl::fromLocalFile(dir.filePath("ok.png")).toString()));
     ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
     const auto silueta = [&](const char *jmeno) { return o.najdi(jmeno)->findChild<QQuickItem *>("silueta"); };
-    QTest::qWaitFor([&] { return o.vlastnost("dobry", "nacteno").toBool(); }, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.vlastnost("dobry", "nacteno").toBool(); }, 10000));
     EXPECT_TRUE(silueta("prazdny")->isVisible());
     EXPECT_NEAR(silueta("prazdny")->opacity(), 0.34, 1e-6);
     EXPECT_TRUE(silueta("chybny")->isVisible());

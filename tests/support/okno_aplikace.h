@@ -30,8 +30,8 @@ inline std::unique_ptr<QQuickWindow> oknoZQml(QQmlEngine &engine, int sirka, int
     std::unique_ptr<QQuickWindow> okno(qobject_cast<QQuickWindow *>(c.create()));
     if (!okno)
         qWarning() << c.errorString();
-    else
-        QTest::qWaitForWindowExposed(okno.get());
+    else if (!QTest::qWaitForWindowExposed(okno.get()))
+        okno.reset(); // callers treat a window that never showed as one that could not be made
     return okno;
 }
 

@@ -10,6 +10,22 @@
 
 QJsonObject ZaznamPozadavku::json() const { return QJsonDocument::fromJson(telo).object(); }
 
+Odezva Odezva::drz()
+{
+    Odezva o;
+    o.telo = "{}";
+    o.bezOdpovedi = true;
+    return o;
+}
+
+Odezva Odezva::data(QByteArray telo, QByteArray typ)
+{
+    Odezva o;
+    o.telo = std::move(telo);
+    o.typ = std::move(typ);
+    return o;
+}
+
 Odezva Odezva::json(const QJsonObject &o, int status)
 {
     Odezva od;

@@ -31,6 +31,10 @@ struct Odezva
     qint64 uvedenaDelka = -1; // a Content-Length other than the body's; the connection then stays open
 
     static Odezva json(const QJsonObject &o, int status = 200);
+    // A request held open and never answered (a quiet long-poll).
+    static Odezva drz();
+    // A body of another kind (a picture, a page).
+    static Odezva data(QByteArray telo, QByteArray typ);
 };
 
 class ZkusebniServer : public QObject

@@ -1,0 +1,62 @@
+#include "karty_rezimu.h"
+
+KartyRezimu::KartyRezimu(QStringList klice, Popis popis, QObject *parent)
+    : QAbstractListModel(parent), m_klice(std::move(klice)), m_popis(std::move(popis))
+{
+    for (const QString &k : m_klice)
+        m_karty << m_popis(k);
+}
+
+int KartyRezimu::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_karty.size()); }
+
+QVariant KartyRezimu::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_karty.size())
+        return {};
+    const PopisKarty &k = m_karty.at(index.row());
+    switch (role) {
+    case Klic: return k.klic;
+    case Nazev: return k.nazev;
+    case Obrazek: return k.obrazek;
+    case Kdo: return k.kdo;
+    case Jak: return k.jak;
+    case Nese: return k.nese;
+    case Tlacitko: return k.tlacitko;
+    case Velikost: return k.velikost;
+    case Velikosti: return k.velikosti;
+    case Nas: return k.nas;
+    case Strana: return k.strana;
+    case Vyzva: return k.vyzva;
+    case Deleni: return k.deleni;
+    case VeFronteTady: return k.veFronteTady;
+    case Hori: return k.hori;
+    case StavRadek: return k.stavRadek;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> KartyRezimu::roleNames() const
+{
+    return {{Klic, "klic"},           {Nazev, "nazev"},         {Obrazek, "obrazek"}, {Kdo, "kdo"},
+            {Jak, "jak"},             {Nese, "nese"},           {Tlacitko, "tlacitko"}, {Velikost, "velikost"},
+            {Velikosti, "velikosti"}, {Nas, "nas"},             {Strana, "strana"},   {Vyzva, "vyzva"},
+            {Deleni, "deleni"},       {VeFronteTady, "veFronteTady"}, {Hori, "hori"}, {StavRadek, "stavRadek"}};
+}
+
+void KartyRezimu::obnov()
+{
+    for (int i = 0; i < m_karty.size(); ++i) {
+        PopisKarty nova = m_popis(m_klice.at(i));
+        if (nova == m_karty.at(i))
+            continue;
+        m_karty[i] = std::move(nova);
+        emit dataChanged(index(i), index(i));
+    }
+}
+
+const PopisKarty &KartyRezimu::karta(const QString &klic) const
+{
+    static const PopisKarty prazdna;
+    const qsizetype i = m_klice.indexOf(klic);
+    return i < 0 ? prazdna : m_karty.at(i);
+}
