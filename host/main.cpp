@@ -1,6 +1,7 @@
 // The korvale program: one instance per profile (a later start hands over its sign-in links and ends), the
 // window, the platform services, and the app inside.
 #include "core/adresy.h"
+#include "office/web_okno.h"
 #include "shell/start.h"
 #include "jedina_instance.h"
 #include "okno.h"
@@ -15,6 +16,9 @@
 #ifdef Q_OS_WIN
 #include "okno_windows.h"
 #endif
+#ifdef KORVALE_WEBENGINE
+#include "web_jadro.h"
+#endif
 
 int main(int argc, char **argv)
 {
@@ -24,6 +28,9 @@ int main(int argc, char **argv)
     if (const auto kod = Volby::vyrid(Konfigurace::zArgumentu(Volby::bezVolebQt(Volby::zArgv(argc, argv)), prostredi)))
         return *kod;
 
+#ifdef KORVALE_WEBENGINE
+    const bool webJadro = pripravWebJadro();
+#endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Korvale"));
     QGuiApplication::setOrganizationName(QStringLiteral("Korvale"));
@@ -44,6 +51,11 @@ int main(int argc, char **argv)
 #endif
     sledujZpravyOkna();
     nastartujAplikaci(k);
+#ifdef KORVALE_WEBENGINE
+    ohlasWebJadro(webJadro);
+#else
+    WebOkno::ja()->zahrej();
+#endif
 
     QQmlApplicationEngine engine;
     Registrator registrator{engine, &instance};

@@ -15,6 +15,7 @@ PACKAGES=(
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects
   qml6-module-qtmultimedia qml6-module-qtquick-dialogs
   qcoro-qt6-dev qtkeychain-qt6-dev
+  qt6-webengine-dev qml6-module-qtwebengine qml6-module-qtwebchannel
   libgl-dev libvulkan-dev
   # sound: Qt Multimedia plays through GStreamer (playbin, mp3 decoding, audio sinks)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -3,11 +3,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// A line of the message menu.
-ItemDelegate {
+// A line of a menu; `cervena` for an action that removes or blocks.
+Polozka {
     id: polozka
+    property bool cervena: false
     Layout.fillWidth: true
     Accessible.role: Accessible.MenuItem
-    Accessible.name: text
-    contentItem: Label { textFormat: Text.PlainText; text: polozka.text; color: Tema.text; font.pixelSize: 15 }
+    contentItem: Label {
+        textFormat: Text.PlainText
+        text: polozka.text
+        color: polozka.cervena ? Tema.chyba : Tema.text
+        font.pixelSize: 15
+    }
 }

@@ -25,6 +25,7 @@ list(APPEND APP_SOURCES
 )
 list(APPEND APP_QML
   core/Tema.qml
+  core/Polozka.qml
   core/ZpravaPruh.qml
   core/VolbaJazyka.qml
   core/KartaJazyka.qml

@@ -12,9 +12,11 @@ void registrujSluzbyUdalosti()
     SluzbyDomova::registruj({QStringLiteral("upozorneni"),
                              [] {
                                  upozorneniNaKlik([] { Aplikace::ja()->setChciTab(Tab::Hrat); });
-                                 QObject::connect(
-                                     Aplikace::ja(), &Aplikace::chciUpozorneni, Aplikace::ja(),
-                                     [] { upozorneniPovoleni(); }, Qt::UniqueConnection);
+                                 // A lambda cannot be a unique connection: connect once per process.
+                                 static QMetaObject::Connection povoleni;
+                                 if (!povoleni)
+                                     povoleni = QObject::connect(Aplikace::ja(), &Aplikace::chciUpozorneni,
+                                                                 Aplikace::ja(), [] { upozorneniPovoleni(); });
                              },
                              nullptr});
     SluzbyDomova::registruj(

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Korvale
 
 // Thumbs up and down with their counts (shown above 0) and the member's own vote highlighted; a tap calls
-// `akce` with 1 or -1. Without a session it is drawn locked.
+// `akce` with 1 or -1. While a vote is in flight (`hlasuje`) the buttons are inert. Without a session token it is
+// drawn locked.
 Zamceno {
     id: palce
     property int like: 0
@@ -12,9 +13,10 @@ Zamceno {
     property int muj: 0
     property var akce: null
     property bool kompaktni: false
+    property bool hlasuje: false
     readonly property int ikona: kompaktni ? 12 : 15
     readonly property int pismo: kompaktni ? 10 : 12
-    zamceno: !Ja.prihlasen
+    zamceno: !Ja.obcan
 
     Row {
         spacing: 6
@@ -26,7 +28,7 @@ Zamceno {
                 required property var modelData
                 readonly property bool muj: palce.muj === modelData.hodnota
                 objectName: modelData.jmeno
-                enabled: typeof palce.akce === "function"
+                enabled: typeof palce.akce === "function" && !palce.hlasuje
                 implicitWidth: implicitContentWidth + 14
                 implicitHeight: palce.ikona + 14
                 Accessible.role: Accessible.Button

@@ -14,8 +14,15 @@ list(APPEND APP_SOURCES
   play/list_uzavreni.h play/list_uzavreni.cpp
   play/otevrena_lobby.h play/otevrena_lobby.cpp
   play/sledovani_lobby.h play/sledovani_lobby.cpp
+  play/duely_stav.h play/duely_stav.cpp
+  play/vyber_soupere.h play/vyber_soupere.cpp
+  play/deni_stav.h play/deni_stav.cpp
+  play/palce_novinky.h play/palce_novinky.cpp
+  play/karta_hrace_stav.h play/karta_hrace_stav.cpp
 )
 list(APPEND APP_QML play/TabHrat.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
+  play/DuelyObrazovka.qml play/DuelyPanel.qml play/DuelyVyberSoupere.qml
+  play/PanelDeni.qml play/DeniObrazovka.qml play/KomentareDeni.qml play/PalceNovinkyRadek.qml play/KartaHraceDialog.qml
   play/lobby/LobbyPanel.qml play/lobby/LobbyHlavicka.qml play/lobby/LobbyHlavni.qml play/lobby/LobbyBok.qml
   play/lobby/LobbyChat.qml play/lobby/LobbyKarty.qml play/lobby/LobbyTym.qml play/lobby/LobbyPoVyprseni.qml
   play/lobby/LobbyKopirovat.qml play/lobby/ObrazekMapy.qml play/lobby/LobbyPripraven.qml

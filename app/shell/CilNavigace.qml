@@ -10,6 +10,8 @@ AbstractButton {
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.checked: vybrany
+    // A press through the accessibility interface does what a click does.
+    Accessible.onPressAction: cil.clicked()
 
     // Laid out by numbers: ids inside a control's content would make it load eagerly.
     contentItem: Item {

@@ -70,6 +70,7 @@ Item {
                         Accessible.role: Accessible.PageTab
                         Accessible.name: text
                         Accessible.checked: vybrany
+                        Accessible.onPressAction: cil.clicked()
                         onClicked: ram.vybrano(index)
                         background: Rectangle {
                             radius: 12

@@ -12,7 +12,11 @@ Item {
         "Prihlaseni": prihlaseni,
         "Domov": domov,
         "Uvitani": uvitani,
-        "PrihlaseniEmail": prihlaseniEmail
+        "PrihlaseniEmail": prihlaseniEmail,
+        "BranaOkno": branaOkno,
+        "ZebrickyObrazovka": zebrickyObrazovka,
+        "HracKarta": hracKarta,
+        "TabLeague": tabLeague
     })
 
     function obrazovka(nazev) {
@@ -110,6 +114,10 @@ Item {
     Component { id: domov; Domov {} }
     Component { id: uvitani; Uvitani {} }
     Component { id: prihlaseniEmail; PrihlaseniEmail {} }
+    Component { id: branaOkno; BranaOkno {} }
+    Component { id: zebrickyObrazovka; ZebrickyObrazovka {} }
+    Component { id: hracKarta; HracKarta {} }
+    Component { id: tabLeague; TabLeague {} }
 
     Component.onCompleted: KvAppStav.pripojit()
     Component.onDestruction: KvAppStav.odpojit()

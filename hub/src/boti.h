@@ -11,7 +11,9 @@
 
 namespace hub {
 
+class Duely;
 class Pratele;
+class Vyzvy;
 
 // Simulated members. They fill a queue in which a real member waits, confirm ready checks
 // (one of them sometimes too late, so a refill round happens), vote, pick as captains, choose
@@ -35,6 +37,7 @@ public:
     // member sends him after a short while and, in a duel, reports the result.
     static constexpr int ODPOVED_MS = 1500; // how long a bot thinks before he answers (at tempo 1)
     void napojPratele(Pratele &pratele);
+    void napojVyzvy(Vyzvy &vyzvy, Duely &duely);
 
 private:
     void zajistiBoty();

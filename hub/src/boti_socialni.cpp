@@ -1,6 +1,9 @@
-// What simulated members do among friends: they accept friend requests a real member sends them.
+// What simulated members do among friends: they accept friend requests, match challenges and duels a real member
+// sends them, and in a duel they confirm the winner the real member reported.
 #include "boti.h"
+#include "duely.h"
 #include "pratele.h"
+#include "vyzvy.h"
 
 namespace hub {
 
@@ -31,6 +34,25 @@ void Boti::napojPratele(Pratele &pratele)
             pozdeji(ODPOVED_MS, [this, &pratele, od, komu] {
                 ucty_.aktivita(komu); // answering, he was just here
                 pratele.proved(komu, od, QStringLiteral("prijmout"));
+            });
+    });
+}
+
+void Boti::napojVyzvy(Vyzvy &vyzvy, Duely &duely)
+{
+    vyzvy.priVyzve([this, &vyzvy](qint64 id, const QString &komu) {
+        if (jeBot(komu))
+            pozdeji(ODPOVED_MS, [&vyzvy, id, komu] { vyzvy.odpovez(komu, id, QStringLiteral("prijmout")); });
+    });
+    duely.priVyzve([this, &duely](qint64 id, const QString &komu) {
+        if (jeBot(komu))
+            pozdeji(ODPOVED_MS, [&duely, id, komu] { duely.odpovez(komu, id, true); });
+    });
+    duely.priNavrhu([this, &duely](qint64 id, const QString &druhy) {
+        if (jeBot(druhy))
+            pozdeji(ODPOVED_MS, [&duely, id, druhy] {
+                if (const QString vitez = duely.navrh(id); !vitez.isEmpty())
+                    duely.nahlas(druhy, id, vitez);
             });
     });
 }

@@ -5,6 +5,8 @@
 #include "chat.h"
 #include "chat_boti.h"
 #include "chat_obsah.h"
+#include "deni.h"
+#include "duely.h"
 #include "email.h"
 #include "fronta.h"
 #include "hlas.h"
@@ -18,10 +20,13 @@
 #include "seed.h"
 #include "sklad.h"
 #include "sprava_mistnosti.h"
+#include "stranky.h"
 #include "ucty.h"
 #include "udalosti.h"
+#include "vyzvy.h"
 #include "web.h"
 #include "zapasy.h"
+#include "zebricky.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -67,10 +72,17 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       pratele_(std::make_unique<Pratele>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_)),
       spravaMistnosti_(
           std::make_unique<SpravaMistnosti>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_, *pratele_)),
-      obsahChatu_(std::make_unique<ObsahChatu>(*brana_))
+      obsahChatu_(std::make_unique<ObsahChatu>(*brana_)),
+      vyzvy_(std::make_unique<Vyzvy>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_)),
+      deni_(std::make_unique<Deni>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_)),
+      duely_(std::make_unique<Duely>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_, *deni_))
 {
-    if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_))
+    zebricky_ = std::make_unique<Zebricky>(*brana_, *sklad_, *hodiny_, *ucty_);
+    stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
+    if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
+        zasejZebricky(*sklad_, *hodiny_, *ucty_);
         zaloguj(QStringLiteral("demo community seeded"));
+    }
     zajistiVerejneMistnosti(*mistnosti_, *sklad_);
     pridejQr(*brana_);
     if (volby_.boti) {
@@ -81,6 +93,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
         chatBoti_ = std::make_unique<ChatBoti>(
             *chat_, [this] { return boti_->cisla(); }, volby_.tempo);
         boti_->napojPratele(*pratele_);
+        boti_->napojVyzvy(*vyzvy_, *duely_);
     }
     if (!volby_.devKlic.isEmpty())
         registrujDev();

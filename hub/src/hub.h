@@ -10,6 +10,8 @@ namespace hub {
 class Boti;
 class Brana;
 class Cekarna;
+class Deni;
+class Duely;
 class Chat;
 class ChatBoti;
 class EmailPrihlaseni;
@@ -23,10 +25,13 @@ class SpravaMistnosti;
 class Hodiny;
 class Prehledy;
 class Sklad;
+class Stranky;
 class Ucty;
 class Udalosti;
+class Vyzvy;
 class Web;
 class Zapasy;
+class Zebricky;
 
 // One running hub: the store, the HTTP front door and every service on one event loop.
 class Hub : public QObject
@@ -52,6 +57,8 @@ public:
     SpravaMistnosti &spravaMistnosti() { return *spravaMistnosti_; }
     Hlas &hlas() { return *hlas_; }
     Pratele &pratele() { return *pratele_; }
+    Duely &duely() { return *duely_; }
+    Deni &deni() { return *deni_; }
     const Volby &volby() const { return volby_; }
 
     static QString vychoziDb();
@@ -79,8 +86,13 @@ private:
     std::unique_ptr<Pratele> pratele_;
     std::unique_ptr<SpravaMistnosti> spravaMistnosti_;
     std::unique_ptr<ObsahChatu> obsahChatu_;
+    std::unique_ptr<Vyzvy> vyzvy_;
+    std::unique_ptr<Deni> deni_;
+    std::unique_ptr<Duely> duely_;
     std::unique_ptr<Boti> boti_;
     std::unique_ptr<ChatBoti> chatBoti_;
+    std::unique_ptr<Zebricky> zebricky_;
+    std::unique_ptr<Stranky> stranky_;
     QTimer udrzba_;
     quint16 port_ = 0;
 };

@@ -41,7 +41,9 @@ bool Mistnosti::jeClen(qint64 mistnost, const QString &cislo)
 
 QList<qint64> Mistnosti::mistnostiClena(const QString &cislo)
 {
-    QSqlQuery q = sklad_.dotaz(QStringLiteral("SELECT id FROM mistnosti WHERE typ = 'verejna' ORDER BY id"));
+    // comment rooms of the feed and the news are public but nobody's list shows them
+    QSqlQuery q = sklad_.dotaz(
+        QStringLiteral("SELECT id FROM mistnosti WHERE typ = 'verejna' AND kategorie <> 'komentare' ORDER BY id"));
     QList<qint64> v;
     while (q.next())
         v.append(q.value(0).toLongLong());

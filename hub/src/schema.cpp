@@ -76,7 +76,35 @@ const QList<QStringList> &krokySchematu()
                         " PRIMARY KEY(kdo, koho))"),
          QStringLiteral("CREATE INDEX blokace_koho ON blokace(koho)"),
          QStringLiteral("ALTER TABLE clenove ADD COLUMN ukaz_aktivitu INTEGER NOT NULL DEFAULT 1")},
-        {// 5: one-use invitation codes of rooms (only their hash is kept)
+        {// 5: match challenges and match cards, duels, the club feed with its votes, votes on news
+         QStringLiteral("CREATE TABLE vyzvy(id INTEGER PRIMARY KEY AUTOINCREMENT, od TEXT NOT NULL, komu TEXT NOT NULL,"
+                        " mod INTEGER NOT NULL, vzkaz TEXT NOT NULL DEFAULT '', stav TEXT NOT NULL,"
+                        " vytvoreno INTEGER NOT NULL, plati_do INTEGER NOT NULL, karta INTEGER NOT NULL DEFAULT 0)"),
+         QStringLiteral("CREATE INDEX vyzvy_od ON vyzvy(od)"), QStringLiteral("CREATE INDEX vyzvy_komu ON vyzvy(komu)"),
+         QStringLiteral("CREATE TABLE karty(id INTEGER PRIMARY KEY AUTOINCREMENT, nazev TEXT NOT NULL,"
+                        " stav TEXT NOT NULL, pin TEXT NOT NULL, mod INTEGER NOT NULL, tym_a TEXT NOT NULL,"
+                        " tym_b TEXT NOT NULL, kapitan_a TEXT NOT NULL, kapitan_b TEXT NOT NULL,"
+                        " deleni TEXT NOT NULL DEFAULT '', vytvoreno INTEGER NOT NULL)"),
+         QStringLiteral("CREATE TABLE duely(id INTEGER PRIMARY KEY AUTOINCREMENT, od TEXT NOT NULL, komu TEXT NOT NULL,"
+                        " body INTEGER NOT NULL, vzkaz TEXT NOT NULL DEFAULT '', stav TEXT NOT NULL,"
+                        " mesic TEXT NOT NULL, vytvoreno INTEGER NOT NULL, plati_do INTEGER NOT NULL,"
+                        " hlas_od TEXT NOT NULL DEFAULT '', hlas_komu TEXT NOT NULL DEFAULT '',"
+                        " vitez TEXT NOT NULL DEFAULT '')"),
+         QStringLiteral("CREATE INDEX duely_od ON duely(od, mesic)"),
+         QStringLiteral("CREATE INDEX duely_komu ON duely(komu, mesic)"),
+         QStringLiteral("CREATE TABLE deni(id INTEGER PRIMARY KEY AUTOINCREMENT, klic TEXT NOT NULL UNIQUE,"
+                        " typ TEXT NOT NULL, titulek TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',"
+                        " cas INTEGER NOT NULL, mid INTEGER NOT NULL DEFAULT 0)"),
+         QStringLiteral("CREATE TABLE deni_hlasy(deni INTEGER NOT NULL, cislo TEXT NOT NULL, hodnota INTEGER NOT NULL,"
+                        " PRIMARY KEY(deni, cislo))"),
+         QStringLiteral("CREATE TABLE novinky_hlasy(novinka TEXT NOT NULL, cislo TEXT NOT NULL,"
+                        " hodnota INTEGER NOT NULL, PRIMARY KEY(novinka, cislo))"),
+         QStringLiteral("CREATE TABLE novinky_mistnosti(novinka TEXT PRIMARY KEY, mid INTEGER NOT NULL)")},
+        {// 6: clips on the season's clip board
+         QStringLiteral("CREATE TABLE klipy(id INTEGER PRIMARY KEY AUTOINCREMENT, autor TEXT NOT NULL,"
+                        " nazev TEXT NOT NULL, odkaz TEXT NOT NULL, elo INTEGER NOT NULL DEFAULT 1000,"
+                        " vyher INTEGER NOT NULL DEFAULT 0, vytvoreno INTEGER NOT NULL)")},
+        {// 7: one-use invitation codes of rooms (only their hash is kept)
          QStringLiteral("CREATE TABLE pozvanky(hash TEXT PRIMARY KEY, mistnost INTEGER NOT NULL, kdo TEXT NOT NULL,"
                         " plati_do INTEGER NOT NULL, pouzita INTEGER NOT NULL DEFAULT 0)")},
     };

@@ -2,6 +2,8 @@
 //   build/tests/app/korvale-prohlidka HUB_ADDRESS 'kv://prihlaseno?t=…' OUTPUT_DIR WIDTHxHEIGHT STEP...
 // Steps: "klik:NAME" clicks the visible item of that object name (scrolled into view), "cekej:MS" waits,
 // "snimek:FILE" saves the window to OUTPUT_DIR/FILE.png.
+// korvale-prohlidka-web is the same walk with the web engine started, on a real (virtual) display:
+//   xvfb-run -a build/tests/app/korvale-prohlidka-web ...
 #include "shell/kvapp_stav.h"
 #include "core/predvolby.h"
 #include "okno_aplikace.h"
@@ -10,13 +12,25 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
+#ifdef KORVALE_WEBENGINE
+#include "office/web_okno.h"
+#include "web_jadro.h"
+#endif
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
 
 int main(int argc, char **argv)
 {
+#ifdef KORVALE_WEBENGINE
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const bool web = pripravWebJadro();
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QGuiApplication app(argc, argv);
+#ifdef KORVALE_WEBENGINE
+    ohlasWebJadro(web);
+#endif
     if (argc < 5) {
         fprintf(stderr, "usage: korvale-prohlidka HUB LINK OUTPUT_DIR WxH STEP...\n");
         return 2;

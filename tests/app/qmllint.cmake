@@ -6,8 +6,11 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${BIN} --target app_qmllint
                 OUTPUT_VARIABLE vystup ERROR_VARIABLE vystup RESULT_VARIABLE kod)
 # Source lines in the report hold semicolons, which would split CMake lists.
 string(REPLACE ";" "," text "${vystup}")
+# Debian's Qt5Compat and QtWebEngine modules report their own type files on import: not findings of ours.
+string(REGEX REPLACE "Warning: [^\n]*Warnings occurred while importing module \"(Qt5Compat[.]GraphicalEffects|QtWebEngine)\":[^\n]*" "" text "${text}")
 string(REGEX MATCHALL "(Warning|Error|Info): [^\n]*" hlaseni "${text}")
 list(FILTER hlaseni EXCLUDE REGEX "Qt5Compat[./]GraphicalEffects")
+list(FILTER hlaseni EXCLUDE REGEX "/qt6/qml/QtWebChannel/plugins.qmltypes")
 list(FILTER hlaseni EXCLUDE REGEX "^Info: " )
 string(REGEX MATCHALL "Info: [^\n]*Unused import[^\n]*" nepouzite "${text}")
 list(APPEND hlaseni ${nepouzite})

@@ -49,6 +49,12 @@ int main(int argc, char **argv)
         {"hrat_ramecek", true, true, "cil2", 820, 760},
         {"pripraven", true, true, "ReadyCheck", 1100, 800},
         {"hrat_desktop", true, true, "kolejnice2", 1280, 800},
+        {"svet_telefon", true, true, "cil6", 420, 900},
+        {"svet_desktop", true, true, "kolejnice6", 1280, 800},
+        {"liga_telefon", true, true, "TabLeague", 420, 900},
+        {"zebricky_telefon", true, false, "ZebrickyObrazovka", 420, 900},
+        {"pratele_telefon", true, true, "cil4", 420, 900},
+        {"pratele_desktop", true, true, "kolejnice4", 1280, 800},
     };
     for (const Snimek &s : snimky) {
         S::nastavJazykZvolen(s.jazyk);

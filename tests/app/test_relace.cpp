@@ -34,8 +34,7 @@ void site(CisteProstredi &p, QJsonObject me)
 
 struct SNavigaci : CisteProstredi
 {
-    SNavigaci() { Navigace::ja()->setPripojena(true); }
-    ~SNavigaci() { Navigace::ja()->setPripojena(false); }
+    ZachytZprav zpravy;
 };
 } // namespace
 

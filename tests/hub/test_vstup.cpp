@@ -7,7 +7,8 @@ class VstupTest : public HubTest
 
 TEST_F(VstupTest, UnknownPathsGetJsonRefusal)
 {
-    for (const QString &cesta : {QStringLiteral("/hub/neexistuje?jazyk=cs"), QStringLiteral("/"),
+    // ("/" is the site's home page, served by the site pages.)
+    for (const QString &cesta : {QStringLiteral("/hub/neexistuje?jazyk=cs"), QStringLiteral("/neni/stranka.html"),
                                  QStringLiteral("/api/nic.php"), QStringLiteral("/hub/lobby/abc?jazyk=cs")}) {
         const Odp o = k_->get(cesta);
         EXPECT_EQ(o.status, 404) << cesta.toStdString();

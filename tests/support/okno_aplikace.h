@@ -68,13 +68,21 @@ public:
         return nullptr;
     }
 
+    // Clicks the visible item of that name; false while there is none or its middle is not inside the window yet
+    // (a sheet still sliding in), so that waiting for a click retries.
     bool klikni(const QString &jmeno) const
     {
         QQuickItem *i = najdi(jmeno);
-        if (!i)
+        if (!i || !vOkne(i))
             return false;
         klikniNa(i);
         return true;
+    }
+
+    bool vOkne(QQuickItem *i) const
+    {
+        const QPointF stred = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        return stred.x() >= 0 && stred.y() >= 0 && stred.x() < m_okno->width() && stred.y() < m_okno->height();
     }
 
     // Scrolls the item into view inside the nearest scrolling list around it.

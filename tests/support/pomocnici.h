@@ -3,6 +3,7 @@
 #include "core/adresy.h"
 #include "core/api.h"
 #include "core/ja.h"
+#include "core/navigace.h"
 #include "core/predvolby.h"
 #include "core/relace.h"
 #include "core/slova.h"
@@ -43,12 +44,25 @@ struct CisteProstredi
     static QString mrtvaAdresa() { return QStringLiteral("http://127.0.0.1:1"); }
 };
 
+// Short messages are recorded only while a root view is attached: this stands in for one during a test.
+struct ZachytZprav
+{
+    ZachytZprav() { Navigace::ja()->setPripojena(true); }
+    ~ZachytZprav() { Navigace::ja()->setPripojena(false); }
+    ZachytZprav(const ZachytZprav &) = delete;
+    ZachytZprav &operator=(const ZachytZprav &) = delete;
+};
+
 // Runs the event loop until the condition holds or the time is up; returns the condition.
 template<typename F>
 bool pockejNa(F podminka, int ms = 10000)
 {
-    for (int i = 0; i < ms / 10 && !podminka(); ++i)
+    // Asked once more only when time is up: a condition that acts (a click) must not act twice.
+    for (int i = 0; i < ms / 10; ++i) {
+        if (podminka())
+            return true;
         QTest::qWait(10);
+    }
     return podminka();
 }
 

@@ -20,6 +20,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.onPressAction: if (enabled) clicked()
     onClicked: {
         const akce = tlacitko.akce   // through a local: a var property is no declared method
         if (tlacitko.maAkci)

@@ -16,6 +16,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.onPressAction: if (enabled) clicked()
     // A light haptic pulse belongs to the tap; desktops have none.
     onClicked: {
         const akce = tlacitko.akce   // through a local: a var property is no declared method

@@ -1,0 +1,11 @@
+# Friends, challenges, duels and the club feed; the end-to-end cases run against the real local hub.
+if(TARGET korvale-hub)
+  korvale_test(test_pratele test_pratele.cpp)
+  add_dependencies(test_pratele korvale-hub)
+  target_compile_definitions(test_pratele PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
+endif()
+if(TARGET korvale-hub)
+  korvale_test(test_duely test_duely.cpp)
+  add_dependencies(test_duely korvale-hub)
+  target_compile_definitions(test_duely PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
+endif()
