@@ -19,9 +19,15 @@ Rectangle {
     // Controls appended at the right end of the header.
     property alias hlavickaNavic: navic.data
     readonly property alias stav: stav
+    // A room to open from inside this one (a full challenge's match room).
+    signal otevritMistnost(int id)
 
     color: Tema.povrch
     radius: 14
+    Component.onCompleted: {
+        Nalepky.zajisti()
+        Katalog.zajisti()
+    }
     border.color: Tema.okraj
     clip: true
 
@@ -98,6 +104,13 @@ Rectangle {
                 onClicked: stav.prepniAutoPreklad()
             }
             Row { id: navic; spacing: 4 }
+            ToolButton {
+                objectName: "menuMistnostiTlacitko"
+                visible: Ja.obcan && panel.mistnost > 0
+                text: "⋮"
+                Accessible.name: qsTr("chat_clenove")
+                onClicked: lide.otevriMenu()
+            }
         }
 
         // The voice bar of a room with voice (nothing for the others).
@@ -151,6 +164,9 @@ Rectangle {
                     onMenu: (zprava) => panel.otevriMenu(zprava)
                     onPrelozit: (zprava) => stav.prelozZpravu(zprava)
                     onReaguj: (zprava, emoji) => stav.akce(zprava, "reakce", emoji)
+                    onHlasuj: (zprava, moznost) => stav.hlasuj(zprava, moznost)
+                    onPrihlasit: (zprava, ano) => stav.akce(zprava, ano ? "prihlasit" : "odhlasit")
+                    onOtevriMistnost: (id) => panel.otevritMistnost(id)
                 }
             }
             Timer {
@@ -200,6 +216,12 @@ Rectangle {
             stav: stav
             velke: panel.velke
         }
+    }
+
+    PanelClenu {
+        id: lide
+        stav: stav
+        zpet: panel.zpet
     }
 
     MenuZpravy {

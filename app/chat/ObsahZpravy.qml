@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Korvale
 
-// The content of a message by its kind: text, a picture or GIF, a clip, a sticker, a poll, a challenge or the
-// line of a sent effect. Only the parts the kind shows are built: a room's list makes one of these per row on
-// screen, and most rows are plain text. (Loaders in Qt 6.4 cannot load components bound to their file, so the
-// file stays unbound and its components reach `obsah` directly.)
+// The content of a message by its kind: text (club emoji and mentions drawn rich), a picture or animated GIF, a
+// clip, a sticker, a poll, a challenge or the line of a sent effect. Only the parts the kind shows are built: a
+// room's list makes one of these per row on screen, and most rows are plain text. (Loaders in Qt 6.4 cannot
+// load components bound to their file, so the file stays unbound and its components reach `obsah` directly.)
 Column {
     id: obsah
     property string typ: "text"
@@ -16,6 +16,10 @@ Column {
     property var vyzva: null
     property string efektPopis: ""
     readonly property bool sTextem: typ === "text" || (typ !== "klip" && typ !== "efekt" && text !== "")
+    readonly property bool bohaty: Katalog.jeBohaty(text)
+    signal hlasuj(int moznost)
+    signal prihlasit(bool ano)
+    signal otevriMistnost(int id)
     spacing: 4
 
     // qmllint disable unqualified
@@ -23,15 +27,7 @@ Column {
         width: obsah.width
         active: obsah.sTextem
         visible: active
-        sourceComponent: TextEdit {
-            textFormat: TextEdit.PlainText
-            text: obsah.text
-            readOnly: true
-            selectByMouse: true
-            wrapMode: Text.Wrap
-            color: Tema.text
-            font.pixelSize: 14
-        }
+        sourceComponent: obsah.bohaty ? bohatyText : prostyText
     }
     Loader {
         width: obsah.width
@@ -45,7 +41,26 @@ Column {
                        : obsah.typ === "efekt" ? efekt : null
     }
 
-    // A picture or GIF, 220 wide; a dark box when it cannot be shown.
+    Component {
+        id: prostyText
+        TextEdit {
+            textFormat: TextEdit.PlainText
+            text: obsah.text
+            readOnly: true
+            selectByMouse: true
+            wrapMode: Text.Wrap
+            color: Tema.text
+            font.pixelSize: 14
+        }
+    }
+    Component {
+        id: bohatyText
+        TextSEmoji {
+            objectName: "textSEmoji"
+            zdroj: obsah.text
+        }
+    }
+    // A picture or GIF (its first frame), 220 wide; a dark box when it cannot be shown.
     Component {
         id: obrazek
         Item {
@@ -59,6 +74,7 @@ Column {
                 clip: true
                 Image {
                     id: obr
+                    objectName: "obrazekZpravy"
                     width: 220
                     fillMode: Image.PreserveAspectFit
                     source: Prvky.jenWeb(obsah.mediaUrl)
@@ -84,37 +100,26 @@ Column {
     }
     Component {
         id: nalepka
-        Label {
-            textFormat: Text.PlainText
-            text: "🏷 " + obsah.nalepkaId
-            color: Tema.textTlumeny
+        NalepkaVeZprave {
+            objectName: "nalepkaZpravy"
+            nalepkaId: obsah.nalepkaId
         }
     }
     Component {
         id: anketaBlok
-        Column {
-            spacing: 2
-            Label { textFormat: Text.PlainText; text: obsah.anketa ? "📊 " + obsah.anketa.otazka : ""; color: Tema.zlataSvetla; wrapMode: Text.Wrap; width: parent.width }
-            Repeater {
-                model: obsah.anketa ? obsah.anketa.moznosti : []
-                delegate: Label {
-                    required property var modelData
-                    textFormat: Text.PlainText
-                    text: (modelData.moje ? "● " : "○ ") + modelData.text + " · " + modelData.hlasy
-                    color: modelData.moje ? Tema.zlata : Tema.text
-                    font.pixelSize: 12
-                }
-            }
+        BlokAnkety {
+            objectName: "blokAnkety"
+            anketa: obsah.anketa
+            onHlasuj: (moznost) => obsah.hlasuj(moznost)
         }
     }
     Component {
         id: vyzvaBlok
-        Label {
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: obsah.vyzva ? "⚔ " + obsah.vyzva.rezim + " · " + obsah.vyzva.kdy + " · " + obsah.vyzva.prihlaseni
-                                + (obsah.vyzva.plna ? " · " + qsTr("chat_vyzva_hotova") : "") : ""
-            color: Tema.text
+        BlokVyzvy {
+            objectName: "blokVyzvy"
+            vyzva: obsah.vyzva
+            onPrihlasit: (ano) => obsah.prihlasit(ano)
+            onOtevriMistnost: (id) => obsah.otevriMistnost(id)
         }
     }
     Component {

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// The member's rooms in sections (own, public, matches), from the chat state. A tap picks a room.
+// The member's rooms in sections (own, public, matches), from the chat state, with creating a room and joining
+// one by code. A tap picks a room; pulling the list down reloads it.
 ListView {
     id: seznam
     objectName: "seznamMistnosti"
@@ -14,8 +15,24 @@ ListView {
 
     clip: true
     spacing: 4
-    Component.onCompleted: ChatData.nacti(false)
-    model: Ja.obcan && ChatData.nacteno ? ChatData.sekce : []
+    Component.onCompleted: {
+        ChatData.nacti(false)
+        Katalog.zajisti()
+    }
+    model: Ja.obcan && ChatData.nacteno ? ChatData.seznam : null
+    onDragEnded: if (contentY < originY - 60) ChatData.nacti(true)
+
+    SeznamMistnostiStav {
+        id: stav
+        onOtevri: (id) => seznam.vybrano(id)
+        onZprava: (text) => Navigace.zprava(text)
+    }
+    DialogNovaMistnost {
+        id: novaMistnost
+        stav: stav
+        onHotovo: (nazev, ikona, typ, jazyk) => stav.zaloz(nazev, ikona, typ, jazyk)
+    }
+    DialogKod { id: dialogKod; onHotovo: (kod) => stav.vstupKodem(kod) }
 
     header: Column {
         width: seznam.width
@@ -44,6 +61,25 @@ ListView {
             width: parent.width
             vysvetleni: qsTr("chat_co")
         }
+        RowLayout {
+            visible: Ja.obcan
+            width: parent.width
+            spacing: 6
+            Button {
+                objectName: "novaMistnost"
+                Layout.fillWidth: true
+                enabled: !stav.pracuji
+                text: qsTr("chat_nova")
+                onClicked: novaMistnost.otevri()
+            }
+            Button {
+                objectName: "vstoupitKodemTlacitko"
+                Layout.fillWidth: true
+                enabled: !stav.pracuji
+                text: qsTr("chat_vstoupit_kodem")
+                onClicked: dialogKod.otevri()
+            }
+        }
         Label {
             visible: Ja.obcan && !ChatData.nacteno
             textFormat: Text.PlainText
@@ -52,11 +88,12 @@ ListView {
         }
     }
 
-    delegate: Column {
-        id: sekce
-        required property var modelData
+    section.property: "sekce"
+    section.delegate: Item {
+        id: hlavicka
+        required property string section
         width: seznam.width
-        spacing: 4
+        height: 30
         Rectangle {
             width: parent.width
             height: 24
@@ -66,81 +103,98 @@ ListView {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 8
                 textFormat: Text.PlainText
-                text: qsTr(sekce.modelData.klic)
+                text: qsTr(hlavicka.section)
                 color: Tema.zlata
                 font.weight: Font.Bold
                 font.pixelSize: 12
             }
         }
+    }
+
+    delegate: Item {
+        id: polozka
+        required property string prazdno
+        required property int mistnostId
+        required property string nazev
+        required property string ikona
+        required property bool ztlumena
+        required property int zminky
+        required property int neprectenych
+        required property string posledni
+        required property string kdy
+        width: seznam.width
+        height: prazdno !== "" ? prazdnoText.implicitHeight + 6 : radek.height
+
         Label {
-            visible: sekce.modelData.mistnosti.length === 0
+            id: prazdnoText
+            visible: polozka.prazdno !== ""
             width: parent.width
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
-            text: sekce.modelData.prazdno !== "" ? qsTr(sekce.modelData.prazdno) : ""
+            text: polozka.prazdno !== "" ? qsTr(polozka.prazdno) : ""
             color: Tema.textTlumeny
             font.pixelSize: 12
         }
-        Repeater {
-            model: sekce.modelData.mistnosti
-            delegate: ItemDelegate {
-                id: radek
-                required property var modelData
-                readonly property bool zminka: modelData.zminky >= 1
-                objectName: "mistnost_" + modelData.id
-                width: sekce.width
-                height: seznam.kompaktni ? 52 : 62
-                highlighted: seznam.vybrana === modelData.id
-                Accessible.name: modelData.nazev
-                onClicked: seznam.vybrano(modelData.id)
-                background: Rectangle {
-                    radius: 10
-                    color: Tema.povrch
-                    border.width: radek.highlighted ? 1.5 : 1
-                    border.color: radek.highlighted ? Tema.zlata : Tema.okraj
-                }
-                contentItem: RowLayout {
-                    spacing: 10
-                    Label { textFormat: Text.PlainText; text: radek.modelData.ikona; font.pixelSize: 20 }
-                    ColumnLayout {
+        ItemDelegate {
+            id: radek
+            readonly property bool zminka: polozka.zminky >= 1
+            visible: polozka.prazdno === ""
+            objectName: "mistnost_" + polozka.mistnostId
+            width: parent.width
+            height: seznam.kompaktni ? 52 : 62
+            highlighted: seznam.vybrana === polozka.mistnostId
+            Accessible.name: polozka.nazev
+            onClicked: seznam.vybrano(polozka.mistnostId)
+            background: Rectangle {
+                radius: 10
+                color: Tema.povrch
+                border.width: radek.highlighted ? 1.5 : 1
+                border.color: radek.highlighted ? Tema.zlata : Tema.okraj
+            }
+            contentItem: RowLayout {
+                spacing: 10
+                Label { textFormat: Text.PlainText; text: polozka.ikona; font.pixelSize: 20 }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
                         Layout.fillWidth: true
-                        spacing: 2
-                        Label {
-                            Layout.fillWidth: true
-                            textFormat: Text.PlainText
-                            text: radek.modelData.nazev + (radek.modelData.ztlumena ? "  🔕" : "")
-                            elide: Text.ElideRight
-                            color: radek.highlighted ? Tema.zlataSvetla : Tema.text
-                            font.weight: Font.Bold
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            textFormat: Text.PlainText
-                            text: radek.modelData.posledni
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            color: Tema.textTlumeny
-                            font.pixelSize: 12
-                        }
+                        textFormat: Text.PlainText
+                        text: polozka.nazev + (polozka.ztlumena ? "  🔕" : "")
+                        elide: Text.ElideRight
+                        color: radek.highlighted ? Tema.zlataSvetla : Tema.text
+                        font.weight: Font.Bold
                     }
-                    ColumnLayout {
-                        spacing: 2
-                        Label { Layout.alignment: Qt.AlignRight; textFormat: Text.PlainText; text: radek.modelData.kdy; color: Tema.textTlumeny; font.pixelSize: 10 }
-                        Rectangle {
-                            Layout.alignment: Qt.AlignRight
-                            visible: radek.zminka || radek.modelData.neprectenych > 0
-                            width: Math.max(20, children[0].implicitWidth + 10)   // the count below
-                            height: 18
-                            radius: 9
-                            color: radek.zminka ? "#FF4D4D" : radek.modelData.ztlumena ? "#8D8878" : "#C5A059"
-                            Label {
-                                anchors.centerIn: parent
-                                textFormat: Text.PlainText
-                                text: radek.zminka ? "@" + radek.modelData.zminky : radek.modelData.neprectenych
-                                color: radek.zminka ? "white" : "#0A0A0F"
-                                font.pixelSize: 11
-                                font.weight: Font.Bold
-                            }
+                    Label {
+                        objectName: "nahled"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: polozka.posledni
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Tema.textTlumeny
+                        font.pixelSize: 12
+                    }
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Label { Layout.alignment: Qt.AlignRight; textFormat: Text.PlainText; text: polozka.kdy; color: Tema.textTlumeny; font.pixelSize: 10 }
+                    Rectangle {
+                        objectName: "bublina"
+                        Layout.alignment: Qt.AlignRight
+                        visible: radek.zminka || polozka.neprectenych > 0
+                        width: Math.max(20, pocet.implicitWidth + 10)
+                        height: 18
+                        radius: 9
+                        color: radek.zminka ? "#FF4D4D" : polozka.ztlumena ? "#8D8878" : "#C5A059"
+                        Label {
+                            id: pocet
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            text: radek.zminka ? "@" + polozka.zminky : polozka.neprectenych
+                            color: radek.zminka ? "white" : "#0A0A0F"
+                            font.pixelSize: 11
+                            font.weight: Font.Bold
                         }
                     }
                 }

@@ -39,7 +39,12 @@ Item {
                 active: tab.dvePole && tab.vybrana > 0
                 // A Loader of Qt 6.4 cannot load components bound to their file: this file stays unbound, and
                 // the component reaches the tab's id directly.
-                sourceComponent: MistnostPanel { mistnost: tab.vybrana; velke: true } // qmllint disable unqualified
+                sourceComponent: MistnostPanel { // qmllint disable unqualified
+                    mistnost: tab.vybrana // qmllint disable unqualified
+                    velke: true
+                    zpet: null
+                    onOtevritMistnost: (id) => tab.vybrana = id // qmllint disable unqualified
+                }
             }
         }
     }

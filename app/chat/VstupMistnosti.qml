@@ -15,6 +15,18 @@ ColumnLayout {
     spacing: 6
 
     function vycisti() { pole.text = "" }
+    function uprav(u) {
+        if (!u.platna)
+            return
+        pole.text = u.text
+        pole.cursorPosition = u.kurzor
+        pole.forceActiveFocus()
+    }
+    function vloz(text) {
+        const k = pole.cursorPosition
+        pole.insert(k, text)
+        pole.forceActiveFocus()
+    }
     function zamer() { pole.forceActiveFocus() }
     function posli(prelozitDo) {
         if (Ja.obcan && !stav.posilam)
@@ -48,6 +60,44 @@ ColumnLayout {
             }
         }
     }
+
+    NaseptavacZminek {
+        objectName: "naseptavacZminek"
+        Layout.fillWidth: true
+        visible: vstup.stav.zminkaOtevrena && vstup.stav.kandidati.pocet > 0
+        kandidati: vstup.stav.kandidati
+        onVybrano: (radek) => vstup.uprav(vstup.stav.dosad(radek, pole.text, pole.cursorPosition))
+    }
+
+    // Emoji, stickers, GIFs, a mention; polls and challenges outside public rooms.
+    Row {
+        objectName: "nastrojeVstupu"
+        visible: Ja.obcan
+        spacing: 2
+        ToolButton { objectName: "otevritEmoji"; text: "😀"; Accessible.name: qsTr("chat_emoji"); onClicked: panelEmoji.open() }
+        ToolButton { objectName: "otevritNalepky"; text: "🏷"; Accessible.name: qsTr("chat_nalepky"); onClicked: panelNalepky.open() }
+        ToolButton { objectName: "otevritGify"; text: "GIF"; Accessible.name: qsTr("chat_gify"); onClicked: panelGify.open() }
+        ToolButton { objectName: "zacitZminku"; text: "@"; Accessible.name: qsTr("chat_zminka"); onClicked: vstup.uprav(vstup.stav.zacniZminku(pole.text)) }
+        ToolButton {
+            objectName: "otevritAnketu"
+            visible: !vstup.stav.verejna
+            text: "🗳"
+            Accessible.name: qsTr("chat_anketa")
+            onClicked: tvorbaAnkety.otevri()
+        }
+        ToolButton {
+            objectName: "otevritVyzvu"
+            visible: !vstup.stav.verejna
+            text: "🎮"
+            Accessible.name: qsTr("chat_vyzva")
+            onClicked: tvorbaVyzvy.otevri()
+        }
+    }
+    PanelEmoji { id: panelEmoji; onVybrano: (emoji) => vstup.vloz(emoji) }
+    PanelNalepky { id: panelNalepky; onVybrano: (id) => vstup.stav.posliNalepku(id) }
+    PanelGify { id: panelGify; onVybrano: (url, nahled, sirka, vyska) => vstup.stav.posliGif(url, nahled, sirka, vyska) }
+    TvorbaAnkety { id: tvorbaAnkety; stav: vstup.stav; onHotovo: (otazka, moznosti) => vstup.stav.posliAnketu(otazka, moznosti) }
+    TvorbaVyzvy { id: tvorbaVyzvy; stav: vstup.stav; onHotovo: (rezim, hodin, kapacita) => vstup.stav.posliVyzvu(rezim, hodin, kapacita) }
 
     // Quick phrases, sent at once in the member's language (and in the room's, when it has another).
     ListView {
@@ -122,7 +172,13 @@ ColumnLayout {
                     border.width: pole.activeFocus ? 1.5 : 1
                     border.color: pole.activeFocus ? Tema.zlata : Tema.okraj
                 }
-                onTextChanged: if (length > vstup.delka) remove(vstup.delka, length)
+                onTextChanged: {
+                    if (length > vstup.delka)
+                        remove(vstup.delka, length)
+                    vstup.stav.hlidejZminku(text, cursorPosition)
+                }
+                onCursorPositionChanged: vstup.stav.hlidejZminku(text, cursorPosition)
+                ZvyrazneniZminek { dokument: pole.textDocument }
                 Keys.onReturnPressed: (e) => {
                     if (e.modifiers & Qt.ShiftModifier)
                         e.accepted = false

@@ -34,6 +34,9 @@ Item {
     signal menu(int zprava)
     signal prelozit(int zprava)
     signal reaguj(int zprava, string emoji)
+    signal hlasuj(int zprava, int moznost)
+    signal prihlasit(int zprava, bool ano)
+    signal otevriMistnost(int id)
     readonly property bool zastupna: smazana || skryta
     readonly property string zastupnyText: skryta ? qsTr("chat_skryta") : smazana ? qsTr("chat_smazana") : ""
 
@@ -135,6 +138,9 @@ Item {
                 anketa: radek.anketa
                 vyzva: radek.vyzva
                 efektPopis: radek.efektPopis
+                onHlasuj: (moznost) => radek.hlasuj(radek.id, moznost)
+                onPrihlasit: (ano) => radek.prihlasit(radek.id, ano)
+                onOtevriMistnost: (id) => radek.otevriMistnost(id)
             }
             // Translation into the interface language, or the way to ask for one.
             Loader {
@@ -205,16 +211,21 @@ Item {
                             radius: 11
                             color: modelData.moje ? Qt.rgba(0.77, 0.63, 0.35, 0.35) : "#1E1C22"
                             border.color: modelData.moje ? Tema.zlata : Tema.okraj
-                            Label {
+                            Row {
                                 id: cip
                                 anchors.centerIn: parent
-                                textFormat: Text.PlainText
-                                text: reakceCip.modelData.emoji + " " + reakceCip.modelData.pocet
-                                color: Tema.text
-                                font.pixelSize: 11
+                                spacing: 3
+                                EmojiReakce { anchors.verticalCenter: parent.verticalCenter; hodnota: reakceCip.modelData.emoji }
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    textFormat: Text.PlainText
+                                    text: reakceCip.modelData.pocet
+                                    color: Tema.text
+                                    font.pixelSize: 11
+                                }
                             }
                             Accessible.role: Accessible.Button
-                            Accessible.name: cip.text
+                            Accessible.name: reakceCip.modelData.emoji + " " + reakceCip.modelData.pocet
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: radek.reaguj(radek.id, reakceCip.modelData.emoji)

@@ -1,5 +1,6 @@
 #include "chat_data.h"
 #include "chat_api.h"
+#include "katalog.h"
 #include "../core/api.h"
 #include "../core/ja.h"
 #include "../core/json_cteni.h"
@@ -9,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <qcorosignal.h>
 #include <algorithm>
 
 SekceMistnosti sekceMistnosti(const QList<Mistnost> &mistnosti)
@@ -66,6 +68,8 @@ QString kdyKratce(qint64 cas, qint64 ted)
 ChatData::ChatData(QObject *parent) : QObject(parent)
 {
     connect(&m_tep, &QTimer::timeout, this, &ChatData::posliTep);
+    // Previews name effects from the catalogue: the rows follow when it arrives.
+    connect(Katalog::ja(), &Katalog::zmena, this, [this] { m_seznam.nastav(m_mistnosti); });
     connect(&m_nacteni, &QTimer::timeout, this, [this] { nacti(true); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (m_bezi)
@@ -115,50 +119,75 @@ std::optional<Mistnost> ChatData::podleId(qint64 id) const
     return std::nullopt;
 }
 
+void ChatData::oznam()
+{
+    m_seznam.nastav(m_mistnosti);
+    emit zmena();
+}
+
 void ChatData::nacti(bool znovu)
 {
     if (!Ja::obcan()) {
         m_mistnosti.clear();
         m_nacteno = true;
         // Listeners hear of it after the current call has finished.
-        QMetaObject::invokeMethod(this, &ChatData::zmena, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ChatData::oznam, Qt::QueuedConnection);
         return;
     }
     if (m_nacitam)
         return;
     if (!znovu && m_posledniNacteni && m_posledniNacteni->secsTo(QDateTime::currentDateTime()) < 15)
         return;
+    nactiTed();
+}
+
+QCoro::Task<> ChatData::nactiAPockej(bool znovu)
+{
+    if (!Ja::obcan()) {
+        nacti(znovu);
+        co_return;
+    }
+    if (m_nacitam) {
+        co_await qCoro(this, &ChatData::nacteniSkoncilo);
+        co_return;
+    }
+    if (znovu || !m_posledniNacteni || m_posledniNacteni->secsTo(QDateTime::currentDateTime()) >= 15)
+        co_await nactiTed();
+}
+
+QCoro::Task<> ChatData::nactiTed()
+{
+    QPointer<ChatData> self(this);
     m_nacitam = true;
-    [](QPointer<ChatData> self) -> QCoro::Task<> {
-        const Odpoved o = co_await Chat::mistnosti();
-        if (!self)
-            co_return;
-        if (o.ok()) {
-            QList<Mistnost> mistnosti;
-            for (const QJsonValue &v : o.mapa.value(QLatin1String("mistnosti")).toArray())
-                if (v.isObject())
-                    if (auto m = Mistnost::z(v.toObject()))
-                        mistnosti << *m;
-            self->m_mistnosti = mistnosti;
-            const QJsonValue pripnute = o.mapa.value(QLatin1String("pripnute"));
-            if (pripnute.isArray()) {
-                QList<qint64> ids;
-                for (const QJsonValue &v : pripnute.toArray())
-                    if (v.isDouble())
-                        ids << qint64(v.toDouble());
-                self->m_pripnuteServer = ids;
-            } else {
-                self->m_pripnuteServer.reset();
-            }
-            self->m_pripnuteNastaveno = o.mapa.value(QLatin1String("pripnute_nastaveno")) == QJsonValue(true);
-            const QJsonValue pinMax = o.mapa.value(QLatin1String("pin_max"));
-            self->m_pinMax = pinMax.isDouble() ? std::optional(int(pinMax.toDouble())) : std::nullopt;
-            self->m_nacteno = true;
-            self->m_posledniNacteni = QDateTime::currentDateTime();
+    const Odpoved o = co_await Chat::mistnosti();
+    if (!self)
+        co_return;
+    if (o.ok()) {
+        QList<Mistnost> mistnosti;
+        for (const QJsonValue &v : o.mapa.value(QLatin1String("mistnosti")).toArray())
+            if (v.isObject())
+                if (auto m = Mistnost::z(v.toObject()))
+                    mistnosti << *m;
+        m_mistnosti = mistnosti;
+        const QJsonValue pripnute = o.mapa.value(QLatin1String("pripnute"));
+        if (pripnute.isArray()) {
+            QList<qint64> ids;
+            for (const QJsonValue &v : pripnute.toArray())
+                if (v.isDouble())
+                    ids << qint64(v.toDouble());
+            m_pripnuteServer = ids;
+        } else {
+            m_pripnuteServer.reset();
         }
-        self->m_nacitam = false;
-        emit self->zmena();
-    }(this);
+        m_pripnuteNastaveno = o.mapa.value(QLatin1String("pripnute_nastaveno")) == QJsonValue(true);
+        const QJsonValue pinMax = o.mapa.value(QLatin1String("pin_max"));
+        m_pinMax = pinMax.isDouble() ? std::optional(int(pinMax.toDouble())) : std::nullopt;
+        m_nacteno = true;
+        m_posledniNacteni = QDateTime::currentDateTime();
+    }
+    m_nacitam = false;
+    oznam();
+    emit nacteniSkoncilo();
 }
 
 void ChatData::posliTep()
@@ -227,7 +256,7 @@ void ChatData::oznacPrectenou(qint64 id)
         }
     }
     if (zmeneno)
-        emit zmena();
+        oznam();
 }
 
 void ChatData::zajistiKamarady()
@@ -252,41 +281,4 @@ void ChatData::zajistiKamarady()
         self->m_kamaradi = kamaradi;
         emit self->zmena();
     }(this);
-}
-
-namespace {
-QVariantMap radekMistnosti(const Mistnost &m)
-{
-    return {{QStringLiteral("id"), m.id},
-            {QStringLiteral("nazev"), m.nazev},
-            {QStringLiteral("ikona"), m.ikona},
-            {QStringLiteral("typ"), m.typ},
-            {QStringLiteral("ztlumena"), m.ztlumena},
-            {QStringLiteral("zminky"), m.zminky},
-            {QStringLiteral("neprectenych"), m.neprectenych},
-            {QStringLiteral("posledni"),
-             m.cas > 0 ? m.posledniAutor + QStringLiteral(": ") + m.posledniText
-                       : S::t(QStringLiteral("chat_clenove")) + QStringLiteral(" · ") + QString::number(m.clenu)},
-            {QStringLiteral("kdy"), kdyKratce(m.cas, Hodiny::tedUnix())}};
-}
-
-QVariantMap sekce(const char *klic, const char *prazdno, const QList<Mistnost> &mistnosti)
-{
-    QVariantList radky;
-    for (const Mistnost &m : mistnosti)
-        radky << radekMistnosti(m);
-    return {{QStringLiteral("klic"), QLatin1String(klic)},
-            {QStringLiteral("prazdno"), QLatin1String(prazdno)},
-            {QStringLiteral("mistnosti"), radky}};
-}
-} // namespace
-
-QVariantList ChatData::sekceQml() const
-{
-    const SekceMistnosti s = sekceMistnosti(m_mistnosti);
-    QVariantList l{sekce("chat_moje", "chat_prazdno_moje", s.vlastni)};
-    if (!s.verejne.isEmpty())
-        l << sekce("chat_verejne", "", s.verejne);
-    l << sekce("chat_zapasy", "chat_prazdno_zapasy", s.zapasy);
-    return l;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The member's chat state: the room list (reloaded every 45 s, every 180 s in the background), the presence
 // heartbeat (60 s / 180 s), unread and mention counts for the badges, and the friends set.
+#include "chat_seznam.h"
 #include "chat_zaznamy.h"
+#include "../core/hub_klient.h"
 #include "../core/prvky/hodiny.h"
 
 #include <QDateTime>
@@ -30,8 +32,8 @@ class ChatData : public QObject
     Q_PROPERTY(int neprectenych READ neprectenychQml NOTIFY zmena)
     Q_PROPERTY(int zminek READ zminekQml NOTIFY zmena)
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
-    // The room list's sections for the screens: own, public (left out when empty), matches.
-    Q_PROPERTY(QVariantList sekce READ sekceQml NOTIFY zmena)
+    // The room list's rows for the screens, by section: own, public (left out when empty), matches.
+    Q_PROPERTY(MistnostiModel *seznam READ seznam CONSTANT)
 
 public:
     static constexpr int kTepMs = 60000, kNacteniMs = 45000, kPozadiMs = 180000;
@@ -42,6 +44,8 @@ public:
     void start();
     void stop();
     Q_INVOKABLE void nacti(bool znovu = false);
+    // Like nacti, and finishes when the list is loaded (also when a load was already running).
+    QCoro::Task<> nactiAPockej(bool znovu = false);
     // The member went to play: "hraje" for the next 30 minutes, reported at once.
     Q_INVOKABLE void hraje();
     void oznacPrectenou(qint64 id);
@@ -65,18 +69,19 @@ public:
     int periodaTepu() const { return m_tep.interval(); }
     int periodaNacteni() const { return m_nacteni.interval(); }
 
-    QVariantList sekceQml() const;
-
-    // A fresh state, for tests.
+    MistnostiModel *seznam() { return &m_seznam; }
 
 signals:
     void zmena();
+    void nacteniSkoncilo();
     void tepOdeslan();
 
 private:
     friend class Relace;
     explicit ChatData(QObject *parent = nullptr);
     void posliTep();
+    QCoro::Task<> nactiTed();
+    void oznam();
     void nastavCasovace();
     int neprectenychQml() const { return int(neprectenych().value_or(0)); }
     int zminekQml() const { return int(zminek().value_or(0)); }
@@ -94,4 +99,5 @@ private:
     QSet<QString> m_kamaradi;
     std::optional<QDateTime> m_kamaradiNacteni;
     QTimer m_tep, m_nacteni;
+    MistnostiModel m_seznam;
 };

@@ -74,6 +74,9 @@ void MistnostStav::setMistnost(qint64 id)
     m_model.vymaz();
     m_davkaSmycky.reset();
     m_clenove.clear();
+    m_clenoveModel.nastav({});
+    m_kandidati.nastav({});
+    m_rozepsanaZminka.reset();
     m_clenoveNacteni = false;
     m_prekladaSe.clear();
     m_odpovedNa.reset();
@@ -260,6 +263,7 @@ QCoro::Task<> MistnostStav::nactiCleny()
             if (auto c = Clen::z(v.toObject()))
                 m_clenove << *c;
     m_clenoveNacteni = true;
+    m_clenoveModel.nastav(m_clenove);
     emit infoChanged();
 }
 

@@ -5,6 +5,7 @@
 // only applies the changed rows. Screens show it; several may be open at once (dock, lobby).
 #include "../core/dlouhy_dotaz.h"
 #include "chat_api.h"
+#include "chat_clenove.h"
 #include "chat_model.h"
 #include "chat_zaznamy.h"
 
@@ -42,6 +43,17 @@ class MistnostStav : public QObject
     Q_PROPERTY(QString odpovedNaText READ odpovedNaText NOTIFY zmena)
     Q_PROPERTY(bool autoPreklad READ autoPreklad NOTIFY zmena)
     Q_PROPERTY(ZpravyModel *model READ model CONSTANT)
+    Q_PROPERTY(bool ztlumena READ ztlumena NOTIFY infoChanged)
+    Q_PROPERTY(bool jsemMajitel READ jsemMajitel NOTIFY infoChanged)
+    Q_PROPERTY(ClenoveModel *clenove READ clenoveModel CONSTANT)
+    // Mentions: the text typed after an open "@" (`zminkaOtevrena` tells an empty one from none), the members
+    // to suggest, and whether the field holds a mention already.
+    Q_PROPERTY(bool zminkaOtevrena READ zminkaOtevrena NOTIFY zminkaChanged)
+    Q_PROPERTY(QString rozepsanaZminka READ rozepsanaZminkaQml NOTIFY zminkaChanged)
+    Q_PROPERTY(bool maZminku READ maZminkuQml NOTIFY zminkaChanged)
+    Q_PROPERTY(ClenoveModel *kandidati READ kandidati CONSTANT)
+    Q_PROPERTY(ClenoveModel *kamaradiKPozvani READ kamaradiKPozvani CONSTANT)
+    Q_PROPERTY(bool kamaradiNacitam READ kamaradiNacitam NOTIFY kamaradiChanged)
 
 public:
     // A reply's messages made ready for the list: the merge plan, the reply's cursor and how many entries its
@@ -96,6 +108,40 @@ public:
     Q_INVOKABLE void akce(int id, const QString &akce, const QString &emoji = {}, const QString &duvod = {});
     Q_INVOKABLE void prelozZpravu(int id);
     Q_INVOKABLE void prepniAutoPreklad();
+    bool ztlumena() const { return zaznam().ztlumena; }
+    bool jsemMajitel() const { return zaznam().jsemMajitel; }
+    ClenoveModel *clenoveModel() { return &m_clenoveModel; }
+    ClenoveModel *kandidati() { return &m_kandidati; }
+    ClenoveModel *kamaradiKPozvani() { return &m_kamaradiKPozvani; }
+    bool kamaradiNacitam() const { return m_kamaradiNacitam; }
+    const std::optional<QString> &zminka() const { return m_rozepsanaZminka; }
+    bool zminkaOtevrena() const { return m_rozepsanaZminka.has_value(); }
+    QString rozepsanaZminkaQml() const { return m_rozepsanaZminka.value_or(QString()); }
+    bool maZminkuQml() const { return m_maZminku; }
+
+    // The input field changed (text or caret): the open mention and its suggestions follow.
+    Q_INVOKABLE void hlidejZminku(const QString &text, int kurzor);
+    // The suggestion in that row put in place of the open mention.
+    Q_INVOKABLE UpravaPole dosad(int radek, const QString &text, int kurzor);
+    Q_INVOKABLE static UpravaPole zacniZminku(const QString &text);
+    // opustit, ztlumit, odtlumit, pozvat (obcan), odebrat (obcan)
+    Q_INVOKABLE void clenAkce(const QString &akce, const QString &obcan = {});
+    Q_INVOKABLE void pozvankaOdkazem();
+    Q_INVOKABLE static void kopiruj(const QString &text);
+    Q_INVOKABLE void zablokuj(const QString &obcan);
+    Q_INVOKABLE void nactiKamaradyKPozvani();
+    Q_INVOKABLE void nactiClenyZnovu() { nactiCleny(); }
+    // Special messages: a sticker, a GIF, a poll, a match challenge (`zaHodin` hours from now).
+    Q_INVOKABLE void posliNalepku(const QString &id);
+    Q_INVOKABLE void posliGif(const QString &url, const QString &nahled, int sirka, int vyska);
+    Q_INVOKABLE void posliAnketu(const QString &otazka, const QStringList &moznosti);
+    Q_INVOKABLE void posliVyzvu(const QString &rezim, int zaHodin, int kapacita);
+    Q_INVOKABLE void hlasuj(int zprava, int moznost);
+    static constexpr int kMoznostiMax = 6;
+    // A poll needs a question and at least 2 non-empty options; a challenge needs a mode.
+    Q_INVOKABLE static bool lzeAnketu(const QString &otazka, const QStringList &moznosti);
+    Q_INVOKABLE static bool lzeVyzvu(const QString &rezim) { return !rezim.trimmed().isEmpty(); }
+    Q_INVOKABLE static int moznostiMax() { return kMoznostiMax; }
     // Takes a reply's messages over on this thread: merged by id, the cursor moved forward only, the list
     // updated by rows.
     void prevezmi(const QJsonObject &odpoved, bool celek);
@@ -112,6 +158,10 @@ signals:
     void zpravyZmeneny(); // messages were taken over (the list model tells which rows)
     void odeslano(); // the text went out: clear the field
     void zprava(const QString &text); // a short message for the member
+    void zminkaChanged();
+    void kamaradiChanged();
+    void opusteno(); // the member left the room
+    void pozvanka(const QString &text); // an invitation text to show and copy
 
 private:
     QCoro::Task<> prvniNacteni();
@@ -135,6 +185,11 @@ private:
     qint64 m_mistnost = 0;
     QString m_nazevZadany, m_typZadany;
     QList<Clen> m_clenove;
+    ClenoveModel m_clenoveModel, m_kandidati, m_kamaradiKPozvani;
+    std::optional<QString> m_rozepsanaZminka;
+    bool m_maZminku = false;
+    bool m_kamaradiNacitam = false;
+    QString m_textPole;
     bool m_clenoveNacteni = false;
     ZpravyModel m_model;
     qint64 m_dalsiOd = 0;

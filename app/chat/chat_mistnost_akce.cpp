@@ -6,6 +6,7 @@
 #include "../core/ja.h"
 #include "../core/predvolby.h"
 #include "../core/slova.h"
+#include "../core/prvky/hodiny.h"
 
 #include <QPointer>
 
@@ -205,4 +206,78 @@ void MistnostStav::doplnPreklady()
             !m_prekladNeslo.contains(i->id))
             prekladej(i->id, false);
     }
+}
+
+void MistnostStav::posliNalepku(const QString &id)
+{
+    if (m_posilam || m_mistnost < 1 || id.isEmpty())
+        return;
+    ZpravaVen z;
+    z.typ = QStringLiteral("nalepka");
+    z.nalepkaId = id;
+    odesli(z, false);
+}
+
+void MistnostStav::posliGif(const QString &url, const QString &nahled, int sirka, int vyska)
+{
+    if (m_posilam || m_mistnost < 1 || url.isEmpty())
+        return;
+    ZpravaVen z;
+    z.typ = QStringLiteral("gif");
+    z.mediaUrl = url;
+    z.nahledUrl = nahled;
+    z.sirka = sirka;
+    z.vyska = vyska;
+    odesli(z, false);
+}
+
+bool MistnostStav::lzeAnketu(const QString &otazka, const QStringList &moznosti)
+{
+    qsizetype plne = 0;
+    for (const QString &t : moznosti)
+        plne += t.trimmed().isEmpty() ? 0 : 1;
+    return !otazka.trimmed().isEmpty() && plne >= 2;
+}
+
+void MistnostStav::posliAnketu(const QString &otazka, const QStringList &moznosti)
+{
+    QJsonArray m;
+    for (const QString &t : moznosti)
+        if (!t.trimmed().isEmpty())
+            m.append(t.trimmed());
+    if (m_posilam || m_mistnost < 1 || !lzeAnketu(otazka, moznosti) || m.size() > kMoznostiMax)
+        return;
+    ZpravaVen z;
+    z.typ = QStringLiteral("anketa");
+    z.otazka = otazka.trimmed();
+    z.moznosti = m;
+    odesli(z, false);
+}
+
+void MistnostStav::posliVyzvu(const QString &rezim, int zaHodin, int kapacita)
+{
+    if (m_posilam || m_mistnost < 1 || rezim.trimmed().isEmpty())
+        return;
+    ZpravaVen z;
+    z.typ = QStringLiteral("vyzva");
+    z.rezim = rezim.trimmed();
+    z.kdy = Hodiny::tedUnix() + qint64(zaHodin) * 3600;
+    z.kapacita = kapacita;
+    odesli(z, false);
+}
+
+void MistnostStav::hlasuj(int zprava, int moznost)
+{
+    if (m_mistnost < 1 || zprava < 1 || moznost < 0)
+        return;
+    [](QPointer<MistnostStav> self, qint64 mistnost, qint64 zprava, int moznost) -> QCoro::Task<> {
+        const Odpoved o = co_await Chat::zpravaAkce(mistnost, zprava, QStringLiteral("hlas"), {}, {}, moznost);
+        if (!self || mistnost != self->m_mistnost)
+            co_return;
+        if (!o.ok()) {
+            self->ohlasChybu(o);
+            co_return;
+        }
+        self->obnov();
+    }(this, m_mistnost, zprava, moznost);
 }

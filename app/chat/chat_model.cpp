@@ -1,5 +1,7 @@
 #include "chat_model.h"
 #include "chat_data.h"
+#include "chat_obsah.h"
+#include "../core/prvky/hodiny.h"
 #include "../core/ja.h"
 #include "../core/slova.h"
 
@@ -23,11 +25,15 @@ QVariant anketa(const Zprava &z)
     if (!z.anketa)
         return {};
     QVariantList moznosti;
+    const QList<int> podily = podilyAnkety(*z.anketa);
     for (int i = 0; i < z.anketa->moznosti.size(); ++i)
         moznosti << QVariantMap{{QStringLiteral("text"), z.anketa->moznosti.at(i)},
                                 {QStringLiteral("hlasy"), z.anketa->hlasy.value(i)},
+                                {QStringLiteral("podil"), podily.at(i)},
                                 {QStringLiteral("moje"), z.anketa->mujHlas == i}};
-    return QVariantMap{{QStringLiteral("otazka"), z.anketa->otazka}, {QStringLiteral("moznosti"), moznosti}};
+    return QVariantMap{{QStringLiteral("otazka"), z.anketa->otazka},
+                       {QStringLiteral("moznosti"), moznosti},
+                       {QStringLiteral("celkem"), hlasuAnkety(*z.anketa)}};
 }
 
 QVariant vyzva(const Zprava &z)
@@ -35,7 +41,9 @@ QVariant vyzva(const Zprava &z)
     if (!z.vyzva)
         return {};
     return QVariantMap{{QStringLiteral("rezim"), z.vyzva->rezim},
-                       {QStringLiteral("kdy"), hodina(z.vyzva->kdy)},
+                       {QStringLiteral("kdy"), kdyVyzvy(z.vyzva->kdy, Hodiny::tedUnix())},
+                       {QStringLiteral("prihlasen"), z.vyzva->prihlaseni.contains(Ja::cislo)},
+                       {QStringLiteral("zapasMistnost"), z.vyzva->zapasMistnost},
                        {QStringLiteral("prihlaseni"),
                         S::t(QStringLiteral("chat_prihlasenych"))
                             .replace(QLatin1String("{n}"), QString::number(z.vyzva->prihlaseni.size()))

@@ -31,6 +31,11 @@ public:
     };
     static std::optional<Fraze> najdiFrazi(const QString &text, const QString &jazykPisatele = {});
     static QString prelozFrazi(const QString &text, const QString &jazyk); // "" when it cannot
+    // A simulated member takes part in the newest poll or challenge of a public or clan room where he has not yet
+    // (a random option; a challenge while it has room). False when there was nothing for him.
+    bool zapojBota(const QString &cislo);
+    // A room as the member's room list shows it to that member.
+    QJsonObject mistnostJson(const Mistnost &m, const QString &cislo);
 
 private:
     // rooms, presence, members, reading, translation (chat.cpp)
@@ -39,7 +44,6 @@ private:
     Vystup clenove(const Pozadavek &p);
     Vystup precteno(const Pozadavek &p);
     Vystup preklad(const Pozadavek &p);
-    QJsonObject mistnostJson(const Mistnost &m, const QString &cislo);
     void ulozPreklad(qint64 zprava, QJsonObject extra, const QString &jazyk, const QString &text);
     // the room of the request when the member may use it, else the refusal
     struct Pristup

@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
@@ -206,7 +207,7 @@ Vystup Chat::posli(const Pozadavek &p)
         } else {
             const int kapacita = p.pole(QStringLiteral("kapacita")).toInt();
             if (p.pole(QStringLiteral("rezim")).isEmpty() || p.pole(QStringLiteral("kdy")).toLongLong() <= 0 ||
-                kapacita < 2 || kapacita > 10)
+                kapacita < 2 || kapacita > 50)
                 return chybi("rezim, kdy, kapacita");
             extra = {{QStringLiteral("rezim"), p.pole(QStringLiteral("rezim"))},
                      {QStringLiteral("kdy"), p.pole(QStringLiteral("kdy")).toLongLong()},
@@ -240,6 +241,39 @@ Vystup Chat::posli(const Pozadavek &p)
     mistnosti_.pridejClena(m.id, a.kdo.cislo);
     cekarna_.probud(klic(m.id));
     return kladne({{QStringLiteral("id"), id}});
+}
+
+bool Chat::zapojBota(const QString &cislo)
+{
+    QSqlQuery q = sklad_.dotaz(
+        QStringLiteral("SELECT z.id, z.mistnost, z.typ, z.extra FROM zpravy z JOIN mistnosti m ON m.id = z.mistnost"
+                       " WHERE m.typ IN ('verejna', 'klan') AND z.typ IN ('anketa', 'vyzva') AND z.smazana = 0"
+                       " AND NOT EXISTS(SELECT 1 FROM ankety a WHERE a.zprava = z.id AND a.cislo = ?)"
+                       " ORDER BY z.id DESC LIMIT 5"),
+        {cislo});
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong(), mistnost = q.value(1).toLongLong();
+        QJsonObject extra = QJsonDocument::fromJson(q.value(3).toByteArray()).object();
+        if (q.value(2).toString() == QLatin1String("anketa")) {
+            const int moznosti = int(extra.value(QStringLiteral("moznosti")).toArray().size());
+            if (moznosti < 1)
+                continue;
+            sklad_.dotaz(QStringLiteral("INSERT OR REPLACE INTO ankety(zprava, cislo, moznost) VALUES(?, ?, ?)"),
+                         {id, cislo, int(QRandomGenerator::global()->bounded(moznosti))});
+        } else {
+            QJsonArray prihlaseni = extra.value(QStringLiteral("prihlaseni")).toArray();
+            if (prihlaseni.contains(QJsonValue(cislo)) ||
+                prihlaseni.size() >= extra.value(QStringLiteral("kapacita")).toInt())
+                continue;
+            prihlaseni.append(cislo);
+            extra.insert(QStringLiteral("prihlaseni"), prihlaseni);
+            sklad_.dotaz(QStringLiteral("UPDATE zpravy SET extra = ? WHERE id = ?"),
+                         {QJsonDocument(extra).toJson(QJsonDocument::Compact), id});
+        }
+        zmenena(mistnost, id);
+        return true;
+    }
+    return false;
 }
 
 Vystup Chat::akce(const Pozadavek &p)

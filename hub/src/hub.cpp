@@ -3,6 +3,8 @@
 #include "brana.h"
 #include "cekarna.h"
 #include "chat.h"
+#include "chat_boti.h"
+#include "chat_obsah.h"
 #include "deni.h"
 #include "duely.h"
 #include "email.h"
@@ -17,6 +19,7 @@
 #include "qr.h"
 #include "seed.h"
 #include "sklad.h"
+#include "sprava_mistnosti.h"
 #include "stranky.h"
 #include "ucty.h"
 #include "udalosti.h"
@@ -67,6 +70,9 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
       hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby)),
       pratele_(std::make_unique<Pratele>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_)),
+      spravaMistnosti_(
+          std::make_unique<SpravaMistnosti>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_, *pratele_)),
+      obsahChatu_(std::make_unique<ObsahChatu>(*brana_)),
       vyzvy_(std::make_unique<Vyzvy>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_)),
       deni_(std::make_unique<Deni>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_)),
       duely_(std::make_unique<Duely>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_, *deni_))
@@ -84,6 +90,8 @@ Hub::Hub(const Volby &volby, QObject *rodic)
         boti_->napojChat([this](qint64 mistnost, const QString &cislo, const QString &text) {
             chat_->napis(mistnost, cislo, text);
         });
+        chatBoti_ = std::make_unique<ChatBoti>(
+            *chat_, [this] { return boti_->cisla(); }, volby_.tempo);
         boti_->napojPratele(*pratele_);
         boti_->napojVyzvy(*vyzvy_, *duely_);
     }

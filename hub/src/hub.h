@@ -13,12 +13,15 @@ class Cekarna;
 class Deni;
 class Duely;
 class Chat;
+class ChatBoti;
 class EmailPrihlaseni;
 class Fronta;
 class Hlas;
 class Hodnoceni;
 class Mistnosti;
+class ObsahChatu;
 class Pratele;
+class SpravaMistnosti;
 class Hodiny;
 class Prehledy;
 class Sklad;
@@ -51,6 +54,7 @@ public:
     Boti *boti() { return boti_.get(); }
     Chat &chat() { return *chat_; }
     Mistnosti &mistnosti() { return *mistnosti_; }
+    SpravaMistnosti &spravaMistnosti() { return *spravaMistnosti_; }
     Hlas &hlas() { return *hlas_; }
     Pratele &pratele() { return *pratele_; }
     Duely &duely() { return *duely_; }
@@ -80,10 +84,13 @@ private:
     std::unique_ptr<Prehledy> prehledy_;
     std::unique_ptr<Hlas> hlas_;
     std::unique_ptr<Pratele> pratele_;
+    std::unique_ptr<SpravaMistnosti> spravaMistnosti_;
+    std::unique_ptr<ObsahChatu> obsahChatu_;
     std::unique_ptr<Vyzvy> vyzvy_;
     std::unique_ptr<Deni> deni_;
     std::unique_ptr<Duely> duely_;
     std::unique_ptr<Boti> boti_;
+    std::unique_ptr<ChatBoti> chatBoti_;
     std::unique_ptr<Zebricky> zebricky_;
     std::unique_ptr<Stranky> stranky_;
     QTimer udrzba_;

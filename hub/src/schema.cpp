@@ -104,6 +104,9 @@ const QList<QStringList> &krokySchematu()
          QStringLiteral("CREATE TABLE klipy(id INTEGER PRIMARY KEY AUTOINCREMENT, autor TEXT NOT NULL,"
                         " nazev TEXT NOT NULL, odkaz TEXT NOT NULL, elo INTEGER NOT NULL DEFAULT 1000,"
                         " vyher INTEGER NOT NULL DEFAULT 0, vytvoreno INTEGER NOT NULL)")},
+        {// 7: one-use invitation codes of rooms (only their hash is kept)
+         QStringLiteral("CREATE TABLE pozvanky(hash TEXT PRIMARY KEY, mistnost INTEGER NOT NULL, kdo TEXT NOT NULL,"
+                        " plati_do INTEGER NOT NULL, pouzita INTEGER NOT NULL DEFAULT 0)")},
     };
     return kroky;
 }

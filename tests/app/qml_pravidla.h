@@ -123,6 +123,7 @@ inline const QStringList &souboryBohatehoTextu()
 {
     static const QStringList s = {
         QStringLiteral("voice/TitulkyBlok.qml"), // Titulky::radek escapes the name and the text
+        QStringLiteral("chat/TextSEmoji.qml"), // Katalog::bohatyText escapes every piece of the member's text
     };
     return s;
 }

@@ -1,0 +1,107 @@
+#include "chat_obsah.h"
+
+#include <QJsonArray>
+
+namespace hub {
+
+namespace {
+QString zaklad(const Pozadavek &p) { return QStringLiteral("http://") + QString::fromLatin1(p.hlavicka("Host")); }
+
+struct Polozka
+{
+    const char *id, *cs, *en;
+};
+
+const Polozka EMOJI[] = {{"kv_gg", "GG", "GG"},         {"kv_gold", "Zlato", "Gold"}, {"kv_ace", "Eso", "Ace"},
+                         {"kv_koi", "Koi", "Koi"},      {"kv_nyra", "Nyra", "Nyra"},  {"kv_sakura", "Sakura", "Sakura"},
+                         {"kv_bomba", "Bomba", "Bomb"}, {"kv_klid", "Klid", "Chill"}, {"kv_ohen", "Oheň", "Fire"},
+                         {"kv_srdce", "Srdce", "Heart"}};
+const Polozka EFEKTY[] = {{"konfety", "Konfety", "Confetti"},
+                          {"ohnostroj", "Ohňostroj", "Fireworks"},
+                          {"sakura_dest", "Sakurový déšť", "Sakura rain"},
+                          {"koruna", "Koruna", "Crown"}};
+const int CENY[] = {0, 0, 40, 25};
+const Polozka NALEPKY[] = {{"ahoj", "Ahoj", "Hi"},      {"gg", "GG", "GG"},           {"clutch", "Clutch", "Clutch"},
+                           {"smutek", "Smutek", "Sad"}, {"slava", "Sláva", "Cheers"}, {"noc", "Dobrou", "Night"}};
+
+QString nazev(const Polozka &p, const Pozadavek &r)
+{
+    return QString::fromUtf8(r.q(QStringLiteral("jazyk")) == QLatin1String("cs") ? p.cs : p.en);
+}
+} // namespace
+
+QStringList ObsahChatu::kodyEmoji()
+{
+    QStringList v;
+    for (const Polozka &e : EMOJI)
+        v << QStringLiteral(":%1:").arg(QLatin1String(e.id));
+    return v;
+}
+
+QStringList ObsahChatu::nalepkyId()
+{
+    QStringList v;
+    for (const Polozka &n : NALEPKY)
+        v << QLatin1String(n.id);
+    return v;
+}
+
+ObsahChatu::ObsahChatu(Brana &b)
+{
+    b.get(QStringLiteral("/hub/emoji"), [](const Pozadavek &p) {
+        QJsonObject emoji;
+        for (const Polozka &e : EMOJI)
+            emoji.insert(QStringLiteral(":%1:").arg(QLatin1String(e.id)),
+                         QJsonObject{{QStringLiteral("nazev"), nazev(e, p)},
+                                     {QStringLiteral("url"), QStringLiteral("emoji/%1.png").arg(QLatin1String(e.id))}});
+        // One still in the making: listed without a picture.
+        emoji.insert(QStringLiteral(":kv_nova:"),
+                     QJsonObject{{QStringLiteral("nazev"), QStringLiteral("…")}, {QStringLiteral("vyrobit"), true}});
+        return kladne({{QStringLiteral("zaklad_url"), zaklad(p) + QStringLiteral("/assets/img/")},
+                       {QStringLiteral("emoji"), emoji}});
+    });
+    b.get(QStringLiteral("/hub/efekty"), [](const Pozadavek &p) {
+        QJsonArray polozky;
+        int i = 0;
+        for (const Polozka &e : EFEKTY)
+            polozky.append(
+                QJsonObject{{QStringLiteral("id"), QLatin1String(e.id)},
+                            {QStringLiteral("nazev"), nazev(e, p)},
+                            {QStringLiteral("nahled_url"), QStringLiteral("efekty/%1.png").arg(QLatin1String(e.id))},
+                            {QStringLiteral("cena_sakura"), CENY[i++]}});
+        return kladne({{QStringLiteral("zaklad_url"), zaklad(p) + QStringLiteral("/assets/img/")},
+                       {QStringLiteral("polozky"), polozky},
+                       {QStringLiteral("zapnuto"), true},
+                       {QStringLiteral("strop_hodina"), 3},
+                       {QStringLiteral("strop_den"), 10}});
+    });
+    b.get(QStringLiteral("/hub/nalepky"), [](const Pozadavek &p) {
+        const QString obr = zaklad(p) + QStringLiteral("/assets/img/nalepky/");
+        QJsonArray nalepky;
+        for (const Polozka &n : NALEPKY)
+            nalepky.append(
+                QJsonObject{{QStringLiteral("id"), QLatin1String(n.id)},
+                            {QStringLiteral("url"), obr + QLatin1String(n.id) + QStringLiteral(".png")},
+                            {QStringLiteral("nahled_url"), obr + QLatin1String(n.id) + QStringLiteral("_maly.png")},
+                            {QStringLiteral("alt"), nazev(n, p)}});
+        nalepky.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("pripravujeme")},
+                                   {QStringLiteral("url"), QString()},
+                                   {QStringLiteral("vyrobit"), true}});
+        const QString r = zaklad(p) + QStringLiteral("/assets/img/reakce/");
+        return kladne(
+            {{QStringLiteral("balicky"),
+              QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("korvale")},
+                                     {QStringLiteral("nazev"), QStringLiteral("Korvale")},
+                                     {QStringLiteral("nalepky"), nalepky}}}},
+             {QStringLiteral("reakce"),
+              QJsonObject{
+                  {QStringLiteral(":kv_gold:"), QJsonObject{{QStringLiteral("url"), r + QStringLiteral("gold.png")}}},
+                  {QStringLiteral(":nyra:"), QJsonObject{{QStringLiteral("url"), r + QStringLiteral("nyra.png")}}},
+                  {QStringLiteral(":koi:"), QJsonObject{{QStringLiteral("vyrobit"), true}}}}}});
+    });
+    b.get(QStringLiteral("/hub/gify"), [](const Pozadavek &) {
+        return odmitni(QStringLiteral("gify_bez_klice"), QStringLiteral("GIF search isn't set up on this hub."));
+    });
+}
+
+} // namespace hub
