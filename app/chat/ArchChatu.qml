@@ -12,6 +12,7 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    focus: true // Escape closes the sheet
     width: parent ? Math.min(parent.width, 560) : 0
     height: parent ? parent.height * podil : 0
     x: parent ? (parent.width - width) / 2 : 0

@@ -47,7 +47,7 @@ Dialog {
         }
     }
     footer: DialogButtonBox {
-        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
+        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: Dialog.RejectRole }
         Button { objectName: "vstoupitKodem"; text: qsTr("chat_vstoupit"); onClicked: dialog.potvrd() }
     }
 }

@@ -51,21 +51,21 @@ Dialog {
                 Repeater {
                     model: dialog.stav ? dialog.stav.ikony() : []
                     delegate: ItemDelegate {
-                        id: ikona
+                        id: dlazdice
                         required property string modelData
                         width: 40
                         height: 40
                         padding: 0
                         Accessible.name: modelData
-                        onClicked: dialog.ikona = ikona.modelData
+                        onClicked: dialog.ikona = dlazdice.modelData
                         background: Rectangle {
                             radius: 8
-                            color: dialog.ikona === ikona.modelData ? Qt.rgba(0.77, 0.63, 0.35, 0.3) : "#15131A"
-                            border.color: dialog.ikona === ikona.modelData ? Tema.zlata : Tema.okraj
+                            color: dialog.ikona === dlazdice.modelData ? Qt.rgba(0.77, 0.63, 0.35, 0.3) : "#15131A"
+                            border.color: dialog.ikona === dlazdice.modelData ? Tema.zlata : Tema.okraj
                         }
                         contentItem: Label {
                             textFormat: Text.PlainText
-                            text: ikona.modelData
+                            text: dlazdice.modelData
                             font.pixelSize: 20
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -77,12 +77,12 @@ Dialog {
             Repeater {
                 model: dialog.stav ? dialog.stav.typy() : []
                 delegate: RadioButton {
-                    id: typ
+                    id: volbaTypu
                     required property string modelData
                     objectName: "typ_" + modelData
                     text: qsTr("chat_typ_" + modelData)
                     checked: dialog.typ === modelData
-                    onClicked: dialog.typ = typ.modelData
+                    onClicked: dialog.typ = volbaTypu.modelData
                 }
             }
             Label { textFormat: Text.PlainText; text: qsTr("chat_nova_jazyk"); color: Tema.textTlumeny }
@@ -92,18 +92,18 @@ Dialog {
                 Repeater {
                     model: dialog.stav ? dialog.stav.jazyky() : []
                     delegate: ItemDelegate {
-                        id: jazyk
+                        id: volbaJazyka
                         required property string modelData
                         objectName: "jazyk_" + modelData
                         height: 32
                         padding: 8
-                        onClicked: dialog.jazyk = jazyk.modelData
+                        onClicked: dialog.jazyk = volbaJazyka.modelData
                         background: Rectangle {
                             radius: height / 2
-                            color: dialog.jazyk === jazyk.modelData ? Qt.rgba(0.77, 0.63, 0.35, 0.3) : "#15131A"
-                            border.color: dialog.jazyk === jazyk.modelData ? Tema.zlata : Tema.okraj
+                            color: dialog.jazyk === volbaJazyka.modelData ? Qt.rgba(0.77, 0.63, 0.35, 0.3) : "#15131A"
+                            border.color: dialog.jazyk === volbaJazyka.modelData ? Tema.zlata : Tema.okraj
                         }
-                        contentItem: Label { textFormat: Text.PlainText; text: dialog.stav.vlajka(jazyk.modelData); color: Tema.text }
+                        contentItem: Label { textFormat: Text.PlainText; text: dialog.stav.vlajka(volbaJazyka.modelData); color: Tema.text }
                     }
                 }
             }
@@ -118,7 +118,7 @@ Dialog {
         }
     }
     footer: DialogButtonBox {
-        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
+        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: Dialog.RejectRole }
         Button {
             objectName: "zalozitMistnost"
             text: qsTr("chat_zalozit")

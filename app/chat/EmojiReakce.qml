@@ -19,7 +19,8 @@ Item {
         anchors.fill: parent
         visible: reakce.sObrazkem
         source: reakce.adresa !== "" ? Prvky.jenWeb(reakce.adresa) : ""
-        sourceSize: Qt.size((reakce.velikost + 4) * Screen.devicePixelRatio, (reakce.velikost + 4) * Screen.devicePixelRatio)
+        sourceSize.width: Math.round((reakce.velikost + 4) * Screen.devicePixelRatio)
+        sourceSize.height: Math.round((reakce.velikost + 4) * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

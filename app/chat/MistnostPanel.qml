@@ -54,6 +54,7 @@ Rectangle {
             spacing: 8
             ToolButton {
                 objectName: "zpetMistnost"
+                palette.buttonText: Tema.zlataSvetla
                 visible: typeof panel.zpet === "function"
                 text: "←"
                 Accessible.name: qsTr("zavrit")
@@ -106,6 +107,7 @@ Rectangle {
             Row { id: navic; spacing: 4 }
             ToolButton {
                 objectName: "menuMistnostiTlacitko"
+                palette.buttonText: Tema.zlataSvetla
                 visible: Ja.obcan && panel.mistnost > 0
                 text: "⋮"
                 Accessible.name: qsTr("chat_clenove")

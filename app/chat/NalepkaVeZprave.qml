@@ -25,7 +25,8 @@ Item {
         anchors.fill: parent
         visible: nalepka.adresa !== ""
         source: Prvky.jenWeb(nalepka.adresa)
-        sourceSize: Qt.size(116 * Screen.devicePixelRatio, 116 * Screen.devicePixelRatio)
+        sourceSize.width: Math.round(116 * Screen.devicePixelRatio)
+        sourceSize.height: Math.round(116 * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         TapHandler { onTapped: vetsi.open() }
@@ -43,7 +44,8 @@ Item {
                 Layout.preferredWidth: 260
                 Layout.preferredHeight: 260
                 source: vetsi.opened ? Prvky.jenWeb(nalepka.adresa) : ""
-                sourceSize: Qt.size(260 * Screen.devicePixelRatio, 260 * Screen.devicePixelRatio)
+                sourceSize.width: Math.round(260 * Screen.devicePixelRatio)
+                sourceSize.height: Math.round(260 * Screen.devicePixelRatio)
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
             }

@@ -93,7 +93,7 @@ Item {
             Layout.fillHeight: true
             clip: true
             model: lide.stav ? lide.stav.clenove : null
-            delegate: ItemDelegate {
+            delegate: Polozka {
                 id: clen
                 required property string cislo
                 required property string zobrazene
@@ -102,6 +102,7 @@ Item {
                 required property string popis
                 required property bool jsemJa
                 objectName: "clen_" + cislo
+                text: zobrazene
                 width: ListView.view.width
                 height: 52
                 contentItem: RowLayout {
@@ -127,6 +128,7 @@ Item {
                     }
                     ToolButton {
                         objectName: "menuClena"
+                        palette.buttonText: Tema.zlataSvetla
                         visible: !clen.jsemJa
                         text: "⋮"
                         Accessible.name: qsTr("chat_clenove")
@@ -264,7 +266,7 @@ Item {
             }
         }
         footer: DialogButtonBox {
-            Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
+            Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: Dialog.RejectRole }
             // No share sheet on the desktop: copying is the way to pass it on.
             Button {
                 objectName: "kopirovatPozvanku"

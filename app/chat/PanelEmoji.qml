@@ -51,6 +51,7 @@ ArchChatu {
                                 id: dlazdice
                                 required property string modelData
                                 readonly property string obrazek: dlazdice.modelData.startsWith(":") ? Nalepky.obrazekReakce(dlazdice.modelData) : ""
+                                property bool obrazekSelhal: false
                                 objectName: "emoji_" + modelData
                                 width: 40
                                 height: 40
@@ -63,20 +64,21 @@ ArchChatu {
                                 contentItem: Item {
                                     Label {
                                         anchors.centerIn: parent
-                                        visible: dlazdice.obrazek === "" || reakce.status === Image.Error
+                                        visible: dlazdice.obrazek === "" || dlazdice.obrazekSelhal
                                         textFormat: Text.PlainText
                                         text: dlazdice.modelData.startsWith(":") ? Katalog.glyf(dlazdice.modelData) : dlazdice.modelData
                                         color: Tema.zlataSvetla
                                         font.pixelSize: 22
                                     }
                                     Image {
-                                        id: reakce
                                         anchors.centerIn: parent
                                         width: 28
                                         height: 28
                                         visible: dlazdice.obrazek !== "" && status !== Image.Error
+                                        onStatusChanged: dlazdice.obrazekSelhal = status === Image.Error
                                         source: Prvky.jenWeb(dlazdice.obrazek)
-                                        sourceSize: Qt.size(28 * Screen.devicePixelRatio, 28 * Screen.devicePixelRatio)
+                                        sourceSize.width: Math.round(28 * Screen.devicePixelRatio)
+                                        sourceSize.height: Math.round(28 * Screen.devicePixelRatio)
                                         fillMode: Image.PreserveAspectFit
                                         asynchronous: true
                                     }

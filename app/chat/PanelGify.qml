@@ -56,13 +56,14 @@ ArchChatu {
         readonly property int sloupcu: Math.max(1, Math.ceil(width / 128))
         cellWidth: width / sloupcu
         cellHeight: (cellWidth - 8) / 1.2 + 8
-        model: hledani
+        model: hledani.gify
         delegate: ItemDelegate {
             id: dlazdice
-            required property string url
-            required property string nahled
-            required property int sirka
-            required property int vyska
+            required property var modelData
+            readonly property string url: modelData.url
+            readonly property string nahled: modelData.nahled
+            readonly property int sirka: modelData.sirka
+            readonly property int vyska: modelData.vyska
             width: mrizka.cellWidth - 8
             height: mrizka.cellHeight - 8
             padding: 0
@@ -72,7 +73,8 @@ ArchChatu {
             }
             contentItem: Image {
                 source: Prvky.jenWeb(dlazdice.nahled)
-                sourceSize: Qt.size(dlazdice.width * Screen.devicePixelRatio, dlazdice.height * Screen.devicePixelRatio)
+                sourceSize.width: Math.round(dlazdice.width * Screen.devicePixelRatio)
+                sourceSize.height: Math.round(dlazdice.height * Screen.devicePixelRatio)
                 fillMode: Image.PreserveAspectCrop
                 clip: true
                 asynchronous: true

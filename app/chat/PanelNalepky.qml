@@ -40,6 +40,7 @@ ArchChatu {
         delegate: ItemDelegate {
             id: dlazdice
             required property var modelData
+            property bool obrazekSelhal: false
             objectName: "nalepka_" + modelData.id
             width: mrizka.cellWidth - 8
             height: width
@@ -51,16 +52,17 @@ ArchChatu {
             }
             contentItem: Item {
                 Image {
-                    id: obr
                     anchors.fill: parent
+                    onStatusChanged: dlazdice.obrazekSelhal = status === Image.Error
                     source: Prvky.jenWeb(dlazdice.modelData.nahled)
-                    sourceSize: Qt.size(96 * Screen.devicePixelRatio, 96 * Screen.devicePixelRatio)
+                    sourceSize.width: Math.round(96 * Screen.devicePixelRatio)
+                    sourceSize.height: Math.round(96 * Screen.devicePixelRatio)
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                 }
                 Label {
                     anchors.centerIn: parent
-                    visible: obr.status === Image.Error
+                    visible: dlazdice.obrazekSelhal
                     textFormat: Text.PlainText
                     text: "🖼"
                     font.pixelSize: 24

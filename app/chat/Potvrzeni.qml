@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Korvale
 
 // A yes/no question: "Close" says no, a button named like the title says yes.
@@ -28,11 +27,11 @@ Dialog {
         color: Tema.text
     }
     footer: DialogButtonBox {
-        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
+        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: Dialog.RejectRole }
         Button {
             objectName: "potvrdit"
             text: dialog.title
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            DialogButtonBox.buttonRole: Dialog.AcceptRole
         }
     }
     onAccepted: {

@@ -58,7 +58,7 @@ Dialog {
         }
     }
     footer: DialogButtonBox {
-        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
+        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: Dialog.RejectRole }
         Button {
             objectName: "zalozitAnketu"
             text: qsTr("chat_zalozit")

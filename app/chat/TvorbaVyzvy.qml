@@ -41,7 +41,7 @@ Dialog {
         Slider { id: kapacita; Layout.fillWidth: true; from: 2; to: 50; stepSize: 1; snapMode: Slider.SnapAlways; value: 10 }
     }
     footer: DialogButtonBox {
-        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: DialogButtonBox.RejectRole }
+        Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: Dialog.RejectRole }
         Button {
             objectName: "vypsatVyzvu"
             text: qsTr("chat_vyzva_vypsat")

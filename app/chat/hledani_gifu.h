@@ -1,25 +1,23 @@
 #pragma once
-// The GIF search of a room's GIF panel: the results as a list model, loading, an error text, and whether the
-// hub has no GIF service at all (then the search field goes away).
-#include <QAbstractListModel>
-#include <QJsonObject>
+// The GIF search of a room's GIF panel: the results (a short list: url, nahled, sirka, vyska each), loading, an
+// error text, and whether the hub has no GIF service at all (then the search field goes away).
+#include <QObject>
 #include <QQmlEngine>
+#include <QVariantList>
 
-class HledaniGifu : public QAbstractListModel
+class HledaniGifu : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariantList gify READ gify NOTIFY stavChanged)
     Q_PROPERTY(bool nacitam READ nacitam NOTIFY stavChanged)
     Q_PROPERTY(QString chyba READ chyba NOTIFY stavChanged)
     Q_PROPERTY(bool bezSluzby READ bezSluzby NOTIFY stavChanged)
     Q_PROPERTY(bool prazdne READ prazdne NOTIFY stavChanged)
 
 public:
-    enum Role { Url = Qt::UserRole + 1, Nahled, Sirka, Vyska };
-    explicit HledaniGifu(QObject *parent = nullptr) : QAbstractListModel(parent) { }
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_gify.size()); }
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    explicit HledaniGifu(QObject *parent = nullptr) : QObject(parent) { }
+    QVariantList gify() const { return m_gify; }
 
     bool nacitam() const { return m_nacitam; }
     QString chyba() const { return m_chyba; }
@@ -31,7 +29,7 @@ signals:
     void stavChanged();
 
 private:
-    QList<QJsonObject> m_gify;
+    QVariantList m_gify;
     bool m_nacitam = false, m_bezSluzby = false, m_hotovo = false;
     QString m_chyba;
     int m_beh = 0;

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
@@ -46,6 +47,11 @@ struct Okno
         if (!pockejNa([&] { return (i = najdiVsude(jmeno)) && i->isVisible() && i->width() > 0; }, 5000))
             return false;
         QTest::qWait(250); // a sheet or dialog settles where it opens
+        // A page being pushed takes no clicks until it has arrived.
+        pockejNa([&] {
+            const QQuickItem *z = najdi(QStringLiteral("chatZasobnik"));
+            return !z || !z->property("busy").toBool();
+        });
         QTest::mouseClick(okno.get(), Qt::LeftButton, {},
                           i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
         QTest::qWait(50);
@@ -107,8 +113,9 @@ TEST(ChatSpolecne, MistnostKodClenoveZminkyAnketaNalepka)
         ASSERT_TRUE(o.napisDo("nazevNoveMistnosti", "X"));
         ASSERT_TRUE(o.klikni("zalozitMistnost"));
         QTest::qWait(300);
-        EXPECT_NE(o.najdiVsude("dialogNovaMistnost"), nullptr);
-        EXPECT_TRUE(o.najdiVsude("dialogNovaMistnost")->isVisible()) << "a one-letter name is not created";
+        QQuickItem *nazev = o.najdiVsude("nazevNoveMistnosti");
+        ASSERT_NE(nazev, nullptr);
+        EXPECT_TRUE(nazev->isVisible()) << "a one-letter name is not created: the dialog stays";
         ASSERT_TRUE(o.napisDo("nazevNoveMistnosti", "yz crew"));
         ASSERT_TRUE(o.klikni("typ_pozvanka"));
         ASSERT_TRUE(o.klikni("zalozitMistnost"));
@@ -221,10 +228,18 @@ TEST(ChatSpolecne, MistnostKodClenoveZminkyAnketaNalepka)
     ASSERT_TRUE(o.napisDo("napis", "gg :kv_gold:"));
     QTest::keyClick(o.okno.get(), Qt::Key_Return);
     ASSERT_TRUE(pockejNa([&] { return stav->pocet() == 4; }));
-    QQuickItem *emoji = nullptr;
-    ASSERT_TRUE(pockejNa([&] { return (emoji = o.najdi("textSEmoji")) && emoji->isVisible(); }));
-    EXPECT_TRUE(
-        emoji->property("text").toString().contains("<img src=\"" + hub.adresa + "/assets/img/emoji/kv_gold.png\""))
-        << emoji->property("text").toString().toStdString();
+    // The rich line of that message (the mention above is rich text too).
+    QString bohaty;
+    const std::function<void(QQuickItem *)> hledej = [&](QQuickItem *i) {
+        if (i->objectName() == "textSEmoji" && i->isVisible() && i->property("text").toString().startsWith("gg "))
+            bohaty = i->property("text").toString();
+        for (QQuickItem *d : i->childItems())
+            hledej(d);
+    };
+    ASSERT_TRUE(pockejNa([&] {
+        hledej(o.okno->contentItem());
+        return !bohaty.isEmpty();
+    }));
+    EXPECT_TRUE(bohaty.contains("<img src=\"" + hub.adresa + "/assets/img/emoji/kv_gold.png\"")) << bohaty.toStdString();
     Ja::odhlas();
 }
