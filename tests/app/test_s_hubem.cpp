@@ -122,7 +122,8 @@ TEST(SHubem, DvaClenovePiseVMistnosti)
     pis(okno.get(), "Hello from A");
     QTest::keyClick(okno.get(), Qt::Key_Return);
     ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() == predtim + 1; }));
-    EXPECT_TRUE(pole->property("text").toString().isEmpty());
+    // The field clears when the hub confirms, which may come after the message arrived by the long-poll.
+    EXPECT_TRUE(pockejNa([&] { return pole->property("text").toString().isEmpty(); }));
     bool bVidi = false;
     ASSERT_TRUE(pockejNa([&] {
         const Odpoved z = jako(tokenB, [&] { return Chat::zpravy(mistnost); });

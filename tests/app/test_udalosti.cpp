@@ -201,8 +201,9 @@ TEST(Udalosti, StopBehemPauzyUzNicNeposle)
     s.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", false}}); });
     QSignalSpy pauzy(Udalosti::ja(), &Udalosti::pozastaveno);
     Udalosti::ja()->start();
-    ASSERT_TRUE(s.pockejNaPozadavky(1));
-    ASSERT_TRUE(pauzy.wait(2000));
+    // The pause may begin while the first request is still being waited for: a spy's wait() would then wait for
+    // the next pause, after a second request.
+    ASSERT_TRUE(pockejNa([&] { return !pauzy.isEmpty(); }));
     Udalosti::ja()->stop();
     EXPECT_FALSE(Udalosti::ja()->bezi());
     QTest::qWait(800);
