@@ -100,10 +100,10 @@ Dialog {
                         onClicked: dialog.jazyk = volbaJazyka.modelData
                         background: Rectangle {
                             radius: height / 2
-                            color: dialog.jazyk === volbaJazyka.modelData ? Qt.rgba(0.77, 0.63, 0.35, 0.3) : "#15131A"
+                            color: dialog.jazyk === volbaJazyka.modelData ? Tema.zlata : "#15131A"
                             border.color: dialog.jazyk === volbaJazyka.modelData ? Tema.zlata : Tema.okraj
                         }
-                        contentItem: Label { textFormat: Text.PlainText; text: dialog.stav.vlajka(volbaJazyka.modelData); color: Tema.text }
+                        contentItem: Label { textFormat: Text.PlainText; text: dialog.stav.vlajka(volbaJazyka.modelData); color: dialog.jazyk === volbaJazyka.modelData ? "#0A0A0F" : Tema.text }
                     }
                 }
             }

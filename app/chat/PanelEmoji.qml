@@ -61,6 +61,10 @@ ArchChatu {
                                     panel.vybrano(dlazdice.modelData)
                                     panel.close()
                                 }
+                                background: Rectangle {
+                                    radius: 8
+                                    color: dlazdice.down ? Tema.okraj : dlazdice.hovered ? "#1D1A14" : "#15131A"
+                                }
                                 contentItem: Item {
                                     Label {
                                         anchors.centerIn: parent

@@ -71,6 +71,10 @@ ArchChatu {
                 panel.vybrano(dlazdice.url, dlazdice.nahled, dlazdice.sirka, dlazdice.vyska)
                 panel.close()
             }
+            background: Rectangle {
+                radius: 8
+                color: dlazdice.down ? Tema.okraj : dlazdice.hovered ? "#1D1A14" : "#15131A"
+            }
             contentItem: Image {
                 source: Prvky.jenWeb(dlazdice.nahled)
                 sourceSize.width: Math.round(dlazdice.width * Screen.devicePixelRatio)

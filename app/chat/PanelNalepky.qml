@@ -50,6 +50,10 @@ ArchChatu {
                 panel.vybrano(dlazdice.modelData.id)
                 panel.close()
             }
+            background: Rectangle {
+                radius: 8
+                color: dlazdice.down ? Tema.okraj : dlazdice.hovered ? "#1D1A14" : "#15131A"
+            }
             contentItem: Item {
                 Image {
                     anchors.fill: parent

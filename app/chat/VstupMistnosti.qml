@@ -74,6 +74,7 @@ ColumnLayout {
         objectName: "nastrojeVstupu"
         visible: Ja.obcan
         spacing: 2
+        palette.buttonText: Tema.zlataSvetla
         ToolButton { objectName: "otevritEmoji"; text: "😀"; Accessible.name: qsTr("chat_emoji"); onClicked: panelEmoji.open() }
         ToolButton { objectName: "otevritNalepky"; text: "🏷"; Accessible.name: qsTr("chat_nalepky"); onClicked: panelNalepky.open() }
         ToolButton { objectName: "otevritGify"; text: "GIF"; Accessible.name: qsTr("chat_gify"); onClicked: panelGify.open() }
