@@ -93,10 +93,10 @@ TEST(Domov, ZuzeniNaChatuKonciUPratel)
     ASSERT_TRUE(d.okno->klikni("kolejnice7"));
     EXPECT_EQ(d.zobrazeny(), 7);
     d.okno->okno()->setWidth(600);
-    QTest::qWait(200);
+    // The narrow layout follows the window's resize, which takes its own turns of the event loop.
+    EXPECT_TRUE(pockejNa([&] { return Aplikace::ja()->aktivniTab() == 4; })) << Aplikace::ja()->aktivniTab();
     EXPECT_EQ(Aplikace::ja()->prateleZalozka(), 1);
     EXPECT_EQ(d.zobrazeny(), 4);
-    EXPECT_EQ(Aplikace::ja()->aktivniTab(), 4);
 }
 
 TEST(Domov, StavNaChatuVUzkemOknuUkazujePratele)

@@ -101,3 +101,23 @@ protected:
     std::unique_ptr<hub::Hub> hub_;
     std::unique_ptr<Klient> k_;
 };
+
+// Two members signed in, Alena (a) and Bedrich (b): their tokens and numbers, and a POST carrying a token.
+class DvaClenoveTest : public HubTest
+{
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        ta_ = prihlas(QStringLiteral("alena@example.org"), QStringLiteral("Alena"));
+        tb_ = prihlas(QStringLiteral("bedrich@example.org"), QStringLiteral("Bedrich"));
+        a_ = cisloTokenu(ta_);
+        b_ = cisloTokenu(tb_);
+    }
+    Odp post(const QString &cesta, const QString &t, QJsonObject telo = {})
+    {
+        telo.insert(QStringLiteral("t"), t);
+        return k_->post(s(cesta), telo);
+    }
+    QString ta_, tb_, a_, b_;
+};

@@ -15,21 +15,12 @@ QStringList texty(const QJsonValue &v)
     return l;
 }
 
-class PrateleTest : public HubTest
+class PrateleTest : public DvaClenoveTest
 {
 protected:
-    void SetUp() override
-    {
-        HubTest::SetUp();
-        ta_ = prihlas(QStringLiteral("alena@example.org"), QStringLiteral("Alena"));
-        tb_ = prihlas(QStringLiteral("bedrich@example.org"), QStringLiteral("Bedrich"));
-        a_ = cisloTokenu(ta_);
-        b_ = cisloTokenu(tb_);
-    }
     Odp akce(const QString &t, const QString &koho, const QString &akce)
     {
-        return k_->post(s(QStringLiteral("/hub/pratele")),
-                        {{QStringLiteral("t"), t}, {QStringLiteral("koho"), koho}, {QStringLiteral("akce"), akce}});
+        return post(QStringLiteral("/hub/pratele"), t, {{QStringLiteral("koho"), koho}, {QStringLiteral("akce"), akce}});
     }
     QJsonObject seznam(const QString &t)
     {
@@ -37,7 +28,6 @@ protected:
         EXPECT_TRUE(o.ok()) << o.telo.constData();
         return o.json;
     }
-    QString ta_, tb_, a_, b_;
 };
 
 TEST_F(PrateleTest, RequestAcceptedMakesFriendsOnBothSides)

@@ -6,22 +6,9 @@
 
 namespace {
 
-class SocialniTest : public HubTest
+class SocialniTest : public DvaClenoveTest
 {
 protected:
-    void SetUp() override
-    {
-        HubTest::SetUp();
-        ta_ = prihlas(QStringLiteral("alena@example.org"), QStringLiteral("Alena"));
-        tb_ = prihlas(QStringLiteral("bedrich@example.org"), QStringLiteral("Bedrich"));
-        a_ = cisloTokenu(ta_);
-        b_ = cisloTokenu(tb_);
-    }
-    Odp post(const QString &cesta, const QString &t, QJsonObject telo = {})
-    {
-        telo.insert(QStringLiteral("t"), t);
-        return k_->post(s(cesta), telo);
-    }
     void spratel(const QString &t1, const QString &c1, const QString &t2, const QString &c2)
     {
         ASSERT_TRUE(post(QStringLiteral("/hub/pratele"), t1, {{"koho", c2}, {"akce", "zadost"}}).ok());
@@ -47,7 +34,6 @@ protected:
         EXPECT_TRUE(o.ok()) << o.telo.constData();
         return o.json.value(QStringLiteral("id")).toInteger();
     }
-    QString ta_, tb_, a_, b_;
 };
 
 TEST_F(SocialniTest, AcceptedChallengeMakesACardWhosePinOnlyTheSidesSee)
