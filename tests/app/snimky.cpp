@@ -20,6 +20,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString cil = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snimky");
+    const QString jazyk = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("en"); // e.g. de, cs, uk
     QDir().mkpath(cil);
     QTemporaryDir profil;
     Predvolby::nastavProfil(profil.path());
@@ -58,7 +59,7 @@ int main(int argc, char **argv)
     };
     for (const Snimek &s : snimky) {
         S::nastavJazykZvolen(s.jazyk);
-        S::nastavJazyk(QStringLiteral("en"));
+        S::nastavJazyk(jazyk);
         if (s.obcan) {
             Relace::ja()->nastavToken(QStringLiteral("snimek"));
             Ja::jmeno = QStringLiteral("Anna Novak");
