@@ -8,6 +8,8 @@ ItemDelegate {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: polozka.clicked()
+    Keys.onReturnPressed: polozka.clicked()
+    Keys.onEnterPressed: polozka.clicked()
     background: Rectangle {
         radius: 8
         color: polozka.down ? Tema.okraj : polozka.hovered || polozka.visualFocus ? "#17150F" : "transparent"

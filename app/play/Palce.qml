@@ -21,8 +21,8 @@ Zamceno {
     Row {
         spacing: 6
         Repeater {
-            model: [{ hodnota: 1, znak: "👍", pocet: palce.like, barva: "#4ADE80", jmeno: "palecNahoru" },
-                    { hodnota: -1, znak: "👎", pocet: palce.dislike, barva: "#FF6B6B", jmeno: "palecDolu" }]
+            model: [{ hodnota: 1, znak: "👍", pocet: palce.like, barva: "#4ADE80", jmeno: "palecNahoru", popis: qsTr("palec_nahoru") },
+                    { hodnota: -1, znak: "👎", pocet: palce.dislike, barva: "#FF6B6B", jmeno: "palecDolu", popis: qsTr("palec_dolu") }]
             AbstractButton {
                 id: palec
                 required property var modelData
@@ -32,7 +32,7 @@ Zamceno {
                 implicitWidth: implicitContentWidth + 14
                 implicitHeight: palce.ikona + 14
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData.jmeno
+                Accessible.name: modelData.popis + " · " + modelData.pocet
                 onClicked: palce.akce(modelData.hodnota)
                 background: Rectangle {
                     radius: height / 2

@@ -10,8 +10,10 @@ AbstractButton {
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.checked: vybrany
-    // A press through the accessibility interface does what a click does.
+    // A press through the accessibility interface, Enter and Return do what a click does.
     Accessible.onPressAction: cil.clicked()
+    Keys.onReturnPressed: cil.clicked()
+    Keys.onEnterPressed: cil.clicked()
 
     // Laid out by numbers: ids inside a control's content would make it load eagerly.
     contentItem: Item {

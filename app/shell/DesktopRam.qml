@@ -71,6 +71,8 @@ Item {
                         Accessible.name: text
                         Accessible.checked: vybrany
                         Accessible.onPressAction: cil.clicked()
+                        Keys.onReturnPressed: cil.clicked()
+                        Keys.onEnterPressed: cil.clicked()
                         onClicked: ram.vybrano(index)
                         background: Rectangle {
                             radius: 12

@@ -163,6 +163,27 @@ TEST(KodOstrova, DvojiKopieVraciPopisekTriSekundyPoPrvni)
     EXPECT_FALSE(kod.zkopirovano());
 }
 
+TEST(Domov, CileSeEnteremPrepnou)
+{
+    struct Pripad
+    {
+        int sirka;
+        const char *predpona;
+        Qt::Key klavesa;
+    };
+    for (const Pripad &c : {Pripad{420, "cil", Qt::Key_Return}, Pripad{1280, "kolejnice", Qt::Key_Enter}}) {
+        DomovVOkne d(c.sirka);
+        for (int tab : {Tab::Hrat, Tab::Pratele}) {
+            QQuickItem *cil = d.najdi(QString::fromLatin1(c.predpona) + QString::number(tab));
+            ASSERT_NE(cil, nullptr) << c.sirka << " " << tab;
+            cil->forceActiveFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(pockejNa([&] { return cil->hasActiveFocus(); }));
+            QTest::keyClick(d.okno->okno(), c.klavesa);
+            EXPECT_TRUE(pockejNa([&] { return d.zobrazeny() == tab; })) << c.sirka << " " << tab;
+        }
+    }
+}
+
 TEST(Domov, CileSeStiskemPresPristupnostPrepnou)
 {
     QAccessible::setActive(true);

@@ -239,6 +239,8 @@ TEST_F(HlasSJanusemTest, TokenAMistnostiNaJanusu)
     const Odp znovu = token(a_, parta_);
     ASSERT_TRUE(znovu.ok());
     EXPECT_NE(znovu.json.value("token").toString(), t);
+    // The old token is taken off Janus without waiting for it: the answer may come first.
+    ASSERT_TRUE(pockejNa([&] { return !janus_->druhu("remove_token").isEmpty(); }));
     const auto odebrane = janus_->druhu("remove_token");
     ASSERT_EQ(odebrane.size(), 1);
     EXPECT_EQ(odebrane[0].value("token").toString(), t);

@@ -21,6 +21,8 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: if (enabled) clicked()
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
     onClicked: {
         const akce = tlacitko.akce   // through a local: a var property is no declared method
         if (tlacitko.maAkci)

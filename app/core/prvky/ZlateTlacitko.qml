@@ -17,6 +17,9 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: if (enabled) clicked()
+    // Enter and Return do what Space does, as on the desktop's own buttons.
+    Keys.onReturnPressed: if (enabled) clicked()
+    Keys.onEnterPressed: if (enabled) clicked()
     // A light haptic pulse belongs to the tap; desktops have none.
     onClicked: {
         const akce = tlacitko.akce   // through a local: a var property is no declared method
