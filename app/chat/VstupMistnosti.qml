@@ -173,6 +173,19 @@ ColumnLayout {
                     border.width: pole.activeFocus ? 1.5 : 1
                     border.color: pole.activeFocus ? Tema.zlata : Tema.okraj
                 }
+                // Tab moves on, as in any form; a message has no use for tab characters.
+                Keys.onTabPressed: (e) => {
+                    const dalsi = pole.nextItemInFocusChain(true)
+                    if (dalsi)
+                        dalsi.forceActiveFocus(Qt.TabFocusReason)
+                    e.accepted = true
+                }
+                Keys.onBacktabPressed: (e) => {
+                    const predchozi = pole.nextItemInFocusChain(false)
+                    if (predchozi)
+                        predchozi.forceActiveFocus(Qt.BacktabFocusReason)
+                    e.accepted = true
+                }
                 onTextChanged: {
                     if (length > vstup.delka)
                         remove(vstup.delka, length)

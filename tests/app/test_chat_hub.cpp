@@ -140,6 +140,14 @@ TEST(ChatHub, MistnostNaObrazovceProtiHubu)
     ASSERT_TRUE(pockejNa([&] { return o.stav->pocet() == 4; }));
     // the message may come by the long-poll before the send's own reply clears the field
     EXPECT_TRUE(pockejNa([&] { return o.najdi("napis")->property("text").toString().isEmpty(); }));
+    // Tab leaves the field for the next control instead of typing a tab; Shift+Tab comes back.
+    QQuickItem *pole = o.najdi("napis");
+    pole->forceActiveFocus();
+    QTest::keyClick(o.okno.get(), Qt::Key_Tab);
+    EXPECT_FALSE(pole->hasActiveFocus());
+    EXPECT_TRUE(pole->property("text").toString().isEmpty());
+    QTest::keyClick(o.okno.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(pole->hasActiveFocus());
     const qint64 mojeId = o.stav->zpravy().constLast().id;
     const qint64 odB = posliJako(klan, tokenB, "Pin this please");
     ASSERT_GT(odB, 0);
