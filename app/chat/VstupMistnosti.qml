@@ -210,6 +210,7 @@ ColumnLayout {
             ToolTip.visible: hovered
             ToolTip.text: qsTr("chat_poslat_s_prekladem").replace("{j}", S.jmenoJazyka(vstup.stav.cizijazyk))
             Accessible.name: ToolTip.text
+            Accessible.ignored: !visible // no other language: no button
             onClicked: vstup.posli(vstup.stav.cizijazyk)
         }
         RoundButton {

@@ -37,6 +37,7 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("pro_obcany_titulek")
         Accessible.onPressAction: sheet.open()
+        Accessible.ignored: !visible // a lock on a screen not shown is no button to a screen reader
     }
     ObcanskyZamek { id: sheet }
 }

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
@@ -182,6 +183,24 @@ TEST(Domov, CileSeEnteremPrepnou)
             EXPECT_TRUE(pockejNa([&] { return d.zobrazeny() == tab; })) << c.sirka << " " << tab;
         }
     }
+}
+
+TEST(Domov, SkryteZamkyNejsouProCtecku)
+{
+    QAccessible::setActive(true);
+    DomovVOkne d(1280); // a visitor: the member-only controls carry locks, most of them on tabs not shown
+    const QString zamek = S::t(QStringLiteral("pro_obcany_titulek"));
+    int skrytych = 0;
+    const std::function<void(QAccessibleInterface *)> projdi = [&](QAccessibleInterface *a) {
+        if (!a)
+            return;
+        if (a->text(QAccessible::Name) == zamek && a->state().invisible)
+            ++skrytych;
+        for (int i = 0; i < a->childCount(); ++i)
+            projdi(a->child(i));
+    };
+    projdi(QAccessible::queryAccessibleInterface(d.okno->okno()));
+    EXPECT_EQ(skrytych, 0) << "locks of screens not shown are offered to screen readers";
 }
 
 TEST(Domov, CileSeStiskemPresPristupnostPrepnou)
