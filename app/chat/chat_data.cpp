@@ -259,6 +259,23 @@ void ChatData::oznacPrectenou(qint64 id)
         oznam();
 }
 
+void ChatData::posledniVOtevrene(qint64 id, const Zprava &z)
+{
+    if (z.smazana || z.skryta) // the hub's preview skips those; the next reload tells what came before
+        return;
+    bool zmeneno = false;
+    for (Mistnost &m : m_mistnosti) {
+        if (m.id != id || z.cas < m.cas || (m.cas == z.cas && m.posledniText == z.text && m.posledniAutor == z.jmeno))
+            continue;
+        m.posledniText = z.text;
+        m.posledniAutor = z.jmeno;
+        m.cas = z.cas;
+        zmeneno = true;
+    }
+    if (zmeneno)
+        oznam();
+}
+
 void ChatData::zajistiKamarady()
 {
     if (!Ja::obcan())

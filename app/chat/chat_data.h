@@ -49,6 +49,8 @@ public:
     // The member went to play: "hraje" for the next 30 minutes, reported at once.
     Q_INVOKABLE void hraje();
     void oznacPrectenou(qint64 id);
+    // The newest message of the room open on screen, for its row's preview (the list reloads only now and then).
+    void posledniVOtevrene(qint64 id, const Zprava &z);
     void zajistiKamarady();
     void zmenaStavuAplikace(Qt::ApplicationState stav);
 

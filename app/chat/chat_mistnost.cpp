@@ -217,6 +217,7 @@ void MistnostStav::oznacPrectene()
         return;
     Chat::precteno(m_model.zpravy().constLast().id, m_mistnost);
     ChatData::ja()->oznacPrectenou(m_mistnost);
+    ChatData::ja()->posledniVOtevrene(m_mistnost, m_model.zpravy().constLast());
 }
 
 QCoro::Task<> MistnostStav::prvniNacteni()

@@ -106,6 +106,45 @@ TEST(ChatData, NeuspechNechaSeznam)
     EXPECT_EQ(ChatData::ja()->mistnosti().size(), 4);
 }
 
+TEST(ChatData, NahledOtevreneMistnostiSledujeNovouZpravu)
+{
+    HubChatu h;
+    ChatData::ja()->nacti();
+    ASSERT_TRUE(pockejNaNacteni());
+    const auto zprava = [](qint64 cas, const char *text, bool smazana = false) {
+        Zprava z;
+        z.cas = cas;
+        z.jmeno = QStringLiteral("Ondra");
+        z.text = QString::fromUtf8(text);
+        z.smazana = smazana;
+        return z;
+    };
+    struct Pripad
+    {
+        const char *nazev;
+        Zprava z;
+        QString cekamText;
+        qint64 cekamCas;
+    };
+    // Room 4 starts with an empty preview at 200; cases run in order on the same room.
+    const QList<Pripad> pripady = {
+        {"newer message shows", zprava(250, "gg"), "gg", 250},
+        {"older one does not replace it", zprava(240, "old"), "gg", 250},
+        {"a deleted one does not show", zprava(260, "gone", true), "gg", 250},
+        {"same time, new text shows", zprava(250, "gg wp"), "gg wp", 250},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        ChatData::ja()->posledniVOtevrene(4, c.z);
+        const auto m = ChatData::ja()->podleId(4);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->posledniText, c.cekamText);
+        EXPECT_EQ(m->cas, c.cekamCas);
+    }
+    EXPECT_EQ(ChatData::ja()->podleId(4)->posledniAutor, "Ondra");
+    EXPECT_EQ(ChatData::ja()->podleId(1)->cas, 100) << "other rooms keep theirs";
+}
+
 TEST(ChatData, StavHrajeTricetMinut)
 {
     HubChatu h;
