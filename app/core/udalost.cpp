@@ -22,3 +22,13 @@ QString Udalost::klicTitulku() const
 QString Udalost::titulek() const { return S::t(klicTitulku()); }
 
 qint64 Udalost::lobby() const { return Json::cele(data.value(QLatin1String("lobby"))); }
+
+QString Udalost::predmet() const
+{
+    for (const char *co : {"lobby", "duel", "karta"}) {
+        const qint64 id = Json::cele(data.value(QLatin1String(co)));
+        if (id > 0)
+            return QLatin1String(co) + QLatin1Char(' ') + QString::number(id);
+    }
+    return {};
+}

@@ -16,4 +16,7 @@ struct Udalost
     QString klicTitulku() const;
     QString titulek() const;
     qint64 lobby() const;
+    // What the event is about ("lobby 5", "duel 3", …); a newer event about the same thing makes this one stale.
+    // Empty when it stands alone.
+    QString predmet() const;
 };

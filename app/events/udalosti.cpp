@@ -37,6 +37,14 @@ Udalosti::Udalosti(QObject *parent)
     connect(&m_smycka, &DlouhyDotaz::beziChanged, this, &Udalosti::beziChanged);
     connect(&m_smycka, &DlouhyDotaz::pozastaveno, this, &Udalosti::pozastaveno);
     connect(&m_smycka, &DlouhyDotaz::klientVymenen, this, &Udalosti::klientVymenen);
+    // Another member signing in on this run (or signing out): the strip held the previous one's news.
+    if (auto *relace = qobject_cast<Relace *>(parent))
+        connect(relace, &Relace::tokenChanged, this, [this] {
+            if (m_nedavne.isEmpty())
+                return;
+            m_nedavne.clear();
+            emit zmena();
+        });
 }
 
 Udalosti *Udalosti::ja() { return Relace::ja()->sluzba<Udalosti>(); }
@@ -118,7 +126,14 @@ void Udalosti::zpracuj(const QList<Udalost> &davka)
     }
     if (ukazat.isEmpty())
         return;
-    m_nedavne << ukazat;
+    // A newer event about the same lobby, duel or card replaces the older ones: dismissing it must not bring
+    // back news that no longer holds.
+    for (const Udalost &u : std::as_const(ukazat)) {
+        const QString predmet = u.predmet();
+        if (!predmet.isEmpty())
+            m_nedavne.removeIf([&](const Udalost &stara) { return stara.predmet() == predmet; });
+        m_nedavne << u;
+    }
     while (m_nedavne.size() > 3)
         m_nedavne.removeFirst();
     emit zmena();

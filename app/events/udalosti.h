@@ -28,8 +28,6 @@ public:
     static std::function<void(const QJsonObject &)> efektHook;
     static std::function<void(const Udalost &)> readyCheckHook;
 
-    explicit Udalosti(QObject *parent = nullptr);
-
     void start();
     void stop();
     bool bezi() const { return m_smycka.bezi(); }
@@ -55,6 +53,10 @@ signals:
     void klientVymenen();
 
 private:
+    // Made only by the session (`ja`); the QML singleton is that same object. A public default constructor would
+    // make the QML engine build a second, unconnected one (Qt 6.4 prefers it over `create`).
+    friend class Relace;
+    explicit Udalosti(QObject *parent = nullptr);
     QCoro::Task<Odpoved> dotaz(QNetworkAccessManager *klient, bool rychle);
     DlouhyDotaz::Krok prevezmi(const Odpoved &o);
     void zpracuj(const QList<Udalost> &davka);

@@ -4,6 +4,17 @@
 
 #include <QDateTime>
 
+FrontaSdilene::FrontaSdilene(QObject *parent) : QObject(parent)
+{
+    // Another member signing in on this run (or signing out): the previous one's penalty and notice are not his.
+    if (auto *relace = qobject_cast<Relace *>(parent))
+        connect(relace, &Relace::tokenChanged, this, [this] {
+            setTrestDo(0);
+            setTrestPocetDnes(0);
+            setFrontaVyhozen({});
+        });
+}
+
 FrontaSdilene *FrontaSdilene::ja() { return Relace::ja()->sluzba<FrontaSdilene>(); }
 
 FrontaSdilene *FrontaSdilene::create(QQmlEngine *, QJSEngine *)

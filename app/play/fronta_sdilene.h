@@ -31,7 +31,7 @@ signals:
 
 private:
     friend class Relace;
-    explicit FrontaSdilene(QObject *parent = nullptr) : QObject(parent) { }
+    explicit FrontaSdilene(QObject *parent = nullptr);
     qint64 m_trestDo = 0;
     int m_trestPocetDnes = 0;
     QString m_frontaVyhozen;

@@ -46,6 +46,12 @@ ReadyCheck::ReadyCheck(QObject *parent) : QObject(parent)
             spustHodiny();
     });
     connect(SledovaniLobby::ja(), &SledovaniLobby::prevzato, this, &ReadyCheck::zLobbySledovane);
+    // Another member signing in on this run (or signing out): the previous one's ready check is not his.
+    if (auto *relace = qobject_cast<Relace *>(parent))
+        connect(relace, &Relace::tokenChanged, this, [this] {
+            if (m_faze != Nic)
+                zavri();
+        });
     // Every change reaches the tiles, row by row.
     connect(this, &ReadyCheck::zmena, this, &ReadyCheck::obnovKarty);
 }

@@ -52,7 +52,6 @@ public:
     enum Faze { Nic = 0, Ceka = 1, Vyhozen = 2, Zanikla = 3 };
     Q_ENUM(Faze)
 
-    explicit ReadyCheck(QObject *parent = nullptr);
     ~ReadyCheck() override;
     static ReadyCheck *ja();
     static ReadyCheck *create(QQmlEngine *, QJSEngine *);
@@ -101,6 +100,10 @@ signals:
     void upozorneniKonci();
 
 private:
+    // Made only by the session (`ja`); the QML singleton is that same object. A public default constructor would
+    // make the QML engine build a second, unconnected one (Qt 6.4 prefers it over `create`).
+    friend class Relace;
+    explicit ReadyCheck(QObject *parent = nullptr);
     void spustHodiny();
     void tik();
     void sleduj();

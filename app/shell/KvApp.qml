@@ -33,6 +33,9 @@ Item {
         id: telefon
         anchors.fill: parent
         aktivni: koren.width < Tema.desktopOd
+        // Under the opaque ready-check screen nothing is shown: screen readers and the keyboard meet only the
+        // ready check, not a second "I'm here" of the page below.
+        visible: !pripravenVrstva.visible
 
     StackView {
         id: navigator
@@ -60,6 +63,7 @@ Item {
 
     // A found match can appear over any screen.
     PripravenVrstva {
+        id: pripravenVrstva
         anchors.fill: parent
         z: 10
     }

@@ -2,9 +2,15 @@
 // confirmation, and the citizens-only lock.
 #include "shell/kvapp_stav.h"
 #include "core/navigace.h"
+#include "chat/chat_data.h"
+#include "events/udalosti.h"
+#include "play/pripraven.h"
+#include "voice/hlas.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"
 
+#include <QAccessible>
+#include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -127,4 +133,71 @@ TEST(Obrazovky, ObcanNemaZamek)
     EXPECT_FALSE(s.najdi("zamcenoPlocha"));
     EXPECT_TRUE(s.najdi("akce"));
     Ja::odhlas();
+}
+
+TEST(Obrazovky, PodPripravenostiNicProCtecku)
+{
+    QAccessible::setActive(true);
+    CisteProstredi p;
+    S::nastavJazykZvolen(true);
+    Ja::zPameti(Predvolby::store(), "tok");
+    KvAppStav::ja()->nastavStart(true, true);
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.cesta.startsWith("/hub/lobby/"))
+            return Odezva::drz(); // the lobby keeps still while the ready check is up
+        return Odezva::json({{"ok", true}});
+    });
+    OknoAplikace o(1280, 800);
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("kolejnice2") != nullptr; }));
+    // The screens read the very objects the app drives: one instance per singleton, not one per engine.
+    const std::pair<const char *, QObject *> jedinacci[] = {{"ReadyCheck", ReadyCheck::ja()},
+                                                            {"Udalosti", Udalosti::ja()},
+                                                            {"ChatData", ChatData::ja()},
+                                                            {"Hlas", Hlas::ja()}};
+    for (const auto &[typ, objekt] : jedinacci)
+        EXPECT_EQ(qmlEngine(o.najdi("kvApp"))->singletonInstance<QObject *>(qmlTypeId("Korvale", 1, 0, typ)), objekt)
+            << typ;
+    QAccessibleInterface *hrat = QAccessible::queryAccessibleInterface(o.najdi("kolejnice2"));
+    ASSERT_TRUE(hrat);
+    EXPECT_FALSE(hrat->state().invisible);
+
+    // A found match covers the window: the page below is no longer offered to screen readers.
+    ReadyCheck::ja()->otevri(7, 30);
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("pripravenVrstva") && o.najdi("pripravenVrstva")->isVisible(); }));
+    EXPECT_TRUE(hrat->state().invisible) << "the rail under the ready check is still offered to screen readers";
+    ReadyCheck::ja()->zavri();
+    EXPECT_TRUE(pockejNa([&] { return !hrat->state().invisible; }));
+    Ja::odhlas();
+}
+
+TEST(Obrazovky, KrokyLobbyBezRozdelenychSlov)
+{
+    // Every step label fits its step in every language: wrapped between words, a long word shrunk, never cut.
+    CisteProstredi p;
+    SlovaPrekladac prekladac;
+    QCoreApplication::installTranslator(&prekladac);
+    QQmlEngine engine;
+    const auto okno = oknoZQml(engine, 420, 200, "PruhKroku { objectName: \"pruh\"; krok: 2 }");
+    ASSERT_TRUE(okno);
+    for (const S::Jazyk &j : S::jazyky()) {
+        S::nastavJazyk(j.kod);
+        engine.retranslate();
+        QTest::qWait(20);
+        for (int i = 0; i < 7; ++i) {
+            QQuickItem *t = OknoAplikace::najdiV(okno->contentItem(), QStringLiteral("krokText%1").arg(i));
+            ASSERT_TRUE(t) << i;
+            const QString text = t->property("text").toString();
+            EXPECT_FALSE(text.startsWith(QLatin1String("h_krok_"))) << j.kod.toStdString();
+            EXPECT_LE(t->property("contentWidth").toReal(), t->width() + 0.5)
+                << j.kod.toStdString() << " " << text.toStdString() << ": a word runs out of its step";
+            EXPECT_FALSE(t->property("truncated").toBool()) << j.kod.toStdString() << " " << text.toStdString();
+            EXPECT_LE(t->property("lineCount").toInt(), 2) << j.kod.toStdString() << " " << text.toStdString();
+            // More lines than words (or parts of a word the table marks with soft hyphens): a word was broken.
+            static const QRegularExpression mezi(QStringLiteral("[ \u00AD]"));
+            EXPECT_LE(t->property("lineCount").toInt(), text.split(mezi, Qt::SkipEmptyParts).size())
+                << j.kod.toStdString() << " " << text.toStdString() << ": a word is broken";
+        }
+    }
+    S::nastavJazyk(QStringLiteral("en"));
+    QCoreApplication::removeTranslator(&prekladac);
 }

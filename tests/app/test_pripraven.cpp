@@ -175,6 +175,21 @@ TEST(ReadyCheck, VyhozeniSTrestem)
     EXPECT_LE(FrontaSdilene::ja()->trestZbyva(), 600);
 }
 
+TEST(ReadyCheck, JinyClenNezdediTrestAniOkno)
+{
+    HubLobby h;
+    ReadyCheck::ja()->otevri(7, 30);
+    ReadyCheck::ja()->zUdalosti(h.udalost("lobby_vyhozen", {{"lobby", 7}, {"trest_s", 1800}}));
+    ASSERT_EQ(ReadyCheck::ja()->faze(), ReadyCheck::Vyhozen);
+    FrontaSdilene::ja()->setFrontaVyhozen(QStringLiteral("neaktivni"));
+    // Another member's sign-in link is taken on this run.
+    Relace::ja()->nastavToken(QStringLiteral("jiny"));
+    EXPECT_EQ(ReadyCheck::ja()->faze(), ReadyCheck::Nic);
+    EXPECT_EQ(FrontaSdilene::ja()->trestZbyva(), 0);
+    EXPECT_EQ(FrontaSdilene::ja()->trestPocetDnes(), 0);
+    EXPECT_TRUE(FrontaSdilene::ja()->frontaVyhozen().isEmpty());
+}
+
 TEST(ReadyCheck, OdchodZLobbyZjistiTrestZPrehledu)
 {
     HubLobby h;

@@ -195,6 +195,36 @@ TEST(Udalosti, KdoDostaneCoAPas)
     Aplikace::ja()->setChciLobby(0);
 }
 
+TEST(Udalosti, NovejsiOTemzeNahradiStarsi)
+{
+    SmyckaUdalosti s;
+    s.server.nastavObsluhu([&](const ZaznamPozadavku &) {
+        return davka({udalost(1, "lobby_plna", 0, {{"lobby", 5}, {"pripraven", true}}),
+                      udalost(2, "duel_odpoved", 0, {{"duel", 3}}), udalost(3, "na_tahu"),
+                      udalost(4, "hlasovani_start", 0, {{"lobby", 5}}), udalost(5, "pin_hotov", 0, {{"lobby", 5}})},
+                     5);
+    });
+    Udalosti::ja()->start();
+    ASSERT_TRUE(s.pockejNaPozadavky(1));
+    ASSERT_TRUE(pockejNa([] { return Udalosti::ja()->pocet() > 0; }));
+    Udalosti::ja()->stop();
+    // Lobby 5 is told about once, by its newest event; the duel and the event about nothing in particular stay.
+    QList<qint64> ids;
+    for (const Udalost &u : Udalosti::ja()->nedavne())
+        ids << u.id;
+    EXPECT_EQ(ids, (QList<qint64>{2, 3, 5}));
+    // Dismissing the newest shows what still holds, never the lobby's older news.
+    Udalosti::ja()->zavri();
+    EXPECT_EQ(Udalosti::ja()->posledni()->id, 3);
+
+    // Another member signs in on this run: the strip no longer holds the previous member's news.
+    QSignalSpy zmeny(Udalosti::ja(), &Udalosti::zmena);
+    Relace::ja()->nastavToken(QStringLiteral("jiny"));
+    EXPECT_EQ(Udalosti::ja()->pocet(), 0);
+    EXPECT_FALSE(Udalosti::ja()->maUdalost());
+    EXPECT_EQ(zmeny.size(), 1);
+}
+
 TEST(Udalosti, StopBehemPauzyUzNicNeposle)
 {
     SmyckaUdalosti s;
