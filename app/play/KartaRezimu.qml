@@ -53,8 +53,9 @@ Rectangle {
         }
 
         Volba {
+            visible: (karta.data_.nasMoznosti || []).length > 1
             popis: qsTr("kolik_nas_popis")
-            moznosti: { const m = []; for (let i = 1; i <= (karta.data_.velikost || 1); ++i) m.push([String(i), i]); return m }
+            moznosti: (karta.data_.nasMoznosti || []).map(n => [String(n), n])
             vybrano: karta.data_.nas
             onZvoleno: (h) => karta.zvol("nas", h)
         }
@@ -139,7 +140,7 @@ Rectangle {
                     required property var modelData
                     readonly property bool zvolena: volba.vybrano === modelData[1]
                     text: modelData[0]
-                    Accessible.name: volba.popis + " " + text
+                    Accessible.name: volba.popis !== "" ? volba.popis + " " + text : text
                     Accessible.checked: zvolena
                     checkable: false
                     leftPadding: 14

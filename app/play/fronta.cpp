@@ -7,56 +7,16 @@
 const QList<Rezim> &Rezim::vsechny()
 {
     static const QList<Rezim> rezimy = {
-        {"ranked_solo",
-         "rezim_ranked_solo",
-         5,
-         {},
-         "kdo_sam",
-         "jak_vyvazene",
-         "nese_ranked",
-         "do_fronty",
-         "ranked",
-         "/assets/img/gates/play.jpg"},
-        {"ranked_duo",
-         "rezim_ranked_duo",
-         5,
-         {},
-         "kdo_duo",
-         "jak_duo",
-         "nese_ranked",
-         "do_fronty_duo",
-         "ranked",
-         "/assets/img/office/klany_brana.webp"},
-        {"crew",
-         "rezim_crew",
-         5,
-         {},
-         "kdo_crew",
-         "jak_crew",
-         "nese_crew",
-         "do_fronty_crew",
-         "crew",
-         "/assets/img/office/klany_brana.webp"},
-        {"scrim",
-         "rezim_scrim",
-         5,
-         {},
-         "kdo_tym",
-         "jak_nemicha",
-         "nese_scrim",
-         "do_fronty_tym",
-         "scrim",
-         "/assets/img/office/scrim_brana.webp"},
-        {"arena",
-         "rezim_arena",
-         2,
-         {1, 2, 3, 4},
-         "kdo_sam_nebo_kamarad",
-         "jak_los",
-         "nese_sakura",
-         "do_fronty",
-         "",
-         "/assets/img/office/watch_brana.webp"},
+        {"ranked_solo", "rezim_ranked_solo", 5, {}, "kdo_sam", "jak_vyvazene", "nese_ranked", "do_fronty", "ranked",
+         "/assets/img/gates/play.jpg", 1, 1},
+        {"ranked_duo", "rezim_ranked_duo", 5, {}, "kdo_duo", "jak_duo", "nese_ranked", "do_fronty", "ranked",
+         "/assets/img/office/klany_brana.webp", 2, 2},
+        {"crew", "rezim_crew", 5, {}, "kdo_crew", "jak_crew", "nese_crew", "do_fronty", "crew",
+         "/assets/img/office/klany_brana.webp", 4, 5},
+        {"scrim", "rezim_scrim", 5, {}, "kdo_tym", "jak_nemicha", "nese_scrim", "do_fronty", "scrim",
+         "/assets/img/office/scrim_brana.webp", 5, 5},
+        {"arena", "rezim_arena", 2, {1, 2, 3, 4}, "kdo_sam_nebo_kamarad", "jak_los", "nese_sakura", "do_fronty", "",
+         "/assets/img/office/watch_brana.webp", 1, 2},
     };
     return rezimy;
 }
@@ -67,6 +27,20 @@ const Rezim &Rezim::podleKlice(const QString &klic)
         if (r.klic == klic)
             return r;
     return vsechny().constFirst();
+}
+
+int Rezim::nas(int chtene, int velikost) const
+{
+    const int nejvic = std::max(1, std::min(nasDo, velikost));
+    return std::clamp(chtene, std::min(nasOd, nejvic), nejvic);
+}
+
+QList<int> Rezim::moznostiNas(int velikost) const
+{
+    QList<int> v;
+    for (int n = nas(nasOd, velikost); n <= nas(nasDo, velikost); ++n)
+        v << n;
+    return v;
 }
 
 bool Rezim::jeKlic(const QString &klic)

@@ -14,6 +14,12 @@ struct Rezim
     QString kdo, jak, nese, tlacitko;
     QString tabulka; // season table whose prize fund is shown; empty = none
     QString obrazek; // the mode's picture on the site
+    // Party sizes (how many come together) that agree with `kdo`: solo 1, duo 2, a crew 4 or more, a full team.
+    int nasOd = 1, nasDo = 5;
+
+    // The party size a wish comes to within this mode and `velikost` players per side.
+    int nas(int chtene, int velikost) const;
+    QList<int> moznostiNas(int velikost) const;
 
     static const QList<Rezim> &vsechny();
     static const Rezim &podleKlice(const QString &klic); // unknown key: ranked solo

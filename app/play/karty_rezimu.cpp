@@ -25,6 +25,7 @@ QVariant KartyRezimu::data(const QModelIndex &index, int role) const
     case Velikost: return k.velikost;
     case Velikosti: return k.velikosti;
     case Nas: return k.nas;
+    case NasMoznosti: return k.nasMoznosti;
     case Strana: return k.strana;
     case Vyzva: return k.vyzva;
     case Deleni: return k.deleni;
@@ -39,7 +40,7 @@ QHash<int, QByteArray> KartyRezimu::roleNames() const
 {
     return {{Klic, "klic"},           {Nazev, "nazev"},         {Obrazek, "obrazek"}, {Kdo, "kdo"},
             {Jak, "jak"},             {Nese, "nese"},           {Tlacitko, "tlacitko"}, {Velikost, "velikost"},
-            {Velikosti, "velikosti"}, {Nas, "nas"},             {Strana, "strana"},   {Vyzva, "vyzva"},
+            {Velikosti, "velikosti"}, {Nas, "nas"}, {NasMoznosti, "nasMoznosti"}, {Strana, "strana"},   {Vyzva, "vyzva"},
             {Deleni, "deleni"},       {VeFronteTady, "veFronteTady"}, {Hori, "hori"}, {StavRadek, "stavRadek"}};
 }
 

@@ -13,6 +13,7 @@ struct PopisKarty
     int velikost = 0;
     QVariantList velikosti; // chips: {n, lidi, hori}
     int nas = 1;
+    QVariantList nasMoznosti; // party sizes the mode allows; one value = no choice to show
     QString strana;
     bool vyzva = false;
     QString deleni;
@@ -40,6 +41,7 @@ public:
         Velikost,
         Velikosti,
         Nas,
+        NasMoznosti,
         Strana,
         Vyzva,
         Deleni,

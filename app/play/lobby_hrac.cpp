@@ -11,6 +11,8 @@ LobbyHrac LobbyHrac::z(const QJsonObject &o)
     h.tym = Json::text(o.value(QLatin1String("tym")));
     if (o.value(QLatin1String("rating")).isDouble())
         h.rating = o.value(QLatin1String("rating")).toInt();
+    if (o.value(QLatin1String("rating_po")).isDouble())
+        h.ratingPo = o.value(QLatin1String("rating_po")).toInt();
     h.potvrdil = o.value(QLatin1String("potvrdil")) == QJsonValue(true);
     h.pripraven = o.value(QLatin1String("pripraven")) == QJsonValue(true);
     h.odesel = o.value(QLatin1String("odesel")) == QJsonValue(true);

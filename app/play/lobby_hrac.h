@@ -12,6 +12,7 @@ struct LobbyHrac
     QString jmeno;
     QString tym;
     std::optional<int> rating;
+    std::optional<int> ratingPo; // the new rating once the result is closed
     bool potvrdil = false;
     bool pripraven = false;
     bool odesel = false;

@@ -1,6 +1,8 @@
 #include "lobby_pohled.h"
 #include "../core/slova.h"
 
+#include <cstdlib>
+
 namespace {
 
 QVariantMap hracMapa(const LobbyHrac &h, const QString &ja)
@@ -9,6 +11,19 @@ QVariantMap hracMapa(const LobbyHrac &h, const QString &ja)
     m.insert(QStringLiteral("tym"), h.tym);
     m.insert(QStringLiteral("rating"), h.rating ? QVariant(*h.rating) : QVariant());
     m.insert(QStringLiteral("maRating"), h.rating.has_value());
+    // Once the result is closed the new rating shows with its change: "1025 (+25)".
+    QString ratingText = h.rating ? QString::number(*h.rating) : QString();
+    int zmena = 0;
+    if (h.ratingPo) {
+        zmena = h.rating ? *h.ratingPo - *h.rating : 0;
+        ratingText = QString::number(*h.ratingPo);
+        if (h.rating)
+            ratingText += QStringLiteral(" (%1%2)")
+                              .arg(zmena > 0 ? QStringLiteral("+") : zmena < 0 ? QStringLiteral("\u2212") : QString())
+                              .arg(std::abs(zmena));
+    }
+    m.insert(QStringLiteral("ratingText"), ratingText);
+    m.insert(QStringLiteral("ratingZmena"), zmena);
     m.insert(QStringLiteral("potvrdil"), h.potvrdil);
     m.insert(QStringLiteral("hlasoval"), h.hlasoval);
     m.insert(QStringLiteral("kapitan"), !h.kapitan.isEmpty());
@@ -113,6 +128,7 @@ QVariantMap pohledLobby(const Lobby &l, const QString &ja)
     m.insert(QStringLiteral("zHlasujicich"), l.zHlasujicich);
 
     m.insert(QStringLiteral("jsemNaTahu"), l.jsemNaTahu(ja));
+    m.insert(QStringLiteral("jsemKapitan"), !ja.isEmpty() && (ja == l.kapitanA || ja == l.kapitanB));
     m.insert(QStringLiteral("naTahuPismeno"), l.naTahu.isEmpty() ? QStringLiteral("A") : l.naTahu.toUpper());
     QStringList poradi;
     for (const QChar c : l.poradi)

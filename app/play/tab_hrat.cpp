@@ -219,13 +219,13 @@ void TabHratStav::vstupDoRezimu(const QString &klic, const QVariantMap &zmeny)
     Prepnuti p;
     p.klic = r.klic;
     p.velikost = zmeny.contains("velikost") ? zmeny.value("velikost").toInt() : velikostPro(r);
-    p.nas = std::clamp(zmeny.contains("nas") ? zmeny.value("nas").toInt() : nasPro(r.klic), 1, std::max(1, p.velikost));
+    p.nas = r.nas(zmeny.contains("nas") ? zmeny.value("nas").toInt() : nasPro(r.klic), p.velikost);
     p.strana = zmeny.contains("strana") ? zmeny.value("strana").toString() : stranaPro(r.klic);
     p.vyzva = zmeny.contains("vyzva") ? zmeny.value("vyzva").toBool() : vyzvaPro(r.klic);
     p.deleni = zmeny.contains("deleni") ? zmeny.value("deleni").toString() : deleniPro(r.klic);
 
     if (m_vFronte) {
-        const bool jine = p.klic != m_rezim || p.velikost != m_modCislo || p.nas != nasPro(m_rezim) ||
+        const bool jine = p.klic != m_rezim || p.velikost != m_modCislo || p.nas != nasFronty() ||
             p.strana != stranaPro(m_rezim) || p.vyzva != vyzvaPro(m_rezim) || p.deleni != deleniPro(m_rezim);
         if (jine) {
             m_prepnuti = p;
@@ -282,7 +282,7 @@ QCoro::Task<> TabHratStav::doFrontyTask()
     emit Aplikace::ja()->chciUpozorneni();
     const bool vyzva = vyzvaPro(m_rezim);
     const Odpoved o =
-        co_await Hub::doFronty(m_modCislo, nasPro(m_rezim), m_rezim, stranaPro(m_rezim),
+        co_await Hub::doFronty(m_modCislo, nasFronty(), m_rezim, stranaPro(m_rezim),
                                vyzva ? QStringLiteral("vyzva") : QString(), vyzva ? QString() : deleniPro(m_rezim));
     if (!self)
         co_return;
@@ -412,7 +412,9 @@ PopisKarty TabHratStav::popisKarty(const QString &klic) const
     p.tlacitko = tady ? S::t("odejit_z_fronty") : vyzvaPro(r.klic) ? S::t("vypsat_vyzvu") : S::t(r.tlacitko);
     p.velikost = velikost;
     p.velikosti = velikosti;
-    p.nas = std::clamp(nasPro(r.klic), 1, std::max(1, velikost));
+    p.nas = r.nas(nasPro(r.klic), velikost);
+    for (int n : r.moznostiNas(velikost))
+        p.nasMoznosti << n;
     p.strana = stranaPro(r.klic);
     p.vyzva = vyzvaPro(r.klic);
     p.deleni = deleniPro(r.klic);

@@ -52,6 +52,8 @@ public:
     QString cekani() const;
 
     int nasPro(const QString &klic) const { return m_nas.value(klic, 1); }
+    // The party size of the current queue entry, within its mode's rule.
+    int nasFronty() const { return Rezim::podleKlice(m_rezim).nas(nasPro(m_rezim), m_modCislo); }
     QString stranaPro(const QString &klic) const { return m_strana.value(klic); }
     bool vyzvaPro(const QString &klic) const { return m_vyzva.value(klic, false); }
     QString deleniPro(const QString &klic) const { return m_deleni.value(klic); }

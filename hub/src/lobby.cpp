@@ -11,7 +11,7 @@ const QString K_CISLO = QStringLiteral("cislo"), K_JMENO = QStringLiteral("jmeno
               K_RATING = QStringLiteral("rating"), K_NAS = QStringLiteral("nas"), K_BOT = QStringLiteral("bot"),
               K_PRIPRAVEN = QStringLiteral("pripraven"), K_ODESEL = QStringLiteral("odesel"),
               K_POTVRDIL = QStringLiteral("potvrdil"), K_NAHRADNIK = QStringLiteral("nahradnik"),
-              K_SKIN = QStringLiteral("skin");
+              K_SKIN = QStringLiteral("skin"), K_RATING_PO = QStringLiteral("rating_po");
 } // namespace
 
 QJsonObject LobbyHrac::naJson() const
@@ -20,7 +20,7 @@ QJsonObject LobbyHrac::naJson() const
             {K_KAPITAN, kapitan},     {K_HLAS, hlas},     {K_MAPA, mapa},
             {K_RATING, rating},       {K_NAS, nas},       {K_BOT, bot},
             {K_PRIPRAVEN, pripraven}, {K_ODESEL, odesel}, {K_POTVRDIL, potvrdil},
-            {K_NAHRADNIK, nahradnik}, {K_SKIN, skin}};
+            {K_NAHRADNIK, nahradnik}, {K_SKIN, skin},         {K_RATING_PO, ratingPo}};
 }
 
 LobbyHrac LobbyHrac::zJson(const QJsonObject &o)
@@ -33,6 +33,7 @@ LobbyHrac LobbyHrac::zJson(const QJsonObject &o)
     h.hlas = o.value(K_HLAS).toString();
     h.mapa = o.value(K_MAPA).toString();
     h.rating = o.value(K_RATING).toInt(1000);
+    h.ratingPo = o.value(K_RATING_PO).toInt(0);
     h.nas = o.value(K_NAS).toInt(1);
     h.bot = o.value(K_BOT).toBool();
     h.pripraven = o.value(K_PRIPRAVEN).toBool();

@@ -14,6 +14,7 @@ struct LobbyHrac
     QString hlas; // the member's vote on the split
     QString mapa; // the member's map vote
     int rating = 1000;
+    int ratingPo = 0; // the rating the closed result gave (0 = not closed yet)
     int nas = 1; // party size the member queued with (1 = solo)
     bool bot = false, pripraven = false, odesel = false, potvrdil = false, nahradnik = false;
     QString skin; // skin picture id, empty when none
@@ -76,7 +77,7 @@ public:
     virtual void ohlas(const Lobby &l, const QString &cislo, const QString &druh, const QJsonObject &data) = 0;
     virtual int potrestej(const QString &cislo) = 0; // penalty seconds for a missed ready check
     virtual void zalozMistnosti(Lobby &l) = 0; // match and team rooms
-    virtual void zapisVysledek(const Lobby &l) = 0; // ratings and statistics
+    virtual void zapisVysledek(Lobby &l) = 0; // ratings (each player's new one kept in the lobby) and statistics
     virtual quint32 nahoda(quint32 pod) = 0; // 0 .. pod - 1
 };
 

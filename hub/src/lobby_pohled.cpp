@@ -13,7 +13,7 @@ namespace {
 QJsonObject hracJson(const Lobby &l, const LobbyHrac &h, const QString &zaklad)
 {
     const bool hlasovaniSkoncilo = l.stav != QLatin1String("hlasovani") && l.stav != QLatin1String("pripraven");
-    return {{QStringLiteral("cislo"), h.cislo},
+    QJsonObject o{{QStringLiteral("cislo"), h.cislo},
             {QStringLiteral("jmeno"), h.jmeno},
             {QStringLiteral("tym"), h.tym},
             {QStringLiteral("rating"), h.rating},
@@ -28,6 +28,9 @@ QJsonObject hracJson(const Lobby &l, const LobbyHrac &h, const QString &zaklad)
             {QStringLiteral("skin_img"),
              h.skin.isEmpty() ? QString()
                               : zaklad + QStringLiteral("/assets/img/skins/") + h.skin + QStringLiteral(".webp")}};
+    if (h.ratingPo > 0)
+        o.insert(QStringLiteral("rating_po"), h.ratingPo); // the new rating the closed result gave
+    return o;
 }
 
 QJsonArray hraciJson(const Lobby &l, const QStringList &cisla, const QString &zaklad)

@@ -279,11 +279,11 @@ int Zapasy::potrestej(const QString &cislo) { return fronta_.potrestej(cislo); }
 
 void Zapasy::zalozMistnosti(Lobby &l) { mistnosti_.zalozProLobby(l); }
 
-void Zapasy::zapisVysledek(const Lobby &l)
+void Zapasy::zapisVysledek(Lobby &l)
 {
     const QJsonObject sazby = katalog::sazby();
     sklad_.transakce([&] {
-        for (const LobbyHrac *h : l.aktivni()) {
+        for (LobbyHrac *h : l.aktivni()) {
             if (h->tym.isEmpty())
                 continue;
             const bool vyhra = h->tym.toUpper() == l.vitez;
@@ -294,6 +294,7 @@ void Zapasy::zapisVysledek(const Lobby &l)
                 QStringLiteral("UPDATE clenove SET rating = ?, rank = ?, zapasu = zapasu + 1, vyher = vyher + ?,"
                                " sakura = sakura + ? WHERE cislo = ?"),
                 {rating, katalog::rankPodleRatingu(rating), vyhra ? 1 : 0, sakura, h->cislo});
+            h->ratingPo = rating;
         }
     });
 }

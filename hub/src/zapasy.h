@@ -37,7 +37,7 @@ public:
     void ohlas(const Lobby &l, const QString &cislo, const QString &druh, const QJsonObject &data) override;
     int potrestej(const QString &cislo) override;
     void zalozMistnosti(Lobby &l) override;
-    void zapisVysledek(const Lobby &l) override;
+    void zapisVysledek(Lobby &l) override;
     quint32 nahoda(quint32 pod) override;
 
 private:

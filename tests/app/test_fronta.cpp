@@ -41,6 +41,29 @@ TEST(FrontaPravidla, Tecky)
     EXPECT_EQ(teckyFronty(2, 30).size(), 10);
 }
 
+TEST(FrontaPravidla, VelikostPartyPodleRezimu)
+{
+    // The party size agrees with the card's "who plays" line and never exceeds the players per side.
+    struct Pripad
+    {
+        const char *rezim;
+        int velikost, chtene, vyjde;
+        QList<int> moznosti;
+    };
+    const QList<Pripad> pripady = {
+        {"ranked_solo", 5, 3, 1, {1}},   {"ranked_solo", 5, 0, 1, {1}}, {"ranked_duo", 5, 1, 2, {2}},
+        {"ranked_duo", 5, 5, 2, {2}},    {"crew", 5, 1, 4, {4, 5}},     {"crew", 5, 5, 5, {4, 5}},
+        {"scrim", 5, 1, 5, {5}},         {"arena", 2, 2, 2, {1, 2}},    {"arena", 4, 3, 2, {1, 2}},
+        {"arena", 1, 2, 1, {1}},         {"crew", 3, 4, 3, {3}},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(std::string(c.rezim) + " " + std::to_string(c.velikost) + " " + std::to_string(c.chtene));
+        const Rezim &r = Rezim::podleKlice(QString::fromLatin1(c.rezim));
+        EXPECT_EQ(r.nas(c.chtene, c.velikost), c.vyjde);
+        EXPECT_EQ(r.moznostiNas(c.velikost), c.moznosti);
+    }
+}
+
 TEST(FrontaPravidla, VelikostiAreny)
 {
     const Rezim &arena = Rezim::podleKlice("arena");
@@ -184,6 +207,8 @@ TEST(FrontaStav, TrestBlokujeKazdouCestu)
     TabHratStav t;
     t.vstupDoRezimu("crew");
     pockejNaKlid(t);
+    ASSERT_EQ(h.joiny().size(), 1);
+    EXPECT_EQ(h.joiny().at(0).json().value("nas").toInt(), 4); // a crew comes four strong unless told otherwise
     EXPECT_GT(FrontaSdilene::ja()->trestZbyva(), 290);
     EXPECT_EQ(FrontaSdilene::ja()->trestPocetDnes(), 2);
     EXPECT_FALSE(t.vFronte());
@@ -262,14 +287,15 @@ TEST(FrontaStav, KartyHlasiJenZmenenyRadek)
     ASSERT_GE(radek("scrim"), 0);
     QSignalSpy zmeny(karty, &QAbstractItemModel::dataChanged);
 
-    t.vyber("crew", "nas", 3);
+    EXPECT_EQ(karty->data(karty->index(crew), KartyRezimu::Nas).toInt(), 4); // a crew is four or more
+    t.vyber("crew", "nas", 5);
     ASSERT_EQ(zmeny.size(), 1);
     EXPECT_EQ(zmeny.at(0).at(0).toModelIndex().row(), crew);
     EXPECT_EQ(zmeny.at(0).at(1).toModelIndex().row(), crew);
-    EXPECT_EQ(karty->data(karty->index(crew), KartyRezimu::Nas).toInt(), 3);
+    EXPECT_EQ(karty->data(karty->index(crew), KartyRezimu::Nas).toInt(), 5);
 
     // The same choice again changes nothing, and says nothing.
-    t.vyber("crew", "nas", 3);
+    t.vyber("crew", "nas", 5);
     EXPECT_EQ(zmeny.size(), 1);
 
     // A new language rewrites every card's texts.

@@ -199,12 +199,42 @@ TEST(Lobby, StranaOdpocetACasti)
     EXPECT_TRUE(LobbyPravidla::casti(QString::fromUtf8(" · ")).isEmpty());
 }
 
+TEST(Lobby, RatingPoUzavreni)
+{
+    // The closed result's new rating shows with its change; before it, the rating the lobby began with.
+    struct Pripad
+    {
+        const char *nazev;
+        QJsonObject hrac;
+        QString text;
+        int zmena;
+    };
+    const QList<Pripad> pripady = {
+        {"jeste ne", {{"cislo", "KV-1"}, {"rating", 1000}}, "1000", 0},
+        {"vyhra", {{"cislo", "KV-1"}, {"rating", 1000}, {"rating_po", 1025}}, "1025 (+25)", 25},
+        {"prohra", {{"cislo", "KV-1"}, {"rating", 1000}, {"rating_po", 975}}, QString::fromUtf8("975 (\u221225)"), -25},
+        {"bez puvodniho", {{"cislo", "KV-1"}, {"rating_po", 1025}}, "1025", 0},
+        {"nesmysl", {{"cislo", "KV-1"}, {"rating", 1000}, {"rating_po", "x"}}, "1000", 0},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Lobby l;
+        l.hraci << LobbyHrac::z(c.hrac);
+        const QVariantMap h = pohledLobby(l, QString()).value("hraci").toList().value(0).toMap();
+        EXPECT_EQ(h.value("ratingText").toString(), c.text);
+        EXPECT_EQ(h.value("ratingZmena").toInt(), c.zmena);
+    }
+}
+
 TEST(Lobby, PohledProClena)
 {
     const Lobby l = zTextu(nacti("draft.json"));
     const QVariantMap v = pohledLobby(l, QStringLiteral("KV-1001"));
     EXPECT_EQ(v.value("vede").toString(), "sami");
     EXPECT_TRUE(v.value("jsemNaTahu").toBool());
+    // Who is a captain: the draft's wait line is addressed to the other captain only.
+    for (const auto &[kdo, kapitan] : {std::pair{"KV-1001", true}, {"KV-1006", true}, {"KV-1002", false}, {"", false}})
+        EXPECT_EQ(pohledLobby(l, QString::fromLatin1(kdo)).value("jsemKapitan").toBool(), kapitan) << kdo;
     EXPECT_EQ(v.value("poradi").toStringList().join(""), "ABBAABBA");
     EXPECT_EQ(v.value("tahuHotovo").toInt(), 3);
     EXPECT_EQ(v.value("zustalo").toInt(), 7);

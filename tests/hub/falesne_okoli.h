@@ -49,7 +49,7 @@ struct FalesneOkoli : hub::LobbyOkoli
         l.mistnostA = 101;
         l.mistnostB = 102;
     }
-    void zapisVysledek(const hub::Lobby &) override { ++zapsanychVysledku; }
+    void zapisVysledek(hub::Lobby &) override { ++zapsanychVysledku; }
     quint32 nahoda(quint32 pod) override { return kostky.isEmpty() ? 0 : kostky.takeFirst() % pod; }
 
     QList<Ohlaseni> druhu(const QString &druh) const

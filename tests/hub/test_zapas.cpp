@@ -195,6 +195,13 @@ TEST_F(ZapasTest, WholeMatchFromQueueToRecordedResult)
     ASSERT_TRUE(akce(1, QStringLiteral("vysledek_potvrdit")).ok());
     EXPECT_EQ(stav(0).json.value(QStringLiteral("stav")).toString(), QStringLiteral("vysledek"));
     EXPECT_EQ(sakura(0), sakuraPred + 100); // taking part and winning
+    // Each player's record carries the new rating the closed result gave: the winners up, the others down.
+    for (const QJsonValue &x : stav(0).json.value(QStringLiteral("hraci")).toArray()) {
+        const QJsonObject h = x.toObject();
+        const int zmena = h.value(QStringLiteral("rating_po")).toInt() - h.value(QStringLiteral("rating")).toInt();
+        EXPECT_EQ(zmena, h.value(QStringLiteral("tym")).toString() == muj ? 25 : -25)
+            << h.value(QStringLiteral("cislo")).toString().toStdString();
+    }
     EXPECT_FALSE(k_->get(s(QStringLiteral("/hub/hrat/prehled"), t_[0])).json.contains(QStringLiteral("moje_lobby")));
 
     const QStringList prvni = druhyUdalosti(0), druhy = druhyUdalosti(1);

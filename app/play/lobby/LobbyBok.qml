@@ -49,8 +49,8 @@ ColumnLayout {
                     Text {
                         visible: hracRadek.modelData.maRating
                         textFormat: Text.PlainText
-                        text: hracRadek.modelData.rating + " " + qsTr("h_rating")
-                        color: Tema.textTlumeny
+                        text: hracRadek.modelData.ratingText + " " + qsTr("h_rating")
+                        color: hracRadek.modelData.ratingZmena > 0 ? "#4ADE80" : hracRadek.modelData.ratingZmena < 0 ? Tema.chyba : Tema.textTlumeny
                         font.pixelSize: 11
                     }
                 }

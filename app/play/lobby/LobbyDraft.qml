@@ -40,7 +40,8 @@ ColumnLayout {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
-                    text: p.naTahu ? qsTr("h_draft_vyber_pod") : qsTr("h_draft_cekej_pod")
+                    objectName: "draftPod"
+                    text: p.naTahu ? qsTr("h_draft_vyber_pod") : p.l.jsemKapitan === true ? qsTr("h_draft_cekej_pod") : qsTr("h_draft_kapitani_pod")
                     color: Tema.textTlumeny
                     Accessible.name: text
                 }

@@ -95,7 +95,6 @@ SkloPanel {
         color: Tema.zlataSvetla
         Accessible.name: text
     }
-    Text { textFormat: Text.PlainText; text: qsTr("h_potom_draft"); color: Tema.textTlumeny; font.pixelSize: 12; font.weight: Font.Bold }
     LobbyKarty {
         hraci: p.l.karty || []
         popisek: qsTr("h_hlasovalo").replace("{n}", p.l.hlasovalo || 0).replace("{z}", p.l.zHlasujicich || 0)

@@ -106,7 +106,7 @@ ColumnLayout {
                         AvatarSkin { hrac: clen.modelData; strana: 28 }
                         Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: clen.modelData.jmeno || clen.modelData.cislo; color: clen.modelData.ja ? Tema.zlataSvetla : Tema.text; elide: Text.ElideRight }
                         Text { visible: p.v.mvp && p.v.mvp.cislo === clen.modelData.cislo; textFormat: Text.PlainText; text: "★ " + qsTr("h_mvp"); color: Tema.zlata; font.pixelSize: 11 }
-                        Text { visible: clen.modelData.maRating; textFormat: Text.PlainText; text: clen.modelData.rating + ""; color: Tema.textTlumeny; font.pixelSize: 12 }
+                        Text { visible: clen.modelData.maRating; textFormat: Text.PlainText; text: clen.modelData.ratingText; color: clen.modelData.ratingZmena > 0 ? "#4ADE80" : clen.modelData.ratingZmena < 0 ? Tema.chyba : Tema.textTlumeny; font.pixelSize: 12 }
                     }
                 }
             }
