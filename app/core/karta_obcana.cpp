@@ -9,6 +9,7 @@ KartaObcana::KartaObcana(QObject *parent) : QObject(parent)
 {
     connect(Ja::ja(), &Ja::zmena, this, &KartaObcana::zmena);
     connect(S::ja(), &S::jazykChanged, this, &KartaObcana::zmena);
+    connect(S::ja(), &S::rankyChanged, this, &KartaObcana::zmena);
 }
 
 QString KartaObcana::cisloNaKarte(const QString &cislo) { return cislo.isEmpty() ? QStringLiteral("KV-????") : cislo; }

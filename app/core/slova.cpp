@@ -46,6 +46,10 @@ const QHash<QString, QString> kCeskeNazvy = {
     {QStringLiteral("Hledám tým"), QStringLiteral("hub_hledam_tym")},
     {QStringLiteral("5v5 — z lobby"), QStringLiteral("hub_5v5_lobby")},
     {QStringLiteral("1v1 — složeno z fronty"), QStringLiteral("hub_1v1_fronta")},
+    // the rooms of a lobby, "Zápas · #12" and so on (the number stays)
+    {QStringLiteral("Zápas"), QStringLiteral("h_zapas")},
+    {QStringLiteral("Tým A"), QStringLiteral("hub_tym_a")},
+    {QStringLiteral("Tým B"), QStringLiteral("hub_tym_b")},
 };
 } // namespace
 
@@ -134,6 +138,13 @@ QString S::zServeru(const QString &nazev)
         const auto klic = kCeskeNazvy.constFind(orez);
         if (klic != kCeskeNazvy.constEnd())
             return t(*klic);
+        // A known name with the number of what it belongs to: "Tým B · #7".
+        const qsizetype cislo = orez.lastIndexOf(QStringLiteral(" · #"));
+        if (cislo > 0) {
+            const auto zaklad = kCeskeNazvy.constFind(orez.left(cislo));
+            if (zaklad != kCeskeNazvy.constEnd())
+                return t(*zaklad) + orez.mid(cislo);
+        }
     }
     return nazev;
 }
@@ -198,6 +209,7 @@ void S::prevezmiRanky(const Ranky &ranky, const QHash<QString, QString> &alias)
         g_ranky = ranky;
     if (!alias.isEmpty())
         g_alias = alias;
+    emit ja()->rankyChanged();
 }
 
 void S::zapomenRanky()

@@ -54,6 +54,7 @@ public:
 
 signals:
     void jazykChanged();
+    void rankyChanged(); // the hub's rank names arrived: what shows a rank reads it again
 
 private:
     explicit S(QObject *parent = nullptr) : QObject(parent) { }

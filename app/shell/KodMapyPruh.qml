@@ -33,7 +33,7 @@ Rectangle {
         Button {
             objectName: "hratKod"
             text: "▸ " + qsTr("kod_hrat")
-            Accessible.name: qsTr("kod_hrat")
+            Accessible.name: qsTr("h_otevrit_fortnite").replace("▶", "").trim()
             onClicked: {
                 kod.jdeHrat()
                 pruh.hrat()

@@ -39,7 +39,7 @@ RowLayout {
     Button {
         objectName: "hratKod"
         text: "▸ " + qsTr("kod_hrat")
-        Accessible.name: qsTr("kod_hrat")
+        Accessible.name: qsTr("h_otevrit_fortnite").replace("▶", "").trim()
         onClicked: kod.hraj()
         background: Rectangle { radius: 8; color: Tema.zlata }
         palette.buttonText: Tema.pozadi

@@ -51,10 +51,10 @@ JanusMistnost::JanusMistnost(Volby volby, QObject *parent) : MediaMistnost(paren
 
 JanusMistnost::~JanusMistnost() { odpoj(); }
 
-QCoro::Task<bool> JanusMistnost::cekejNa(std::function<bool()> hotovo)
+QCoro::Task<bool> JanusMistnost::cekejNa(std::function<bool()> hotovo, int limitMs)
 {
     QPointer<JanusMistnost> self(this);
-    const QDeadlineTimer konec(m_volby.limitMs);
+    const QDeadlineTimer konec(limitMs < 0 ? m_volby.limitMs : limitMs);
     while (!hotovo()) {
         if (m_odpojeno || konec.hasExpired())
             co_return false;
@@ -171,6 +171,7 @@ QCoro::Task<QString> JanusMistnost::pripojZvuk()
         emit _zmena();
     });
     connect(m_zvuk.get(), &WebRtcSpojeni::selhani, this, [this](const QString &d) { qDebug() << "media:" << d; });
+    connect(m_zvuk.get(), &WebRtcSpojeni::zdrojDodalPoprve, this, &JanusMistnost::_zmena);
     if (const QString e = m_zvuk->spust(); !e.isEmpty())
         co_return e;
     m_popis.reset();
@@ -398,8 +399,15 @@ QCoro::Task<QString> JanusMistnost::nastavMikrofon(bool zapnuto)
 {
     if (!m_zvuk || !m_zvukHandle)
         co_return QStringLiteral("not in a voice room");
-    m_zvuk->ztlum(!zapnuto);
     QPointer<JanusMistnost> self(this);
+    if (zapnuto && !m_zvuk->zdrojDodal()) {
+        const std::function<bool()> dodal = [this] { return m_zvuk && m_zvuk->zdrojDodal(); };
+        if (!co_await cekejNa(dodal, m_volby.mikrofonMs))
+            co_return self ? QStringLiteral("the microphone gives no sound (no capture device, or it could not be "
+                                            "opened)")
+                           : QStringLiteral("left");
+    }
+    m_zvuk->ztlum(!zapnuto);
     const QJsonObject z{{"janus", "message"},
                         {"handle_id", m_zvukHandle},
                         {"body", QJsonObject{{"request", "configure"}, {"muted", !zapnuto}}}};

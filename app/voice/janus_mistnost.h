@@ -31,6 +31,7 @@ public:
         QString zdroj; // raw audio source fragment; empty = default input device
         QString vystup; // raw audio sink fragment; empty = default output device
         int limitMs = 20000; // longest wait for the server during a join
+        int mikrofonMs = 3000; // longest wait for the first sound of the microphone
     };
     explicit JanusMistnost(QObject *parent = nullptr);
     explicit JanusMistnost(Volby volby, QObject *parent = nullptr);
@@ -54,7 +55,7 @@ signals:
 
 private:
     // Waits until the condition holds; false on time-out, on leaving or when the connection ended.
-    QCoro::Task<bool> cekejNa(std::function<bool()> hotovo);
+    QCoro::Task<bool> cekejNa(std::function<bool()> hotovo, int limitMs = -1);
     // Sends a request and waits for its answer (the plugin event for asynchronous plugin requests); an empty
     // object on time-out.
     QCoro::Task<QJsonObject> posli(QJsonObject zprava, bool cekatNaUdalost = false);

@@ -93,6 +93,8 @@ struct WebRtcSpojeni::Gst
     static GstPadProbeReturn merMikrofon(GstPad *, GstPadProbeInfo *info, gpointer data)
     {
         auto *s = static_cast<WebRtcSpojeni *>(data);
+        if (!s->m_zdrojDodal.exchange(true))
+            s->vHlavnimVlakne([s] { emit s->zdrojDodalPoprve(); });
         GstBuffer *b = GST_PAD_PROBE_INFO_BUFFER(info);
         GstMapInfo map;
         if (b && gst_buffer_map(b, &map, GST_MAP_READ)) {

@@ -42,11 +42,15 @@ public:
     // Audio: loudness of what arrives, in dB (RMS of the last 100 ms); -200 before anything arrived.
     double hlasitostPrijmu() const { return m_hlasitost.load(); }
     bool kanalOtevren() const { return m_kanalOtevren; }
+    // Audio: the source has delivered sound. A capture device that could not be opened may still let the pipeline
+    // start and then deliver nothing; only arriving sound tells that the microphone works.
+    bool zdrojDodal() const { return m_zdrojDodal.load(); }
 
 signals:
     void popisHotov(const QString &typ, const QString &sdp);
     void textPrijat(const QString &text);
     void kanalSeOtevrel();
+    void zdrojDodalPoprve(); // audio: the first sound from the source
     void selhani(const QString &duvod);
 
 private:
@@ -63,6 +67,7 @@ private:
     std::atomic<bool> m_cekamNaPopis{false}; // a local description waits for candidate gathering to end
     std::atomic<int> m_urovenMikrofonu{127}; // last outgoing level (0 loud .. 127 silent), for the audio-level header
     std::atomic<double> m_hlasitost{-200.0};
+    std::atomic<bool> m_zdrojDodal{false};
     bool m_kanalOtevren = false;
     GstWebRTCDataChannel *m_kanal = nullptr; // the open channel we send on
     QList<GstWebRTCDataChannel *> m_napojene; // channels whose messages we take

@@ -220,6 +220,23 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     const QString odmitnuti = pockej(cizi.pripoj(url, QStringLiteral("wrong-token")));
     EXPECT_TRUE(odmitnuti.contains(QLatin1String("Unauthorized"))) << odmitnuti.toStdString();
 
+    // A capture device that opens but never gives sound: the call is joined, turning the microphone on is not.
+    const QString cyril = h.ucty().zalozClena(QStringLiteral("Cyril"), QStringLiteral("cyril@example.org"));
+    h.mistnosti().pridejClena(mistnost, cyril);
+    const Odpoved tc = jako(h.ucty().vydejToken(cyril), [&] { return Chat::hlasToken(mistnost); });
+    ASSERT_TRUE(tc.ok());
+    JanusMistnost::Volby nema = ticho();
+    nema.zdroj = QStringLiteral(
+        "appsrc is-live=true format=time caps=audio/x-raw,format=S16LE,rate=48000,channels=1,layout=interleaved");
+    nema.mikrofonMs = 1000;
+    JanusMistnost cyrilova(nema);
+    EXPECT_EQ(pockej(cyrilova.pripoj(tc.mapa.value("url").toString(), tc.mapa.value("token").toString())), "");
+    const QString bezMikrofonu = pockej(cyrilova.nastavMikrofon(true));
+    EXPECT_TRUE(bezMikrofonu.contains(QLatin1String("microphone gives no sound"))) << bezMikrofonu.toStdString();
+    EXPECT_EQ(pockej(cyrilova.nastavMikrofon(false)), ""); // muting needs no sound
+    cyrilova.odpoj();
+    EXPECT_TRUE(pockejNa([&] { return bobova.vzdaleni().size() == 1; }, 10000));
+
     // Bob's token is for this room only: the voice of another room (made on Janus for Anna) does not let him in.
     const qint64 jina = h.mistnosti().zaloz({0,
                                              QStringLiteral("Jinde"),

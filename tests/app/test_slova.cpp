@@ -104,6 +104,26 @@ TEST(Slova, ZServeruBezRankuZHubu)
     EXPECT_EQ(S::zServeru(obecne), obecne);
 }
 
+TEST(Slova, ZServeruMistnostiLobby)
+{
+    // The rooms the hub makes for a lobby carry its number; the name is translated, the number stays.
+    CisteProstredi p;
+    const struct
+    {
+        const char *jazyk, *nazev, *vyjde;
+    } pripady[] = {
+        {"en", "Zápas · #12", "Match · #12"},   {"de", "Tým B · #1", "Team B · #1"},
+        {"uk", "Tým A · #7", "Команда A · #7"}, {"cs", "Tým A · #7", "Tým A · #7"},
+        {"en", "Tým C · #7", "Tým C · #7"},     {"en", "Parta · #3", "Parta · #3"},
+        {"en", " · #3", " · #3"},
+    };
+    for (const auto &c : pripady) {
+        S::nastavJazyk(QString::fromLatin1(c.jazyk));
+        EXPECT_EQ(S::zServeru(QString::fromUtf8(c.nazev)), QString::fromUtf8(c.vyjde)) << c.jazyk << " " << c.nazev;
+    }
+    S::nastavJazyk("en");
+}
+
 TEST(Slova, ZServeruSRankyZHubu)
 {
     CisteProstredi p;
@@ -116,8 +136,10 @@ TEST(Slova, ZServeruSRankyZHubu)
     EXPECT_EQ(S::zServeru("GOLD"), "GOLD");
     S::nastavJazyk("pl"); // no Polish name: English
     EXPECT_EQ(S::zServeru("GOLD"), "Gold");
-    // An empty answer keeps what was there.
+    // An empty answer keeps what was there; what shows a rank hears of every answer.
+    QSignalSpy ranky(S::ja(), &S::rankyChanged);
     S::prevezmiRanky({}, {});
+    EXPECT_EQ(ranky.size(), 1);
     EXPECT_EQ(S::zServeru("GOLD"), "Gold");
 }
 

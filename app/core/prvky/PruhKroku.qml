@@ -61,15 +61,19 @@ Item {
                     font.weight: Font.Bold
                 }
             }
+            // Words are never broken: a label wraps between words and a word too long for its step shrinks.
             Text {
+                objectName: "krokText" + krokBox.index
                 visible: !pruh.kompaktni
                 anchors.top: kolecko.bottom
                 anchors.topMargin: 5
                 width: krokBox.width - 4
                 x: 2
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 maximumLineCount: 2
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 6
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: qsTr(pruh.klice[krokBox.index])
