@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Korvale
 
 // One queue mode: who plays, how teams are made, what it brings, the choices, the status and the button.
@@ -19,21 +18,25 @@ Rectangle {
     }
 
     objectName: "rezim_" + (karta.data_.klic || "")
-    implicitHeight: obsah.implicitHeight + 32
+    implicitHeight: obsah.height + 32
     radius: 16
     color: Tema.povrch
     border.width: karta.data_.veFronteTady || karta.data_.hori ? 1.5 : 1
     border.color: karta.data_.veFronteTady ? "#4ADE80" : karta.data_.hori ? Tema.zlata : Qt.rgba(0.77, 0.63, 0.35, 0.25)
 
-    ColumnLayout {
+    // Plain columns: each row is placed by its real height once its width is known, so wrapped text and chip
+    // rows can never overlap whatever order the sizes arrive in.
+    Column {
         id: obsah
-        anchors.fill: parent
-        anchors.margins: 16
+        objectName: "obsahKarty"
+        x: 16
+        y: 16
+        width: karta.width - 32
         spacing: 8
 
         ObrazekPas {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 82
+            width: obsah.width
+            height: 82
             adresa: karta.data_.obrazek || ""
             popis: karta.data_.nazev || ""
         }
@@ -49,7 +52,7 @@ Rectangle {
         }
         Repeater {
             model: [["👤", karta.data_.kdo], ["⚖", karta.data_.jak], ["🏆", karta.data_.nese]]
-            Label { required property var modelData; Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData[0] + "  " + (modelData[1] || ""); color: Tema.text; Accessible.name: modelData[1] || "" }
+            Label { required property var modelData; width: obsah.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData[0] + "  " + (modelData[1] || ""); color: Tema.text; Accessible.name: modelData[1] || "" }
         }
 
         Volba {
@@ -75,7 +78,7 @@ Rectangle {
         }
         Label {
             visible: !karta.data_.vyzva && karta.data_.deleni === "vyvazene"
-            Layout.fillWidth: true
+            width: obsah.width
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: qsTr("deleni_vyvazene_varovani")
@@ -99,7 +102,7 @@ Rectangle {
 
         Label {
             objectName: "stavRadek"
-            Layout.fillWidth: true
+            width: obsah.width
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             text: karta.data_.stavRadek || ""
@@ -108,8 +111,8 @@ Rectangle {
             Accessible.name: text
         }
         ProObcany {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 52
+            width: obsah.width
+            height: 52
             ZlateTlacitko {
                 objectName: "akce_" + (karta.data_.klic || "")
                 width: parent.width
@@ -121,17 +124,17 @@ Rectangle {
         }
     }
 
-    component Volba: ColumnLayout {
+    component Volba: Column {
         id: volba
         property string popis
         property var moznosti: []
         property var vybrano
         signal zvoleno(var hodnota)
-        Layout.fillWidth: true
+        width: parent ? parent.width : 0
         spacing: 4
-        Label { visible: volba.popis !== ""; Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: volba.popis; color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
+        Label { visible: volba.popis !== ""; width: volba.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: volba.popis; color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
         Flow {
-            Layout.fillWidth: true
+            width: volba.width
             spacing: 6
             Repeater {
                 model: volba.moznosti

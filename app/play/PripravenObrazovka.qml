@@ -59,13 +59,18 @@ Rectangle {
                     objectName: "odpocet"
                     Layout.alignment: Qt.AlignHCenter
                     zbyva: obrazovka.zbyva
+                    znamy: obrazovka.nejdelsi > 0
                     celkem: obrazovka.nejdelsi <= 9 ? 60 : obrazovka.nejdelsi
                     prumer: obrazovka.uzke ? 132 : 152
                     popisek: qsTr("h_zbyva")
                 }
+                // Its place is kept while it is not shown: the answer buttons below never move under the pointer.
                 Label {
+                    objectName: "bomba"
                     Layout.alignment: Qt.AlignHCenter
-                    visible: { ReadyCheck.hodiny; return ReadyCheck.doRozpadu() > 0 }
+                    readonly property bool ukazat: { ReadyCheck.hodiny; return ReadyCheck.doRozpadu() > 0 }
+                    opacity: ukazat ? 1 : 0
+                    Accessible.ignored: !ukazat
                     textFormat: Text.PlainText
                     text: { ReadyCheck.hodiny; return qsTr("p_bomba").replace("{t}", Hodiny.casOdpoctu(ReadyCheck.doRozpadu())) }
                     color: Tema.textTlumeny
@@ -74,7 +79,9 @@ Rectangle {
                 Label {
                     objectName: "pocet"
                     Layout.alignment: Qt.AlignHCenter
-                    visible: ReadyCheck.celkem > 0 || ReadyCheck.karty.count > 0
+                    readonly property bool ukazat: ReadyCheck.celkem > 0 || ReadyCheck.karty.count > 0
+                    opacity: ukazat ? 1 : 0
+                    Accessible.ignored: !ukazat
                     textFormat: Text.PlainText
                     text: qsTr("p_pocet").replace("{n}", ReadyCheck.potvrzeno).replace("{z}", ReadyCheck.celkem)
                     color: ReadyCheck.potvrzeno === ReadyCheck.celkem ? "#4ADE80" : Tema.zlata

@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 #include <QWebSocketHandshakeOptions>
 #include <qcorosignal.h>
+#include <qcorotimer.h>
 
 namespace {
 const QString kAudio = QStringLiteral("janus.plugin.audiobridge");
@@ -51,10 +52,10 @@ JanusMistnost::JanusMistnost(Volby volby, QObject *parent) : MediaMistnost(paren
 
 JanusMistnost::~JanusMistnost() { odpoj(); }
 
-QCoro::Task<bool> JanusMistnost::cekejNa(std::function<bool()> hotovo, int limitMs)
+QCoro::Task<bool> JanusMistnost::cekejNa(std::function<bool()> hotovo)
 {
     QPointer<JanusMistnost> self(this);
-    const QDeadlineTimer konec(limitMs < 0 ? m_volby.limitMs : limitMs);
+    const QDeadlineTimer konec(m_volby.limitMs);
     while (!hotovo()) {
         if (m_odpojeno || konec.hasExpired())
             co_return false;
@@ -171,7 +172,6 @@ QCoro::Task<QString> JanusMistnost::pripojZvuk()
         emit _zmena();
     });
     connect(m_zvuk.get(), &WebRtcSpojeni::selhani, this, [this](const QString &d) { qDebug() << "media:" << d; });
-    connect(m_zvuk.get(), &WebRtcSpojeni::zdrojDodalPoprve, this, &JanusMistnost::_zmena);
     if (const QString e = m_zvuk->spust(); !e.isEmpty())
         co_return e;
     m_popis.reset();
@@ -401,11 +401,15 @@ QCoro::Task<QString> JanusMistnost::nastavMikrofon(bool zapnuto)
         co_return QStringLiteral("not in a voice room");
     QPointer<JanusMistnost> self(this);
     if (zapnuto && !m_zvuk->zdrojDodal()) {
-        const std::function<bool()> dodal = [this] { return m_zvuk && m_zvuk->zdrojDodal(); };
-        if (!co_await cekejNa(dodal, m_volby.mikrofonMs))
-            co_return self ? QStringLiteral("the microphone gives no sound (no capture device, or it could not be "
-                                            "opened)")
-                           : QStringLiteral("left");
+        // The flag is set on a streaming thread; it is looked at here every 50 ms rather than signalled across.
+        const QDeadlineTimer konec(m_volby.mikrofonMs);
+        while (m_zvuk && !m_zvuk->zdrojDodal() && !m_odpojeno && !konec.hasExpired()) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+            if (!self)
+                co_return QStringLiteral("left");
+        }
+        if (!m_zvuk || !m_zvuk->zdrojDodal())
+            co_return QStringLiteral("the microphone gives no sound (no capture device, or it could not be opened)");
     }
     m_zvuk->ztlum(!zapnuto);
     const QJsonObject z{{"janus", "message"},

@@ -55,7 +55,7 @@ signals:
 
 private:
     // Waits until the condition holds; false on time-out, on leaving or when the connection ended.
-    QCoro::Task<bool> cekejNa(std::function<bool()> hotovo, int limitMs = -1);
+    QCoro::Task<bool> cekejNa(std::function<bool()> hotovo);
     // Sends a request and waits for its answer (the plugin event for asynchronous plugin requests); an empty
     // object on time-out.
     QCoro::Task<QJsonObject> posli(QJsonObject zprava, bool cekatNaUdalost = false);

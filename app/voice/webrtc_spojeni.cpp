@@ -93,8 +93,7 @@ struct WebRtcSpojeni::Gst
     static GstPadProbeReturn merMikrofon(GstPad *, GstPadProbeInfo *info, gpointer data)
     {
         auto *s = static_cast<WebRtcSpojeni *>(data);
-        if (!s->m_zdrojDodal.exchange(true))
-            s->vHlavnimVlakne([s] { emit s->zdrojDodalPoprve(); });
+        s->m_zdrojDodal.store(true, std::memory_order_relaxed);
         GstBuffer *b = GST_PAD_PROBE_INFO_BUFFER(info);
         GstMapInfo map;
         if (b && gst_buffer_map(b, &map, GST_MAP_READ)) {

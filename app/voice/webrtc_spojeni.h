@@ -50,7 +50,6 @@ signals:
     void popisHotov(const QString &typ, const QString &sdp);
     void textPrijat(const QString &text);
     void kanalSeOtevrel();
-    void zdrojDodalPoprve(); // audio: the first sound from the source
     void selhani(const QString &duvod);
 
 private:

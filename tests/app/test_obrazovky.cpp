@@ -2,6 +2,7 @@
 // confirmation, and the citizens-only lock.
 #include "shell/kvapp_stav.h"
 #include "core/navigace.h"
+#include "core/prvky/hodiny.h"
 #include "chat/chat_data.h"
 #include "events/udalosti.h"
 #include "play/pripraven.h"
@@ -10,6 +11,7 @@
 #include "pomocnici.h"
 
 #include <QAccessible>
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
@@ -199,5 +201,54 @@ TEST(Obrazovky, KrokyLobbyBezRozdelenychSlov)
         }
     }
     S::nastavJazyk(QStringLiteral("en"));
+    QCoreApplication::removeTranslator(&prekladac);
+}
+
+TEST(Obrazovky, PripravenostNeposouvaOdpoved)
+{
+    // Before the round's end is known the ring is quiet (no red 0:00); the lines that arrive with the lobby's
+    // data keep their place, so "I'm here" does not move under the pointer.
+    CisteProstredi p;
+    SlovaPrekladac prekladac;
+    QCoreApplication::installTranslator(&prekladac);
+    Ja::zPameti(Predvolby::store(), "tok");
+    Ja::cislo = "KV-1";
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.cesta.startsWith("/hub/lobby/"))
+            return Odezva::drz();
+        return Odezva::json({{"ok", true}});
+    });
+    ReadyCheck::ja()->otevri(7, 0);
+    QQmlEngine engine;
+    const auto okno = oknoZQml(engine, 1366, 768, "PripravenObrazovka { anchors.fill: parent }");
+    ASSERT_TRUE(okno);
+    QQuickItem *jsemTu = nullptr;
+    ASSERT_TRUE(pockejNa([&] { return (jsemTu = OknoAplikace::najdiV(okno->contentItem(), "jsemTu")) != nullptr; }));
+    QQuickItem *cas = OknoAplikace::najdiV(okno->contentItem(), "casKruhu");
+    ASSERT_TRUE(cas);
+    EXPECT_EQ(cas->property("text").toString(), QString::fromUtf8("–:––"));
+    QTest::qWait(50);
+    const qreal y = jsemTu->mapToScene(QPointF()).y();
+
+    const QJsonArray hraci{QJsonObject{{"cislo", "KV-1"}, {"jmeno", "Ada"}}, QJsonObject{{"cislo", "KV-2"}, {"jmeno", "Bo"}}};
+    ReadyCheck::ja()->zLobby({{"ok", true},
+                              {"lobby", 7},
+                              {"stav", "pripraven"},
+                              {"otisk", "o1"},
+                              {"hraci", hraci},
+                              {"pripraven", QJsonObject{{"potvrdili", QJsonArray{}},
+                                                        {"cekame_na", QJsonArray{"KV-1", "KV-2"}},
+                                                        {"zbyva_s", 40},
+                                                        {"max_do", Hodiny::tedUnix() + 150},
+                                                        {"kolo", 1}}}});
+    QQuickItem *bomba = OknoAplikace::najdiV(okno->contentItem(), "bomba");
+    QQuickItem *pocet = OknoAplikace::najdiV(okno->contentItem(), "pocet");
+    ASSERT_TRUE(bomba && pocet);
+    ASSERT_TRUE(pockejNa([&] { return bomba->opacity() == 1 && pocet->opacity() == 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(jsemTu->mapToScene(QPointF()).y(), y) << "the answer moved when the lobby's data came";
+    EXPECT_NE(cas->property("text").toString(), QString::fromUtf8("–:––"));
+    ReadyCheck::ja()->zavri();
+    Ja::odhlas();
     QCoreApplication::removeTranslator(&prekladac);
 }

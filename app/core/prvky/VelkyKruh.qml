@@ -10,8 +10,10 @@ Item {
     property real prumer: 160
     property string popisek
     property color barvaKlidu: Tema.zlataSvetla
-    readonly property real podil: Prvky.podil(zbyva, celkem)
-    readonly property color barva: Prvky.barvaOdpoctu(zbyva, barvaKlidu)
+    // False while the end of the round is not known yet: a full quiet ring and "–:––", never a red 0:00.
+    property bool znamy: true
+    readonly property real podil: znamy ? Prvky.podil(zbyva, celkem) : 1
+    readonly property color barva: znamy ? Prvky.barvaOdpoctu(zbyva, barvaKlidu) : barvaKlidu
     implicitWidth: prumer
     implicitHeight: prumer
     Accessible.role: Accessible.ProgressBar
@@ -31,7 +33,8 @@ Item {
         DrukText {
             id: cas
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Hodiny.casOdpoctu(Math.floor(kruh.zbyva))
+            objectName: "casKruhu"
+            text: kruh.znamy ? Hodiny.casOdpoctu(Math.floor(kruh.zbyva)) : "–:––"
             velikost: kruh.prumer * 0.24
             rozestup: 0.5
             color: kruh.barva
