@@ -1,5 +1,5 @@
 // Renders the lobby screen in every phase, narrow and wide, into PNG files, for looking at them:
-//   build/tests/app/korvale-snimky-lobby OUTPUT_DIR
+//   build/tests/app/korvale-snimky-lobby OUTPUT_DIR [PHASE]
 // The lobby comes from a scripted local server answering with one stored lobby whose phase changes.
 #include "core/ja.h"
 #include "core/predvolby.h"
@@ -56,8 +56,11 @@ int main(int argc, char **argv)
     {
         const char *nazev;
         int sirka, vyska;
-    } velikosti[] = {{"uzke", 420, 1500}, {"siroke", 1280, 1100}};
+    } velikosti[] = {{"uzke", 420, 1500}, {"siroke", 1280, 1100}, {"1366", 1366, 768}, {"1920", 1920, 1080}};
+    const QString jenFaze = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     for (const auto &fz : faze) {
+        if (!jenFaze.isEmpty() && jenFaze != QLatin1String(fz.stav))
+            continue;
         lobby = zaklad;
         lobby.insert("stav", fz.stav);
         lobby.insert("krok", fz.krok);
@@ -71,6 +74,13 @@ int main(int argc, char **argv)
             pockejNa([&] { return OknoAplikace::najdiV(okno->contentItem(), "lobbyTitul") != nullptr; }, 5000);
             QTest::qWait(900);
             okno->grabWindow().save(QDir(cil).filePath(QStringLiteral("lobby_%1_%2.png").arg(fz.stav, v.nazev)));
+            // While the match runs: the closing sheet too.
+            if (QQuickItem *uzavrit = OknoAplikace::najdiV(okno->contentItem(), "uzavritZapas")) {
+                QTest::mouseClick(okno.get(), Qt::LeftButton, {},
+                                  uzavrit->mapToScene(QPointF(uzavrit->width() / 2, uzavrit->height() / 2)).toPoint());
+                QTest::qWait(700);
+                okno->grabWindow().save(QDir(cil).filePath(QStringLiteral("lobby_list_%1.png").arg(v.nazev)));
+            }
         }
     }
     return 0;

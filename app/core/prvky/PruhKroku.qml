@@ -68,13 +68,13 @@ Item {
                 anchors.top: kolecko.bottom
                 anchors.topMargin: 5
                 width: krokBox.width - 4
+                height: 22 // two lines at the full size
                 x: 2
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: Text.Fit
                 minimumPixelSize: 6
-                elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: qsTr(pruh.klice[krokBox.index])
                 color: krokBox.stav === Prvky.Aktualni ? Tema.zlata : Tema.textTlumeny

@@ -13,6 +13,8 @@ Popup {
     parent: Overlay.overlay
     width: parent ? Math.min(parent.width, 560) : 400
     x: parent ? (parent.width - width) / 2 : 0
+    // Never taller than the window: what does not fit scrolls inside the sheet.
+    height: parent ? Math.min(implicitHeight, parent.height - 12) : implicitHeight
     y: parent ? parent.height - height : 0
     modal: true
     padding: 20
@@ -25,7 +27,16 @@ Popup {
         onHotovo: (vitez) => { list.close(); list.hotovo(vitez) }
     }
 
-    contentItem: ColumnLayout {
+    // The one child sizes the sheet by its implicit height (no id inside a deferred content item).
+    Flickable {
+        anchors.fill: parent
+        clip: true
+        implicitHeight: sloupec.implicitHeight
+        contentHeight: sloupec.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+    ColumnLayout {
+        id: sloupec
+        width: parent.width
         spacing: 12
         DrukText { Layout.fillWidth: true; text: qsTr("h_uzavrit_zapas"); velikost: 18; color: Tema.zlata; wrapMode: Text.Wrap }
         Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_uzavrit_list_pod"); color: Tema.text; Accessible.name: text }
@@ -36,6 +47,7 @@ Popup {
                 model: [{ jmeno: "vyhraliJsme", klic: "h_vyhrali_jsme", vyhra: true },
                         { jmeno: "prohraliJsme", klic: "h_prohrali_jsme", vyhra: false }]
                 Button {
+                    id: volbaVysledku
                     required property var modelData
                     objectName: modelData.jmeno
                     Layout.fillWidth: true
@@ -44,13 +56,18 @@ Popup {
                     text: qsTr(modelData.klic)
                     Accessible.name: text
                     onClicked: modelData.vyhra ? stavListu.vyhraliJsme() : stavListu.prohraliJsme()
-                    palette.button: checked ? (modelData.vyhra ? "#1F5135" : "#5A2430") : "#15141A"
                     palette.buttonText: Tema.text
+                    background: Rectangle {
+                        implicitHeight: 44
+                        radius: 12
+                        color: volbaVysledku.checked ? (volbaVysledku.modelData.vyhra ? "#1F5135" : "#5A2430") : "#15141A"
+                        border.color: volbaVysledku.checked ? (volbaVysledku.modelData.vyhra ? "#4ADE80" : Tema.chyba) : Tema.okraj
+                    }
                 }
             }
         }
         Text { textFormat: Text.PlainText; text: qsTr("h_opsat_kod"); color: Tema.textTlumeny; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 1.2 }
-        TextField {
+        Pole {
             objectName: "kodVysledku"
             Layout.fillWidth: true
             text: stavListu.kod
@@ -84,6 +101,8 @@ Popup {
             text: qsTr("zavrit")
             Accessible.name: text
             onClicked: list.close()
+            palette.buttonText: Tema.textTlumeny
         }
+    }
     }
 }
