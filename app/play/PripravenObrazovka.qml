@@ -154,10 +154,20 @@ Rectangle {
                 // The players.
                 Flow {
                     id: mrizka
-                    Layout.fillWidth: true
+                    objectName: "mrizkaHracu"
+                    // As wide as its columns of cards, centred (sizes follow the screen's width, not its own).
+                    readonly property real dostupna: karta.width
+                    Layout.preferredWidth: sloupcu * sirkaKarty + (sloupcu - 1) * spacing
+                    Layout.alignment: Qt.AlignHCenter
                     spacing: 9
-                    readonly property int sloupcu: width >= 900 ? 5 : width >= 700 ? 4 : width >= 500 ? 3 : 2
-                    readonly property real sirkaKarty: Math.max(104, Math.min(190, (width - (sloupcu - 1) * 9) / sloupcu))
+                    readonly property int sloupcu: dostupna >= 900 ? 5 : dostupna >= 700 ? 4 : dostupna >= 500 ? 3 : 2
+                    // In a short wide window every row of cards fits under the answer (a card is 1.35 times as
+                    // tall as it is wide); narrow windows scroll as phones do.
+                    readonly property int radku: Math.ceil(ReadyCheck.karty.count / sloupcu)
+                    readonly property real vyskaNaRadek: radku > 0
+                        ? (obrazovka.height - karta.y - y - 24) / radku - spacing : 1e6
+                    readonly property real sirkaKarty: Math.max(104, Math.min(190, (dostupna - (sloupcu - 1) * 9) / sloupcu,
+                                                                              obrazovka.uzke ? 1e6 : vyskaNaRadek / 1.35))
                     Repeater {
                         model: ReadyCheck.karty
                         KartaHrace {

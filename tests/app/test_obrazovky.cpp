@@ -207,7 +207,7 @@ TEST(Obrazovky, KrokyLobbyBezRozdelenychSlov)
 TEST(Obrazovky, PripravenostNeposouvaOdpoved)
 {
     // Before the round's end is known the ring is quiet (no red 0:00); the lines that arrive with the lobby's
-    // data keep their place, so "I'm here" does not move under the pointer.
+    // data keep their place, so "I'm here" does not move under the pointer; ten players fit a 1366 x 768 window.
     CisteProstredi p;
     SlovaPrekladac prekladac;
     QCoreApplication::installTranslator(&prekladac);
@@ -230,14 +230,18 @@ TEST(Obrazovky, PripravenostNeposouvaOdpoved)
     QTest::qWait(50);
     const qreal y = jsemTu->mapToScene(QPointF()).y();
 
-    const QJsonArray hraci{QJsonObject{{"cislo", "KV-1"}, {"jmeno", "Ada"}}, QJsonObject{{"cislo", "KV-2"}, {"jmeno", "Bo"}}};
+    QJsonArray hraci, cekame;
+    for (int i = 1; i <= 10; ++i) {
+        hraci.append(QJsonObject{{"cislo", QStringLiteral("KV-%1").arg(i)}, {"jmeno", QStringLiteral("Hráč %1").arg(i)}});
+        cekame.append(QStringLiteral("KV-%1").arg(i));
+    }
     ReadyCheck::ja()->zLobby({{"ok", true},
                               {"lobby", 7},
                               {"stav", "pripraven"},
                               {"otisk", "o1"},
                               {"hraci", hraci},
                               {"pripraven", QJsonObject{{"potvrdili", QJsonArray{}},
-                                                        {"cekame_na", QJsonArray{"KV-1", "KV-2"}},
+                                                        {"cekame_na", cekame},
                                                         {"zbyva_s", 40},
                                                         {"max_do", Hodiny::tedUnix() + 150},
                                                         {"kolo", 1}}}});
@@ -248,6 +252,11 @@ TEST(Obrazovky, PripravenostNeposouvaOdpoved)
     QTest::qWait(50);
     EXPECT_EQ(jsemTu->mapToScene(QPointF()).y(), y) << "the answer moved when the lobby's data came";
     EXPECT_NE(cas->property("text").toString(), QString::fromUtf8("–:––"));
+    // All ten cards fit the 1366 x 768 window under the answer.
+    QQuickItem *mrizka = OknoAplikace::najdiV(okno->contentItem(), "mrizkaHracu");
+    ASSERT_TRUE(mrizka);
+    EXPECT_TRUE(pockejNa([&] { return mrizka->childItems().size() >= 10; }));
+    EXPECT_LE(mrizka->mapToScene(QPointF(0, mrizka->height())).y(), 768.5) << "the second row of players is cut off";
     ReadyCheck::ja()->zavri();
     Ja::odhlas();
     QCoreApplication::removeTranslator(&prekladac);
