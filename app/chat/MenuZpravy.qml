@@ -29,14 +29,15 @@ Item {
         parent: Overlay.overlay
         modal: true
         width: parent ? Math.min(parent.width, 520) : 0
-        height: parent ? parent.height / 2 : 0
+        // As tall as what it offers, never more than most of the window.
+        height: parent ? Math.min(implicitHeight, parent.height * 0.8) : 0
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? parent.height - height : 0
         padding: 16
         background: Rectangle { color: "#12111A"; radius: 16; border.color: Tema.okraj }
 
         ColumnLayout {
-            anchors.fill: parent
+            width: parent.width
             spacing: 4
             Row {
                 spacing: 6
@@ -95,7 +96,6 @@ Item {
                     nahlaseni.open()
                 }
             }
-            Item { Layout.fillHeight: true }
         }
     }
 

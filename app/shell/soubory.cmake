@@ -9,6 +9,7 @@ list(APPEND APP_SOURCES
 )
 list(APPEND APP_QML
   shell/Okno.qml
+  shell/TmaveOkno.qml
   shell/KvApp.qml
   shell/Domov.qml
   shell/CilNavigace.qml

@@ -21,7 +21,7 @@ inline std::unique_ptr<QQuickWindow> oknoZQml(QQmlEngine &engine, int sirka, int
     engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent c(&engine);
     c.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Korvale\n"
-                             "ApplicationWindow { width: %1; height: %2; visible: true; color: Tema.pozadi\n%3\n}")
+                             "TmaveOkno { width: %1; height: %2; visible: true\n%3\n}")
                   .arg(sirka)
                   .arg(vyska)
                   .arg(obsah)
