@@ -152,7 +152,13 @@ Rectangle {
                     bottomPadding: 7
                     onClicked: volba.zvoleno(modelData[1])
                     palette.buttonText: zvolena ? Tema.pozadi : Tema.text
-                    background: Rectangle { radius: 14; color: moznost.zvolena ? Tema.zlata : "#15131A"; border.color: Tema.okraj }
+                    background: Rectangle {
+                        radius: 14
+                        color: moznost.zvolena ? Tema.zlata : "#15131A"
+                        // The keyboard's place is always visible.
+                        border.width: moznost.visualFocus ? 2 : 1
+                        border.color: moznost.visualFocus ? Tema.zlataSvetla : Tema.okraj
+                    }
                 }
             }
         }

@@ -40,7 +40,9 @@ Item {
         // qmllint enable unqualified
     }
 
+    SledujFokus { flick: svitekHrat }
     Flickable {
+        id: svitekHrat
         visible: otevrena.lobby <= 0
         anchors.fill: parent
         contentHeight: sloupec.implicitHeight + 40

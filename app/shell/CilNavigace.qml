@@ -15,6 +15,14 @@ AbstractButton {
     Keys.onReturnPressed: cil.clicked()
     Keys.onEnterPressed: cil.clicked()
 
+    // The keyboard's place is always visible.
+    background: Rectangle {
+        objectName: "pozadiCile"
+        color: "transparent"
+        radius: 12
+        border.width: cil.visualFocus ? 2 : 0
+        border.color: Tema.zlata
+    }
     // Laid out by numbers: ids inside a control's content would make it load eagerly.
     contentItem: Item {
         Rectangle {

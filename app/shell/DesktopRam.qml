@@ -75,8 +75,12 @@ Item {
                         Keys.onEnterPressed: cil.clicked()
                         onClicked: ram.vybrano(index)
                         background: Rectangle {
+                            objectName: "pozadiCile"
                             radius: 12
                             color: cil.vybrany ? Qt.rgba(0.77, 0.63, 0.35, 0.18) : (cil.hovered ? "#111015" : "transparent")
+                            // The keyboard's place is always visible.
+                            border.width: cil.visualFocus ? 2 : 0
+                            border.color: Tema.zlata
                         }
                         contentItem: RowLayout {
                             spacing: 14

@@ -166,6 +166,7 @@ TEST(KodOstrova, DvojiKopieVraciPopisekTriSekundyPoPrvni)
 
 TEST(Domov, CileSeEnteremPrepnou)
 {
+    // Enter and Return activate a focused target, and the focus is visible.
     struct Pripad
     {
         int sirka;
@@ -179,6 +180,12 @@ TEST(Domov, CileSeEnteremPrepnou)
             ASSERT_NE(cil, nullptr) << c.sirka << " " << tab;
             cil->forceActiveFocus(Qt::TabFocusReason);
             ASSERT_TRUE(pockejNa([&] { return cil->hasActiveFocus(); }));
+            // The keyboard's place is drawn: a ring around the focused target.
+            auto *pozadi = cil->findChild<QQuickItem *>("pozadiCile");
+            ASSERT_NE(pozadi, nullptr);
+            auto *okraj = qvariant_cast<QObject *>(pozadi->property("border"));
+            ASSERT_NE(okraj, nullptr);
+            EXPECT_EQ(okraj->property("width").toInt(), 2) << c.sirka << " " << tab << ": no focus ring";
             QTest::keyClick(d.okno->okno(), c.klavesa);
             EXPECT_TRUE(pockejNa([&] { return d.zobrazeny() == tab; })) << c.sirka << " " << tab;
         }

@@ -417,3 +417,32 @@ TEST(LobbyObrazovka, DlazdiceHlasovani)
         EXPECT_EQ(zamekOtevren, c.zamek) << c.obcan << " " << c.moje;
     }
 }
+
+TEST(LobbyPanel, FokusDoluPosuneObrazovku)
+{
+    // Tab onto a button below the visible part of the lobby: the lobby scrolls to show it.
+    Prostredi p;
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.dotaz.queryItemValue("cekat") == "1")
+            return Odezva::drz();
+        return Odezva::json(lobby("vysledek_navrh", "o1",
+                                  {{"krok", "vysledek"},
+                                   {"vysledek", QJsonObject{{"vitez", "A"}, {"skore_a", 13}, {"skore_b", 9},
+                                                            {"navrh_kdo", "KV-2002"}}}}));
+    });
+    QQmlEngine engine;
+    const auto okno = oknoZQml(engine, 1280, 420, "LobbyPanel { anchors.fill: parent; lobbyId: 57 }");
+    ASSERT_TRUE(okno);
+    QQuickItem *potvrdit = nullptr;
+    ASSERT_TRUE(pockejNa(
+        [&] { return (potvrdit = OknoAplikace::najdiV(okno->contentItem(), "dalsiFronta")) != nullptr; }));
+    QTest::qWait(200);
+    QQuickItem *svitek = OknoAplikace::najdiV(okno->contentItem(), "lobbySvitek");
+    ASSERT_TRUE(svitek);
+    ASSERT_GT(potvrdit->mapToScene(QPointF(0, potvrdit->height())).y(), 420) << "the button must start below the view";
+    potvrdit->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(pockejNa([&] {
+        const qreal dole = potvrdit->mapToScene(QPointF(0, potvrdit->height())).y();
+        return potvrdit->mapToScene(QPointF()).y() >= 0 && dole <= 420;
+    })) << "the focused button stays out of view";
+}

@@ -20,6 +20,7 @@ list(APPEND APP_QML
   core/prvky/CisloHrat.qml
   core/prvky/ObrazekPas.qml
   core/prvky/PruhKroku.qml
+  core/prvky/SledujFokus.qml
   core/prvky/KrouzekOdpoctu.qml
   core/prvky/HlasyProuzek.qml
   core/prvky/InfoRadek.qml

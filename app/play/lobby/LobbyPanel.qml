@@ -51,6 +51,7 @@ Item {
         }
     }
 
+    SledujFokus { flick: svitek }
     Flickable {
         id: svitek
         objectName: "lobbySvitek"
