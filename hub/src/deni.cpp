@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace hub {
@@ -17,13 +18,66 @@ QString glyf(const QString &typ)
     return g.value(typ, QStringLiteral("•"));
 }
 
-QString preklad(const QJsonValue &v) // a text in Czech, else English, else as it is
-{
+QString preklad(const QJsonValue &v, const QString &jazyk = QStringLiteral("cs")) // in that language, else
+{                                                                                    // Czech, English, as it is
     if (v.isObject()) {
         const QJsonObject o = v.toObject();
-        return o.value(QStringLiteral("cs")).toString(o.value(QStringLiteral("en")).toString());
+        const QString zJazyka = o.value(jazyk).toString();
+        return zJazyka.isEmpty() ? o.value(QStringLiteral("cs")).toString(o.value(QStringLiteral("en")).toString())
+                                 : zJazyka;
     }
     return v.toString();
+}
+
+// Headlines the feed makes itself are stored in Czech; they are told in the language the app asks in.
+struct Sablona
+{
+    const char *typ, *vzor; // the stored Czech form as a pattern
+    const char *jazyky[7][2]; // language, form with %1.. in the order of the pattern's groups
+};
+const Sablona kSablony[] = {
+    {"vysledek",
+     "^Tým (\\S+) vyhrál (\\d+):(\\d+)$",
+     {{"cs", "Tým %1 vyhrál %2:%3"},
+      {"en", "Team %1 won %2:%3"},
+      {"de", "Team %1 hat %2:%3 gewonnen"},
+      {"es", "El equipo %1 ganó %2:%3"},
+      {"fr", "L'équipe %1 a gagné %2:%3"},
+      {"pl", "Drużyna %1 wygrała %2:%3"},
+      {"uk", "Команда %1 перемогла %2:%3"}}},
+    {"novy_obcan",
+     "^Nový občan: (.+)$",
+     {{"cs", "Nový občan: %1"},
+      {"en", "New citizen: %1"},
+      {"de", "Neuer Bürger: %1"},
+      {"es", "Nuevo ciudadano: %1"},
+      {"fr", "Nouveau citoyen : %1"},
+      {"pl", "Nowy obywatel: %1"},
+      {"uk", "Новий громадянин: %1"}}},
+};
+
+QString titulekVJazyce(const QString &typ, const QString &titulek, const QString &jazyk)
+{
+    for (const Sablona &s : kSablony) {
+        if (typ != QLatin1String(s.typ))
+            continue;
+        static QHash<QString, QRegularExpression> vzory;
+        auto vzor = vzory.find(typ);
+        if (vzor == vzory.end())
+            vzor = vzory.insert(typ, QRegularExpression(QString::fromUtf8(s.vzor)));
+        const QRegularExpressionMatch m = vzor->match(titulek);
+        if (!m.hasMatch())
+            return titulek;
+        for (const auto &j : s.jazyky) {
+            if (jazyk != QLatin1String(j[0]))
+                continue;
+            QString text = QString::fromUtf8(j[1]);
+            for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+                text = text.arg(m.captured(i));
+            return text;
+        }
+    }
+    return titulek;
 }
 } // namespace
 
@@ -161,15 +215,30 @@ Vystup Deni::seznam(const Pozadavek &p)
     int limit = p.q(QStringLiteral("limit")).toInt(&cislo);
     limit = cislo ? qBound(1, limit, LIMIT_MAX) : VYCHOZI_LIMIT;
     QSqlQuery q = sklad_.dotaz(
-        QStringLiteral("SELECT id, typ, titulek, text, cas, mid FROM deni ORDER BY cas DESC, id DESC LIMIT ?"),
+        QStringLiteral("SELECT id, typ, titulek, text, cas, mid, klic FROM deni ORDER BY cas DESC, id DESC LIMIT ?"),
         {limit});
+    const QString jazyk = p.q(QStringLiteral("jazyk"));
     QJsonArray deni;
     while (q.next()) {
         QJsonObject o = palce(QStringLiteral("deni_hlasy"), QStringLiteral("deni"), q.value(0), kdo);
         o.insert(QStringLiteral("id"), q.value(0).toLongLong());
         o.insert(QStringLiteral("typ"), q.value(1).toString());
-        o.insert(QStringLiteral("titulek"), q.value(2).toString());
-        o.insert(QStringLiteral("text"), q.value(3).toString());
+        const QString typ = q.value(1).toString();
+        QString titulek = q.value(2).toString(), text = q.value(3).toString();
+        if (typ == QLatin1String("novinka")) {
+            // A news item is written in several languages: told in the asked one.
+            QSqlQuery nq = sklad_.dotaz(QStringLiteral("SELECT data FROM novinky WHERE id = ?"),
+                                        {q.value(6).toString().mid(int(qstrlen("novinka:")))});
+            if (nq.next()) {
+                const QJsonObject n = QJsonDocument::fromJson(nq.value(0).toByteArray()).object();
+                titulek = preklad(n.value(QStringLiteral("titulek")), jazyk);
+                text = preklad(n.value(QStringLiteral("text")), jazyk);
+            }
+        } else {
+            titulek = titulekVJazyce(typ, titulek, jazyk);
+        }
+        o.insert(QStringLiteral("titulek"), titulek);
+        o.insert(QStringLiteral("text"), text);
         o.insert(QStringLiteral("cas"), q.value(4).toLongLong());
         o.insert(QStringLiteral("mid"), q.value(5).toLongLong());
         o.insert(QStringLiteral("komentaru"), komentaru(q.value(5).toLongLong()));

@@ -220,6 +220,29 @@ TEST_F(SocialniTest, DuelRefusalsLimitAndExpiry)
               QStringLiteral("pratele_blok"));
 }
 
+TEST_F(SocialniTest, FeedHeadlinesComeInTheAskedLanguage)
+{
+    // What the feed writes itself is stored once and told in the language the app asks in; Czech without one.
+    const auto titulek = [&](const QString &jazyk) {
+        const QString dotaz = jazyk.isEmpty() ? QString() : QStringLiteral("&jazyk=") + jazyk;
+        for (const QJsonValue &x :
+             k_->get(s(QStringLiteral("/hub/deni?limit=40") + dotaz, ta_)).json.value(QStringLiteral("deni")).toArray())
+            if (x.toObject().value(QStringLiteral("text")).toString() == b_)
+                return x.toObject().value(QStringLiteral("titulek")).toString();
+        return QString();
+    };
+    const QString cesky = titulek(QString());
+    ASSERT_TRUE(cesky.startsWith(QString::fromUtf8("Nový občan: "))) << cesky.toStdString();
+    const QString jmeno = cesky.mid(int(QString::fromUtf8("Nový občan: ").size()));
+    const struct
+    {
+        const char *jazyk, *predpona;
+    } pripady[] = {{"cs", "Nový občan: "},        {"en", "New citizen: "},     {"de", "Neuer Bürger: "},
+                   {"uk", "Новий громадянин: "}, {"xx", "Nový občan: "}};
+    for (const auto &c : pripady)
+        EXPECT_EQ(titulek(QString::fromLatin1(c.jazyk)), QString::fromUtf8(c.predpona) + jmeno) << c.jazyk;
+}
+
 TEST_F(SocialniTest, FeedTellsOfCitizensAndTakesOneVotePerMember)
 {
     const Odp d = k_->get(s(QStringLiteral("/hub/deni?limit=40"), ta_));
