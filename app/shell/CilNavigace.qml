@@ -42,6 +42,7 @@ AbstractButton {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
+            Accessible.ignored: true // the target itself carries the name
             y: 8 + 26 + 4
             width: parent.width - 2
             horizontalAlignment: Text.AlignHCenter

@@ -95,6 +95,7 @@ Item {
                             Label {
                                 visible: ram.rozbaleno
                                 Layout.fillWidth: true
+                                Accessible.ignored: true // the target itself carries the name
                                 textFormat: Text.PlainText
                                 text: cil.text
                                 color: cil.vybrany ? Tema.zlata : Tema.text
@@ -118,6 +119,7 @@ Item {
                     Layout.preferredHeight: ram.rozbaleno ? 116 : 48
                     text: qsTr("nyra")
                     Accessible.name: text
+                    Accessible.description: qsTr("o_nyra_pod")
                     ToolTip.visible: !ram.rozbaleno && hovered
                     ToolTip.text: qsTr("nyra")
                     onClicked: ram.vybrano(3)
@@ -140,6 +142,7 @@ Item {
                         Label {
                             visible: ram.rozbaleno
                             anchors.horizontalCenter: parent.horizontalCenter
+                            Accessible.ignored: true // the tile carries the name
                             textFormat: Text.PlainText
                             text: qsTr("nyra")
                             color: Tema.zlataSvetla
@@ -148,6 +151,7 @@ Item {
                         Label {
                             visible: ram.rozbaleno
                             anchors.horizontalCenter: parent.horizontalCenter
+                            Accessible.ignored: true // said as the tile's description
                             textFormat: Text.PlainText
                             text: qsTr("o_nyra_pod")
                             color: Tema.textTlumeny

@@ -210,6 +210,31 @@ TEST(Domov, SkryteZamkyNejsouProCtecku)
     EXPECT_EQ(skrytych, 0) << "locks of screens not shown are offered to screen readers";
 }
 
+TEST(Domov, PopiskyCiluNejsouZvlastniPolozky)
+{
+    // A navigation target is one item for a screen reader: its label is not offered again as a separate text.
+    QAccessible::setActive(true);
+    for (const int sirka : {420, 1280}) {
+        DomovVOkne d(sirka);
+        QStringList dvakrat;
+        const std::function<void(QAccessibleInterface *, QString)> projdi = [&](QAccessibleInterface *a,
+                                                                                QString tlacitko) {
+            if (!a)
+                return;
+            const QString jmeno = a->text(QAccessible::Name);
+            if (a->role() == QAccessible::StaticText && !tlacitko.isEmpty() && jmeno == tlacitko &&
+                !a->state().invisible)
+                dvakrat << jmeno;
+            if (a->role() == QAccessible::PageTab || a->role() == QAccessible::Button)
+                tlacitko = jmeno;
+            for (int i = 0; i < a->childCount(); ++i)
+                projdi(a->child(i), tlacitko);
+        };
+        projdi(QAccessible::queryAccessibleInterface(d.okno->okno()), QString());
+        EXPECT_TRUE(dvakrat.isEmpty()) << sirka << ": " << dvakrat.join(", ").toStdString();
+    }
+}
+
 TEST(Domov, CileSeStiskemPresPristupnostPrepnou)
 {
     QAccessible::setActive(true);
