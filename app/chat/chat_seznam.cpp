@@ -90,43 +90,35 @@ void SeznamMistnostiStav::zaloz(const QString &nazev, const QString &ikona, cons
 {
     if (!lzeZalozit(nazev) || m_pracuji)
         return;
-    zalozA(nazev.trimmed(), ikona, typ, jazyk);
-}
-
-QCoro::Task<> SeznamMistnostiStav::zalozA(QString nazev, QString ikona, QString typ, QString jazyk)
-{
-    QPointer<SeznamMistnostiStav> self(this);
-    nastavPracuji(true);
-    const Odpoved o = co_await Chat::zaloz(nazev, typ, jazyk, ikona);
-    if (!self)
-        co_return;
-    if (!o.ok()) {
-        nastavPracuji(false);
-        emit zprava(o.selhalo() ? S::t(QStringLiteral("nedovolano_co")) : prelozChybu(o.mapa));
-        co_return;
-    }
-    co_await ChatData::ja()->nactiAPockej(true);
-    if (!self)
-        co_return;
-    nastavPracuji(false);
-    const QJsonValue m = o.mapa.value(QLatin1String("mistnost"));
-    if (m.isObject())
-        if (const auto r = Mistnost::z(m.toObject()); r && r->id > 0)
-            emit otevri(int(r->id));
+    // The new room comes as a whole room record.
+    aOtevri([nazev = nazev.trimmed(), ikona, typ, jazyk] { return Chat::zaloz(nazev, typ, jazyk, ikona); },
+            [](const QJsonValue &m) -> qint64 {
+                if (!m.isObject())
+                    return 0;
+                const auto r = Mistnost::z(m.toObject());
+                return r ? r->id : 0;
+            });
 }
 
 void SeznamMistnostiStav::vstupKodem(const QString &kod)
 {
     if (kod.trimmed().isEmpty() || m_pracuji)
         return;
-    vstupA(kod.trimmed());
+    // The joined room comes as its number or a record with it; only a room of the reloaded list opens.
+    aOtevri([kod = kod.trimmed()] { return Chat::vstupKodem(kod); },
+            [](const QJsonValue &m) -> qint64 {
+                const qint64 id =
+                    m.isDouble() ? qint64(m.toDouble()) : m.toObject().value(QLatin1String("id")).toInteger();
+                return ChatData::ja()->podleId(id) ? id : 0;
+            });
 }
 
-QCoro::Task<> SeznamMistnostiStav::vstupA(QString kod)
+QCoro::Task<> SeznamMistnostiStav::aOtevri(std::function<QCoro::Task<Odpoved>()> dotaz,
+                                           std::function<qint64(const QJsonValue &)> mistnost)
 {
     QPointer<SeznamMistnostiStav> self(this);
     nastavPracuji(true);
-    const Odpoved o = co_await Chat::vstupKodem(kod);
+    const Odpoved o = co_await dotaz();
     if (!self)
         co_return;
     if (!o.ok()) {
@@ -138,8 +130,6 @@ QCoro::Task<> SeznamMistnostiStav::vstupA(QString kod)
     if (!self)
         co_return;
     nastavPracuji(false);
-    const QJsonValue m = o.mapa.value(QLatin1String("mistnost"));
-    const qint64 id = m.isDouble() ? qint64(m.toDouble()) : m.toObject().value(QLatin1String("id")).toInteger();
-    if (id >= 1 && ChatData::ja()->podleId(id))
+    if (const qint64 id = mistnost(o.mapa.value(QLatin1String("mistnost"))); id >= 1)
         emit otevri(int(id));
 }

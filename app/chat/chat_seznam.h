@@ -4,8 +4,11 @@
 // list screen's state: creating a room and joining one by code, each opening the room once the reloaded list
 // holds it.
 #include "chat_zaznamy.h"
+#include "../core/prenos.h"
 
 #include <QAbstractListModel>
+#include <QJsonValue>
+#include <functional>
 #include <qcorotask.h>
 #include <QQmlEngine>
 
@@ -60,8 +63,10 @@ signals:
     void zprava(const QString &text);
 
 private:
-    QCoro::Task<> zalozA(QString nazev, QString ikona, QString typ, QString jazyk);
-    QCoro::Task<> vstupA(QString kod);
+    // Creating and joining: the request, then (when it went through) the reloaded room list and the room the
+    // reply names, opened; `mistnost` reads its id from the reply (0 = nothing to open).
+    QCoro::Task<> aOtevri(std::function<QCoro::Task<Odpoved>()> dotaz,
+                          std::function<qint64(const QJsonValue &)> mistnost);
     void nastavPracuji(bool p);
     bool m_pracuji = false;
 };

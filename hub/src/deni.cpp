@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
+#include <optional>
 
 namespace hub {
 
@@ -29,55 +31,55 @@ QString preklad(const QJsonValue &v, const QString &jazyk = QStringLiteral("cs")
     return v.toString();
 }
 
-// Headlines the feed makes itself are stored in Czech; they are told in the language the app asks in.
+// Headlines the feed makes itself: stored in the Czech form, told in the language the app asks in. Each form has
+// its values as %1.. in the order of the Czech pattern's groups.
 struct Sablona
 {
-    const char *typ, *vzor; // the stored Czech form as a pattern
-    const char *jazyky[7][2]; // language, form with %1.. in the order of the pattern's groups
+    QRegularExpression vzor; // the stored Czech form
+    QHash<QString, QString> formy; // language -> form
 };
-const Sablona kSablony[] = {
-    {"vysledek",
-     "^Tým (\\S+) vyhrál (\\d+):(\\d+)$",
-     {{"cs", "Tým %1 vyhrál %2:%3"},
-      {"en", "Team %1 won %2:%3"},
-      {"de", "Team %1 hat %2:%3 gewonnen"},
-      {"es", "El equipo %1 ganó %2:%3"},
-      {"fr", "L'équipe %1 a gagné %2:%3"},
-      {"pl", "Drużyna %1 wygrała %2:%3"},
-      {"uk", "Команда %1 перемогла %2:%3"}}},
-    {"novy_obcan",
-     "^Nový občan: (.+)$",
-     {{"cs", "Nový občan: %1"},
-      {"en", "New citizen: %1"},
-      {"de", "Neuer Bürger: %1"},
-      {"es", "Nuevo ciudadano: %1"},
-      {"fr", "Nouveau citoyen : %1"},
-      {"pl", "Nowy obywatel: %1"},
-      {"uk", "Новий громадянин: %1"}}},
-};
+
+const QHash<QString, Sablona> &sablony()
+{
+    static const QHash<QString, Sablona> s = {
+        {QStringLiteral("vysledek"),
+         {QRegularExpression(QStringLiteral("^Tým (\\S+) vyhrál (\\d+):(\\d+)$")),
+          {{QStringLiteral("cs"), QStringLiteral("Tým %1 vyhrál %2:%3")},
+           {QStringLiteral("en"), QStringLiteral("Team %1 won %2:%3")},
+           {QStringLiteral("de"), QStringLiteral("Team %1 hat %2:%3 gewonnen")},
+           {QStringLiteral("es"), QStringLiteral("El equipo %1 ganó %2:%3")},
+           {QStringLiteral("fr"), QStringLiteral("L'équipe %1 a gagné %2:%3")},
+           {QStringLiteral("pl"), QStringLiteral("Drużyna %1 wygrała %2:%3")},
+           {QStringLiteral("uk"), QStringLiteral("Команда %1 перемогла %2:%3")}}}},
+        {QStringLiteral("novy_obcan"),
+         {QRegularExpression(QStringLiteral("^Nový občan: (.+)$")),
+          {{QStringLiteral("cs"), QStringLiteral("Nový občan: %1")},
+           {QStringLiteral("en"), QStringLiteral("New citizen: %1")},
+           {QStringLiteral("de"), QStringLiteral("Neuer Bürger: %1")},
+           {QStringLiteral("es"), QStringLiteral("Nuevo ciudadano: %1")},
+           {QStringLiteral("fr"), QStringLiteral("Nouveau citoyen : %1")},
+           {QStringLiteral("pl"), QStringLiteral("Nowy obywatel: %1")},
+           {QStringLiteral("uk"), QStringLiteral("Новий громадянин: %1")}}}},
+    };
+    return s;
+}
+
+// The Czech form a headline is stored in.
+QString ceskaForma(const QString &typ) { return sablony().value(typ).formy.value(QStringLiteral("cs")); }
 
 QString titulekVJazyce(const QString &typ, const QString &titulek, const QString &jazyk)
 {
-    for (const Sablona &s : kSablony) {
-        if (typ != QLatin1String(s.typ))
-            continue;
-        static QHash<QString, QRegularExpression> vzory;
-        auto vzor = vzory.find(typ);
-        if (vzor == vzory.end())
-            vzor = vzory.insert(typ, QRegularExpression(QString::fromUtf8(s.vzor)));
-        const QRegularExpressionMatch m = vzor->match(titulek);
-        if (!m.hasMatch())
-            return titulek;
-        for (const auto &j : s.jazyky) {
-            if (jazyk != QLatin1String(j[0]))
-                continue;
-            QString text = QString::fromUtf8(j[1]);
-            for (int i = 1; i <= m.lastCapturedIndex(); ++i)
-                text = text.arg(m.captured(i));
-            return text;
-        }
-    }
-    return titulek;
+    const auto s = sablony().constFind(typ);
+    if (s == sablony().constEnd())
+        return titulek;
+    const auto forma = s->formy.constFind(jazyk);
+    const QRegularExpressionMatch m = s->vzor.match(titulek);
+    if (forma == s->formy.constEnd() || !m.hasMatch())
+        return titulek;
+    QString text = *forma;
+    for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+        text = text.arg(m.captured(i));
+    return text;
 }
 } // namespace
 
@@ -129,7 +131,7 @@ void Deni::dopln()
         const QString vitez = l.value(QStringLiteral("vitez")).toString();
         const int mod = l.value(QStringLiteral("mod")).toInt();
         nove.append({klic, QStringLiteral("vysledek"),
-                     QStringLiteral("Tým %1 vyhrál %2:%3")
+                     ceskaForma(QStringLiteral("vysledek"))
                          .arg(vitez)
                          .arg(l.value(QStringLiteral("skoreA")).toInt())
                          .arg(l.value(QStringLiteral("skoreB")).toInt()),
@@ -142,7 +144,7 @@ void Deni::dopln()
         if (zname.contains(klic))
             continue;
         const QDateTime od = QDateTime::fromString(q.value(2).toString(), Qt::ISODate);
-        nove.append({klic, QStringLiteral("novy_obcan"), QStringLiteral("Nový občan: %1").arg(q.value(1).toString()),
+        nove.append({klic, QStringLiteral("novy_obcan"), ceskaForma(QStringLiteral("novy_obcan")).arg(q.value(1).toString()),
                      q.value(0).toString(), od.isValid() ? od.toSecsSinceEpoch() : hodiny_.s()});
     }
     q = sklad_.dotaz(QStringLiteral("SELECT id, data FROM novinky ORDER BY poradi"));
@@ -218,21 +220,27 @@ Vystup Deni::seznam(const Pozadavek &p)
         QStringLiteral("SELECT id, typ, titulek, text, cas, mid, klic FROM deni ORDER BY cas DESC, id DESC LIMIT ?"),
         {limit});
     const QString jazyk = p.q(QStringLiteral("jazyk"));
+    std::optional<QHash<QString, QJsonObject>> novinky; // read once, when the first news row comes
     QJsonArray deni;
     while (q.next()) {
         QJsonObject o = palce(QStringLiteral("deni_hlasy"), QStringLiteral("deni"), q.value(0), kdo);
         o.insert(QStringLiteral("id"), q.value(0).toLongLong());
-        o.insert(QStringLiteral("typ"), q.value(1).toString());
         const QString typ = q.value(1).toString();
+        o.insert(QStringLiteral("typ"), typ);
         QString titulek = q.value(2).toString(), text = q.value(3).toString();
         if (typ == QLatin1String("novinka")) {
             // A news item is written in several languages: told in the asked one.
-            QSqlQuery nq = sklad_.dotaz(QStringLiteral("SELECT data FROM novinky WHERE id = ?"),
-                                        {q.value(6).toString().mid(int(qstrlen("novinka:")))});
-            if (nq.next()) {
-                const QJsonObject n = QJsonDocument::fromJson(nq.value(0).toByteArray()).object();
-                titulek = preklad(n.value(QStringLiteral("titulek")), jazyk);
-                text = preklad(n.value(QStringLiteral("text")), jazyk);
+            if (!novinky) {
+                novinky.emplace();
+                QSqlQuery nq = sklad_.dotaz(QStringLiteral("SELECT id, data FROM novinky"));
+                while (nq.next())
+                    novinky->insert(QStringLiteral("novinka:") + nq.value(0).toString(),
+                                    QJsonDocument::fromJson(nq.value(1).toByteArray()).object());
+            }
+            const auto n = novinky->constFind(q.value(6).toString());
+            if (n != novinky->constEnd()) {
+                titulek = preklad(n->value(QStringLiteral("titulek")), jazyk);
+                text = preklad(n->value(QStringLiteral("text")), jazyk);
             }
         } else {
             titulek = titulekVJazyce(typ, titulek, jazyk);
