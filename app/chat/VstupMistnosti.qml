@@ -22,11 +22,6 @@ ColumnLayout {
         pole.cursorPosition = u.kurzor
         pole.forceActiveFocus()
     }
-    function vloz(text) {
-        const k = pole.cursorPosition
-        pole.insert(k, text)
-        pole.forceActiveFocus()
-    }
     function zamer() { pole.forceActiveFocus() }
     function posli(prelozitDo) {
         if (Ja.obcan && !stav.posilam)
@@ -94,7 +89,17 @@ ColumnLayout {
             onClicked: tvorbaVyzvy.otevri()
         }
     }
-    PanelEmoji { id: panelEmoji; onVybrano: (emoji) => vstup.vloz(emoji) }
+    PanelSmajliku {
+        id: panelEmoji
+        maZminku: vstup.stav.maZminku
+        maEfekty: vstup.stav.maEfekty
+        // A club reaction is for reacting to a message, not for the text.
+        onEmoji: (emoji) => emoji.startsWith(":") ? Navigace.zprava(qsTr("chat_reagovat"))
+                                                  : vstup.uprav(vstup.stav.pripoj(pole.text, emoji))
+        onKvEmoji: (kod) => vstup.uprav(vstup.stav.pripoj(pole.text, kod))
+        onEfekt: (znacka) => vstup.uprav(vstup.stav.pripoj(pole.text, znacka))
+        onZminka: vstup.uprav(vstup.stav.zacniZminku(pole.text))
+    }
     PanelNalepky { id: panelNalepky; onVybrano: (id) => vstup.stav.posliNalepku(id) }
     PanelGify { id: panelGify; onVybrano: (url, nahled, sirka, vyska) => vstup.stav.posliGif(url, nahled, sirka, vyska) }
     TvorbaAnkety { id: tvorbaAnkety; stav: vstup.stav; onHotovo: (otazka, moznosti) => vstup.stav.posliAnketu(otazka, moznosti) }

@@ -109,7 +109,7 @@ QCoro::Task<Odpoved> Chat::efekty() { return _get(QStringLiteral("/efekty"), Tok
 QCoro::Task<Odpoved> Chat::nalepky() { return _get(QStringLiteral("/nalepky"), Token::Bez); }
 QCoro::Task<Odpoved> Chat::gify(QString q) { return _get(D(QStringLiteral("/gify")).parNeprazdny("q", q)); }
 QCoro::Task<Odpoved> Chat::efektyNastaveni() { return _get(QStringLiteral("/efekty/nastaveni")); }
-QCoro::Task<Odpoved> Chat::efektyNastav(bool prijimat)
+QCoro::Task<Odpoved> Chat::efektyNastav(QString prijimat)
 {
     return _post(QStringLiteral("/efekty/nastaveni"), B().pole("prijimat", prijimat));
 }

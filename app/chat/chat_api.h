@@ -50,7 +50,7 @@ public:
     static QCoro::Task<Odpoved> nalepky();
     static QCoro::Task<Odpoved> gify(QString q);
     static QCoro::Task<Odpoved> efektyNastaveni();
-    static QCoro::Task<Odpoved> efektyNastav(bool prijimat);
+    static QCoro::Task<Odpoved> efektyNastav(QString prijimat);
     static QCoro::Task<Odpoved> hlasToken(qint64 mistnost);
     static QCoro::Task<Odpoved> hlasStav(qint64 mistnost);
     static QCoro::Task<Odpoved> hlasTitulky(qint64 mistnost);

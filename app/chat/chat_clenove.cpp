@@ -85,6 +85,13 @@ UpravaPole MistnostStav::zacniZminku(const QString &text)
     return {u.text, u.kurzor, true};
 }
 
+UpravaPole MistnostStav::pripoj(const QString &text, const QString &pridavek)
+{
+    const QString novy = text + (!text.isEmpty() && !text.endsWith(QLatin1Char(' ')) ? QStringLiteral(" ") : QString()) +
+                         pridavek + QLatin1Char(' ');
+    return {novy, int(novy.size()), true};
+}
+
 void MistnostStav::clenAkce(const QString &akce, const QString &obcan)
 {
     if (m_mistnost < 1)

@@ -32,6 +32,7 @@ class MistnostStav : public QObject
     Q_PROPERTY(QString nazev READ nazev NOTIFY infoChanged)
     Q_PROPERTY(QString ikona READ ikona NOTIFY infoChanged)
     Q_PROPERTY(bool verejna READ verejna NOTIFY infoChanged)
+    Q_PROPERTY(bool maEfekty READ maEfekty NOTIFY infoChanged)
     Q_PROPERTY(int clenu READ clenu NOTIFY infoChanged)
     Q_PROPERTY(QString cizijazyk READ ciziJazyk NOTIFY infoChanged)
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
@@ -80,6 +81,7 @@ public:
     QString nazev() const { return zaznam().nazev; }
     QString ikona() const { return zaznam().ikona; }
     bool verejna() const { return zaznam().typ == QLatin1String("verejna"); }
+    bool maEfekty() const { return zaznam().maEfekty(); }
     int clenu() const;
     // The room's language when it differs from the interface language, else "".
     QString ciziJazyk() const;
@@ -124,6 +126,8 @@ public:
     // The suggestion in that row put in place of the open mention.
     Q_INVOKABLE UpravaPole dosad(int radek, const QString &text, int kurzor);
     Q_INVOKABLE static UpravaPole zacniZminku(const QString &text);
+    // A picked emoji, club emoji or effect code put at the end, with a space before (when needed) and after.
+    Q_INVOKABLE static UpravaPole pripoj(const QString &text, const QString &pridavek);
     // opustit, ztlumit, odtlumit, pozvat (obcan), odebrat (obcan)
     Q_INVOKABLE void clenAkce(const QString &akce, const QString &obcan = {});
     Q_INVOKABLE void pozvankaOdkazem();

@@ -4,6 +4,7 @@
 #include "../core/json_cteni.h"
 #include "../core/relace.h"
 #include "../core/slova.h"
+#include "../events/efekty.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -111,6 +112,31 @@ QList<Efekt> Katalog::naNabidku() const
     std::stable_sort(placene.begin(), placene.end(),
                      [](const Efekt &a, const Efekt &b) { return a.cenaSakura < b.cenaSakura; });
     return zdarma + placene;
+}
+
+QVariantList Katalog::kvEmojiQml() const
+{
+    QVariantList v;
+    for (const EmojiKv &e : emojiSObrazkem())
+        v << QVariantMap{{QStringLiteral("kod"), e.kod},
+                         {QStringLiteral("nazev"), e.nazev},
+                         {QStringLiteral("url"), e.url},
+                         {QStringLiteral("znak"), glyfEmoji(e.kod)}};
+    return v;
+}
+
+QVariantList Katalog::efektyZdarmaQml() const
+{
+    QVariantList v;
+    for (const Efekt &e : naNabidku())
+        if (e.cenaSakura < 1)
+            v << QVariantMap{{QStringLiteral("id"), e.id},
+                             {QStringLiteral("nazev"), e.nazev},
+                             {QStringLiteral("nahled"), e.nahledUrl},
+                             {QStringLiteral("znak"), efektZnak(e.id)},
+                             {QStringLiteral("vyrobit"), e.vyrobit},
+                             {QStringLiteral("znacka"), e.znacka()}};
+    return v;
 }
 
 QString Katalog::obrazekEmoji(const QString &kod) const

@@ -20,6 +20,8 @@ struct Efekt
     int cenaSakura = 0;
     bool vyrobit = false;
     static Efekt z(const QJsonObject &o, const QString &zaklad);
+    // The token by which a message refers to the effect.
+    QString znacka() const { return QStringLiteral(":efekt:") + id + QLatin1Char(':'); }
 };
 
 class Katalog : public QObject
@@ -28,6 +30,14 @@ class Katalog : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
+    // For the picker: the club emoji with pictures ({kod, nazev, url, znak}), whether the set is still being made,
+    // the free effects on offer ({id, nazev, nahled, znak, vyrobit, znacka}) and the sending caps.
+    Q_PROPERTY(QVariantList kvEmoji READ kvEmojiQml NOTIFY zmena)
+    Q_PROPERTY(bool kvSeVyrabi READ emojiSeVyrabi NOTIFY zmena)
+    Q_PROPERTY(QVariantList efektyZdarma READ efektyZdarmaQml NOTIFY zmena)
+    Q_PROPERTY(bool maEfekty READ maEfektyNaNabidku NOTIFY zmena)
+    Q_PROPERTY(int stropHodina READ stropHodina NOTIFY zmena)
+    Q_PROPERTY(int stropDen READ stropDen NOTIFY zmena)
 
 public:
     static Katalog *ja();
@@ -45,6 +55,9 @@ public:
     QList<EmojiKv> emojiSObrazkem() const;
     bool emojiSeVyrabi() const;
     QList<Efekt> naNabidku() const;
+    bool maEfektyNaNabidku() const { return !naNabidku().isEmpty(); }
+    QVariantList kvEmojiQml() const;
+    QVariantList efektyZdarmaQml() const;
     // The picture address of a code, "" without one.
     QString obrazekEmoji(const QString &kod) const;
     // Rich text of a message text (see textSEmoji), and its one-line preview.

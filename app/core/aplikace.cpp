@@ -57,3 +57,19 @@ void Aplikace::setPrateleZalozka(int z)
     m_prateleZalozka = z;
     emit prateleZalozkaChanged();
 }
+
+void Aplikace::setChciDok(int id)
+{
+    if (m_chciDok == id)
+        return;
+    m_chciDok = id;
+    emit chciDokChanged();
+}
+
+void Aplikace::setChciDokVybirac(int n)
+{
+    if (m_chciDokVybirac == n)
+        return;
+    m_chciDokVybirac = n;
+    emit chciDokVybiracChanged();
+}

@@ -1,6 +1,6 @@
 #pragma once
 // App-wide notifiers that screens listen to: rebuild everything, the shown tab, a tab or lobby somebody asked
-// for, and whether the dock is shown.
+// for, whether the dock is shown and what it was asked to open.
 #include <QObject>
 #include <QQmlEngine>
 
@@ -15,6 +15,10 @@ class Aplikace : public QObject
     Q_PROPERTY(qint64 chciLobby READ chciLobby WRITE setChciLobby NOTIFY chciLobbyChanged)
     Q_PROPERTY(bool dokViditelny READ dokViditelny WRITE setDokViditelny NOTIFY dokViditelnyChanged)
     Q_PROPERTY(int prateleZalozka READ prateleZalozka WRITE setPrateleZalozka NOTIFY prateleZalozkaChanged)
+    // A room someone wants opened in the dock (the dock takes it and sets it back to 0), and a counter whose every
+    // increase asks the dock to open its picker.
+    Q_PROPERTY(int chciDok READ chciDok WRITE setChciDok NOTIFY chciDokChanged)
+    Q_PROPERTY(int chciDokVybirac READ chciDokVybirac WRITE setChciDokVybirac NOTIFY chciDokVybiracChanged)
 
 public:
     static Aplikace *ja();
@@ -34,6 +38,10 @@ public:
     // The friends tab's sub-tab (1 = its chat list).
     int prateleZalozka() const { return m_prateleZalozka; }
     void setPrateleZalozka(int z);
+    int chciDok() const { return m_chciDok; }
+    void setChciDok(int id);
+    int chciDokVybirac() const { return m_chciDokVybirac; }
+    void setChciDokVybirac(int n);
 
 signals:
     // Requests that a feature makes of the others; the home shell wires them to whoever serves them.
@@ -48,6 +56,8 @@ signals:
     void chciLobbyChanged();
     void dokViditelnyChanged();
     void prateleZalozkaChanged();
+    void chciDokChanged();
+    void chciDokVybiracChanged();
 
 private:
     explicit Aplikace(QObject *parent = nullptr) : QObject(parent) { }
@@ -57,4 +67,5 @@ private:
     qint64 m_chciLobby = 0;
     bool m_dokViditelny = false;
     int m_prateleZalozka = 0;
+    int m_chciDok = 0, m_chciDokVybirac = 0;
 };

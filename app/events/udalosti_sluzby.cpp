@@ -1,4 +1,5 @@
 #include "udalosti_sluzby.h"
+#include "efekty.h"
 #include "udalosti.h"
 #include "upozorneni.h"
 #include "../core/aplikace.h"
@@ -19,6 +20,10 @@ void registrujSluzbyUdalosti()
                                                                  Aplikace::ja(), [] { upozorneniPovoleni(); });
                              },
                              nullptr});
+    // Effects sent to the member wait in the queue until the overlay plays them.
+    SluzbyDomova::registruj({QStringLiteral("efekty"),
+                             [] { Udalosti::efektHook = [](const QJsonObject &d) { EfektyFronta::ja()->pridej(d); }; },
+                             [] { Udalosti::efektHook = nullptr; }});
     SluzbyDomova::registruj(
         {QStringLiteral("udalosti"), [] { Udalosti::ja()->start(); }, [] { Udalosti::ja()->stop(); }});
 }

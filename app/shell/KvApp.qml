@@ -16,7 +16,8 @@ Item {
         "BranaOkno": branaOkno,
         "ZebrickyObrazovka": zebrickyObrazovka,
         "HracKarta": hracKarta,
-        "TabLeague": tabLeague
+        "TabLeague": tabLeague,
+        "MistnostObrazovka": mistnostObrazovka
     })
 
     function obrazovka(nazev) {
@@ -59,6 +60,17 @@ Item {
         function onUkazatZpravu(text) {
             zprava.ukaz(text)
         }
+    }
+
+    // The dock of pinned rooms, over every screen of the home shell for citizens; built after the first frame.
+    Loader {
+        id: dok
+        objectName: "dokLoader"
+        anchors.fill: parent
+        z: 5
+        active: Aplikace.dokViditelny && Ja.obcan
+        visible: !pripravenVrstva.visible
+        sourceComponent: DokVrstva {}
     }
 
     // A found match can appear over any screen.
@@ -112,6 +124,15 @@ Item {
         }
     }
 
+    // Full-screen effects sent to the member, above everything; made when one arrives.
+    Loader {
+        objectName: "efektLoader"
+        anchors.fill: parent
+        z: 20
+        active: EfektyFronta.pocet > 0
+        sourceComponent: EfektPrekryv {}
+    }
+
     PotvrzeniOdkazu {}   // a member's link asks before it opens, over any screen
     Component { id: volbaJazyka; VolbaJazyka {} }
     Component { id: prihlaseni; Prihlaseni {} }
@@ -122,6 +143,7 @@ Item {
     Component { id: zebrickyObrazovka; ZebrickyObrazovka {} }
     Component { id: hracKarta; HracKarta {} }
     Component { id: tabLeague; TabLeague {} }
+    Component { id: mistnostObrazovka; MistnostObrazovka {} }
 
     Component.onCompleted: KvAppStav.pripojit()
     Component.onDestruction: KvAppStav.odpojit()

@@ -147,7 +147,7 @@ TEST(Domov, SluzbyBeziJenSDomovem)
     SluzbyDomova::odregistruj(QStringLiteral("pocitadlo"));
     // Every feature brought its own services, in the order they start.
     EXPECT_EQ(SluzbyDomova::nazvy(),
-              (QStringList{"chat", "ready_check_propojeni", "upozorneni", "udalosti", "ready_check", "hlas"}));
+              (QStringList{"chat", "ready_check_propojeni", "upozorneni", "efekty", "udalosti", "ready_check", "hlas"}));
 }
 
 TEST(KodOstrova, DvojiKopieVraciPopisekTriSekundyPoPrvni)

@@ -1,0 +1,240 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvale
+
+// The dock over every screen: the pinned rooms as a strip at the bottom right, a room's window (floating and
+// draggable in wide windows, a bottom panel in narrow ones), the picker, the effects settings and the call's
+// subtitles. Nothing of it takes clicks outside what it draws.
+Item {
+    id: vrstva
+    objectName: "dokVrstva"
+    readonly property bool siroke: stav.siroke(width)
+    readonly property alias stav: stav
+
+    DokVrstvaStav {
+        id: stav
+        onZprava: (text) => Navigace.zprava(text)
+    }
+    Component.onCompleted: {
+        Katalog.zajisti()
+        EfektyNastaveni.zajisti()
+    }
+
+    // The room's window.
+    Rectangle {
+        id: okno
+        objectName: "dokOkno"
+        visible: stav.oknoViditelne
+        readonly property rect obdelnik: stav.oknoObdelnik(vrstva.width, vrstva.height)
+        x: vrstva.siroke ? obdelnik.x : 0
+        y: vrstva.siroke ? obdelnik.y : vrstva.height - height
+        width: vrstva.siroke ? obdelnik.width : vrstva.width
+        height: vrstva.siroke ? obdelnik.height : vrstva.height * 0.56
+        radius: 16
+        color: Tema.povrch
+        border.color: Tema.zlata
+        border.width: 1
+
+        MouseArea { anchors.fill: parent } // clicks in the window stay in it
+
+        // The grab bar: drags the wide window, marks the narrow panel's top.
+        Item {
+            id: uchyt
+            objectName: "dokUchyt"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 18
+            Rectangle {
+                anchors.centerIn: parent
+                width: 44
+                height: 4
+                radius: 2
+                color: Tema.okraj
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: vrstva.siroke
+                cursorShape: vrstva.siroke ? Qt.SizeAllCursor : Qt.ArrowCursor
+                property point start
+                onPressed: (mouse) => start = mapToItem(vrstva, mouse.x, mouse.y)
+                onPositionChanged: (mouse) => {
+                    const p = mapToItem(vrstva, mouse.x, mouse.y)
+                    stav.posun(p.x - start.x, p.y - start.y, vrstva.width, vrstva.height)
+                    start = p
+                }
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
+            anchors.topMargin: uchyt.height
+            anchors.margins: 4
+            active: okno.visible
+            sourceComponent: MistnostPanel {
+                mistnost: stav.otevrena
+                hlavickaNavic: [
+                    ToolButton {
+                        objectName: "dokCele"
+                        text: "⤢"
+                        palette.buttonText: Tema.zlataSvetla
+                        Accessible.name: qsTr("dok_cele")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("dok_cele")
+                        onClicked: Navigace.pridej("MistnostObrazovka", { mistnost: stav.naCelouObrazovku() })
+                    },
+                    ToolButton {
+                        objectName: "dokSbalit"
+                        text: "–"
+                        palette.buttonText: Tema.zlataSvetla
+                        Accessible.name: qsTr("dok_sbalit")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("dok_sbalit")
+                        onClicked: stav.sbal()
+                    },
+                    ToolButton {
+                        objectName: "dokZavrit"
+                        text: "✕"
+                        palette.buttonText: Tema.zlataSvetla
+                        Accessible.name: qsTr("zavrit")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("zavrit")
+                        onClicked: stav.zavri()
+                    }
+                ]
+            }
+        }
+    }
+
+    readonly property real spodek: stav.spodek(width, height, 0)
+    readonly property real sirkaPanelu: siroke ? 330 : width - 20
+    readonly property real vyskaPanelu: Math.max(260, Math.min(460, height * 0.5))
+
+    DokPanel {
+        objectName: "dokVybirac"
+        visible: stav.vybirac
+        titul: qsTr("dok_pripnout_dalsi")
+        anchors.right: parent.right
+        anchors.rightMargin: vrstva.siroke ? 16 : 10
+        anchors.bottom: pas.top
+        anchors.bottomMargin: 8
+        width: vrstva.sirkaPanelu
+        height: vrstva.vyskaPanelu
+        onZavrit: stav.zavriPanely()
+        DokVybirac {
+            width: vrstva.sirkaPanelu - 24
+            stav: stav
+        }
+    }
+
+    DokPanel {
+        objectName: "dokNastaveni"
+        visible: stav.nastaveni
+        titul: qsTr("ef_nastaveni")
+        anchors.right: parent.right
+        anchors.rightMargin: vrstva.siroke ? 16 : 10
+        anchors.bottom: pas.top
+        anchors.bottomMargin: 8
+        width: vrstva.sirkaPanelu
+        height: vrstva.vyskaPanelu
+        onZavrit: stav.zavriPanely()
+        Loader {
+            width: vrstva.sirkaPanelu - 24
+            active: stav.nastaveni
+            sourceComponent: PanelNastaveniEfektu {}
+        }
+    }
+
+    // The call's subtitles while its room's window is not in view.
+    TitulkyBlok {
+        objectName: "dokTitulky"
+        visible: stav.titulky && !prazdny
+        n: 2
+        plovouci: true
+        enabled: false
+        anchors.bottom: pas.top
+        anchors.bottomMargin: 8
+        anchors.right: parent.right
+        anchors.rightMargin: vrstva.siroke ? 16 : 10
+        width: vrstva.siroke ? 380 : vrstva.width - 20
+    }
+
+    // The strip.
+    RowLayout {
+        id: pas
+        objectName: "dokPas"
+        anchors.right: parent.right
+        anchors.rightMargin: vrstva.siroke ? 16 : 10
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: vrstva.spodek
+        spacing: 6
+
+        Column {
+            visible: vrstva.siroke
+            Layout.alignment: Qt.AlignVCenter
+            Label {
+                anchors.right: parent.right
+                textFormat: Text.PlainText
+                text: stav.napoveda !== "" ? stav.napoveda : qsTr("dok_titul")
+                color: Tema.zlataSvetla
+                font.pixelSize: 11
+                font.weight: Font.Bold
+            }
+            Label {
+                anchors.right: parent.right
+                textFormat: Text.PlainText
+                text: qsTr("dok_podtitul")
+                color: Tema.textTlumeny
+                font.pixelSize: 10
+            }
+        }
+
+        Repeater {
+            model: stav.kolecka
+            delegate: DokKolecko {
+                required property var modelData
+                objectName: "dokKolecko_" + modelData.id
+                mistnost: modelData
+                otevrena: stav.otevrena === modelData.id && !stav.sbaleno
+                onClicked: stav.klepni(modelData.id)
+                onOdepnout: stav.odepni(modelData.id)
+                onNajeto: (text) => stav.napoveda = text
+            }
+        }
+
+        AbstractButton {
+            id: plus
+            objectName: "dokPlus"
+            implicitWidth: 46
+            implicitHeight: 46
+            hoverEnabled: true
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("dok_pripnout_dalsi")
+            Accessible.onPressAction: clicked()
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            onHoveredChanged: stav.napoveda = hovered ? qsTr("dok_pripnout_dalsi") : ""
+            onClicked: stav.plus()
+            background: Rectangle {
+                anchors.centerIn: parent
+                width: 40
+                height: 40
+                radius: 20
+                color: plus.hovered ? "#1D1A14" : "#15131A"
+                border.color: plus.visualFocus || stav.vybirac ? Tema.zlata : Tema.okraj
+                border.width: plus.visualFocus ? 2 : 1
+            }
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: stav.vybirac ? "×" : "+"
+                color: Tema.zlata
+                font.pixelSize: 20
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}
