@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,15 +5,16 @@ import Korvale
 
 // The dock over every screen: the pinned rooms as a strip at the bottom right, a room's window (floating and
 // draggable in wide windows, a bottom panel in narrow ones), the picker, the effects settings and the call's
-// subtitles. Nothing of it takes clicks outside what it draws.
+// subtitles. Nothing of it takes clicks outside what it draws. Not a bound component: Qt 6.4 refuses to make
+// this file's inner components when it is bound, so the few places inside them that reach the state say so.
 Item {
     id: vrstva
     objectName: "dokVrstva"
-    readonly property bool siroke: stav.siroke(width)
-    readonly property alias stav: stav
+    readonly property bool siroke: dokStav.siroke(width)
+    readonly property alias stav: dokStav
 
     DokVrstvaStav {
-        id: stav
+        id: dokStav
         onZprava: (text) => Navigace.zprava(text)
     }
     Component.onCompleted: {
@@ -26,8 +26,8 @@ Item {
     Rectangle {
         id: okno
         objectName: "dokOkno"
-        visible: stav.oknoViditelne
-        readonly property rect obdelnik: stav.oknoObdelnik(vrstva.width, vrstva.height)
+        visible: dokStav.oknoViditelne
+        readonly property rect obdelnik: dokStav.oknoObdelnik(vrstva.width, vrstva.height)
         x: vrstva.siroke ? obdelnik.x : 0
         y: vrstva.siroke ? obdelnik.y : vrstva.height - height
         width: vrstva.siroke ? obdelnik.width : vrstva.width
@@ -62,7 +62,7 @@ Item {
                 onPressed: (mouse) => start = mapToItem(vrstva, mouse.x, mouse.y)
                 onPositionChanged: (mouse) => {
                     const p = mapToItem(vrstva, mouse.x, mouse.y)
-                    stav.posun(p.x - start.x, p.y - start.y, vrstva.width, vrstva.height)
+                    dokStav.posun(p.x - start.x, p.y - start.y, vrstva.width, vrstva.height)
                     start = p
                 }
             }
@@ -74,7 +74,7 @@ Item {
             anchors.margins: 4
             active: okno.visible
             sourceComponent: MistnostPanel {
-                mistnost: stav.otevrena
+                mistnost: dokStav.otevrena // qmllint disable unqualified
                 hlavickaNavic: [
                     ToolButton {
                         objectName: "dokCele"
@@ -83,7 +83,7 @@ Item {
                         Accessible.name: qsTr("dok_cele")
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("dok_cele")
-                        onClicked: Navigace.pridej("MistnostObrazovka", { mistnost: stav.naCelouObrazovku() })
+                        onClicked: Navigace.pridej("MistnostObrazovka", { mistnost: dokStav.naCelouObrazovku() }) // qmllint disable unqualified
                     },
                     ToolButton {
                         objectName: "dokSbalit"
@@ -92,7 +92,7 @@ Item {
                         Accessible.name: qsTr("dok_sbalit")
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("dok_sbalit")
-                        onClicked: stav.sbal()
+                        onClicked: dokStav.sbal() // qmllint disable unqualified
                     },
                     ToolButton {
                         objectName: "dokZavrit"
@@ -101,20 +101,20 @@ Item {
                         Accessible.name: qsTr("zavrit")
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("zavrit")
-                        onClicked: stav.zavri()
+                        onClicked: dokStav.zavri() // qmllint disable unqualified
                     }
                 ]
             }
         }
     }
 
-    readonly property real spodek: stav.spodek(width, height, 0)
+    readonly property real spodek: dokStav.spodek(width, height, 0, dokStav.oknoViditelne)
     readonly property real sirkaPanelu: siroke ? 330 : width - 20
     readonly property real vyskaPanelu: Math.max(260, Math.min(460, height * 0.5))
 
     DokPanel {
         objectName: "dokVybirac"
-        visible: stav.vybirac
+        visible: dokStav.vybirac
         titul: qsTr("dok_pripnout_dalsi")
         anchors.right: parent.right
         anchors.rightMargin: vrstva.siroke ? 16 : 10
@@ -122,16 +122,16 @@ Item {
         anchors.bottomMargin: 8
         width: vrstva.sirkaPanelu
         height: vrstva.vyskaPanelu
-        onZavrit: stav.zavriPanely()
+        onZavrit: dokStav.zavriPanely()
         DokVybirac {
             width: vrstva.sirkaPanelu - 24
-            stav: stav
+            stav: dokStav
         }
     }
 
     DokPanel {
         objectName: "dokNastaveni"
-        visible: stav.nastaveni
+        visible: dokStav.nastaveni
         titul: qsTr("ef_nastaveni")
         anchors.right: parent.right
         anchors.rightMargin: vrstva.siroke ? 16 : 10
@@ -139,10 +139,10 @@ Item {
         anchors.bottomMargin: 8
         width: vrstva.sirkaPanelu
         height: vrstva.vyskaPanelu
-        onZavrit: stav.zavriPanely()
+        onZavrit: dokStav.zavriPanely()
         Loader {
             width: vrstva.sirkaPanelu - 24
-            active: stav.nastaveni
+            active: dokStav.nastaveni
             sourceComponent: PanelNastaveniEfektu {}
         }
     }
@@ -150,7 +150,7 @@ Item {
     // The call's subtitles while its room's window is not in view.
     TitulkyBlok {
         objectName: "dokTitulky"
-        visible: stav.titulky && !prazdny
+        visible: dokStav.titulky && !prazdny
         n: 2
         plovouci: true
         enabled: false
@@ -177,7 +177,7 @@ Item {
             Label {
                 anchors.right: parent.right
                 textFormat: Text.PlainText
-                text: stav.napoveda !== "" ? stav.napoveda : qsTr("dok_titul")
+                text: dokStav.napoveda !== "" ? dokStav.napoveda : qsTr("dok_titul")
                 color: Tema.zlataSvetla
                 font.pixelSize: 11
                 font.weight: Font.Bold
@@ -192,15 +192,15 @@ Item {
         }
 
         Repeater {
-            model: stav.kolecka
+            model: dokStav.kolecka
             delegate: DokKolecko {
                 required property var modelData
                 objectName: "dokKolecko_" + modelData.id
                 mistnost: modelData
-                otevrena: stav.otevrena === modelData.id && !stav.sbaleno
-                onClicked: stav.klepni(modelData.id)
-                onOdepnout: stav.odepni(modelData.id)
-                onNajeto: (text) => stav.napoveda = text
+                otevrena: dokStav.otevrena === modelData.id && !dokStav.sbaleno // qmllint disable unqualified
+                onClicked: dokStav.klepni(modelData.id) // qmllint disable unqualified
+                onOdepnout: dokStav.odepni(modelData.id) // qmllint disable unqualified
+                onNajeto: (text) => dokStav.napoveda = text
             }
         }
 
@@ -216,20 +216,20 @@ Item {
             Accessible.onPressAction: clicked()
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
-            onHoveredChanged: stav.napoveda = hovered ? qsTr("dok_pripnout_dalsi") : ""
-            onClicked: stav.plus()
+            onHoveredChanged: dokStav.napoveda = hovered ? qsTr("dok_pripnout_dalsi") : ""
+            onClicked: dokStav.plus()
             background: Rectangle {
                 anchors.centerIn: parent
                 width: 40
                 height: 40
                 radius: 20
                 color: plus.hovered ? "#1D1A14" : "#15131A"
-                border.color: plus.visualFocus || stav.vybirac ? Tema.zlata : Tema.okraj
+                border.color: plus.visualFocus || dokStav.vybirac ? Tema.zlata : Tema.okraj
                 border.width: plus.visualFocus ? 2 : 1
             }
             contentItem: Text {
                 textFormat: Text.PlainText
-                text: stav.vybirac ? "×" : "+"
+                text: dokStav.vybirac ? "×" : "+"
                 color: Tema.zlata
                 font.pixelSize: 20
                 horizontalAlignment: Text.AlignHCenter

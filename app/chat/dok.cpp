@@ -250,9 +250,9 @@ void DokVrstvaStav::posun(double dx, double dy, double sirka, double vyska)
     emit zmena();
 }
 
-double DokVrstvaStav::spodek(double sirka, double vyska, double spodniOkraj) const
+double DokVrstvaStav::spodek(double sirka, double vyska, double spodniOkraj, bool okno)
 {
     if (siroke(sirka))
         return 14;
-    return oknoViditelne() ? 0.56 * vyska + 10 : spodniOkraj + 70;
+    return okno ? 0.56 * vyska + 10 : spodniOkraj + 70;
 }

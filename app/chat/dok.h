@@ -70,8 +70,8 @@ public:
     // The window's rectangle in a wide layout (the dragged place, kept inside).
     Q_INVOKABLE QRectF oknoObdelnik(double sirka, double vyska) const;
     Q_INVOKABLE void posun(double dx, double dy, double sirka, double vyska);
-    // The strip's distance from the bottom edge.
-    Q_INVOKABLE double spodek(double sirka, double vyska, double spodniOkraj) const;
+    // The strip's distance from the bottom edge (`okno`: the room's window is shown).
+    Q_INVOKABLE static double spodek(double sirka, double vyska, double spodniOkraj, bool okno);
     static double vyskaOkna(double vyska);
 
     // The room list the rows come from (the chat state's, unless a test gives its own).

@@ -87,7 +87,7 @@ Item {
                     spacing: 24 * karta.meritko
                     Column {
                         Label { textFormat: Text.PlainText; text: qsTr("rank_popisek"); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko }
-                        Label { textFormat: Text.PlainText; text: data.rank || "—"; color: Tema.text; font.pixelSize: 13 * karta.meritko; font.weight: Font.Bold }
+                        Label { textFormat: Text.PlainText; text: data.rank ? S.zServeru(data.rank) : "—"; color: Tema.text; font.pixelSize: 13 * karta.meritko; font.weight: Font.Bold }
                     }
                     Column {
                         Label { textFormat: Text.PlainText; text: qsTr("obcanem_od"); color: Tema.textTlumeny; font.pixelSize: 10 * karta.meritko }

@@ -181,7 +181,8 @@ Item {
                 objectName: "oblastObsahu"
                 // Tabs 3 to 6 read better in a column of at most 760 px, top left.
                 width: (ram.tab >= 3 && ram.tab <= 6) ? Math.min(parent.width, 760) : parent.width
-                height: parent.height
+                // The dock's strip keeps the bottom right corner: the content ends above it.
+                height: parent.height - (Aplikace.dokViditelny && Ja.obcan ? 64 : 0)
             }
         }
     }

@@ -70,7 +70,7 @@ Item {
         z: 5
         active: Aplikace.dokViditelny && Ja.obcan
         visible: !pripravenVrstva.visible
-        sourceComponent: DokVrstva {}
+        source: "qrc:/Korvale/chat/DokVrstva.qml"
     }
 
     // A found match can appear over any screen.

@@ -272,9 +272,7 @@ TEST(DokVrstva, RozmeryAMisto)
     EXPECT_EQ(dok.oknoObdelnik(1366, 768).topLeft(), QPointF(1366 - 390, 768 - 120));
 
     // The strip: 14 px wide; narrow above the bottom bar, or above the open room panel.
-    EXPECT_DOUBLE_EQ(dok.spodek(1366, 768, 0), 14);
-    EXPECT_DOUBLE_EQ(dok.spodek(420, 800, 0), 70);
-    dok.nastavSeznam(mistnosti({1}));
-    dok.klepni(1);
-    EXPECT_DOUBLE_EQ(dok.spodek(420, 800, 0), 0.56 * 800 + 10);
+    EXPECT_DOUBLE_EQ(DokVrstvaStav::spodek(1366, 768, 0, true), 14);
+    EXPECT_DOUBLE_EQ(DokVrstvaStav::spodek(420, 800, 0, false), 70);
+    EXPECT_DOUBLE_EQ(DokVrstvaStav::spodek(420, 800, 0, true), 0.56 * 800 + 10);
 }
