@@ -7,7 +7,7 @@
 
 namespace hub {
 
-// Chat rooms: the member's room list with unread counts, presence, members, reading marks,
+// Chat rooms: the member's room list with unread counts and his pinned rooms, presence, members, reading marks,
 // messages with their long-poll (cursor = revision of the room: new, changed, reacted,
 // deleted or pinned messages all move it), message actions and translation of the quick phrases.
 class Chat
@@ -36,6 +36,14 @@ public:
     bool zapojBota(const QString &cislo);
     // A room as the member's room list shows it to that member.
     QJsonObject mistnostJson(const Mistnost &m, const QString &cislo);
+    // The member's pinned rooms, in his order, without rooms he is no longer in; `nastaveno` once he chose any
+    // (none too).
+    struct Pripnute
+    {
+        QList<qint64> mistnosti;
+        bool nastaveno = false;
+    };
+    Pripnute pripnute(const QString &cislo);
 
 private:
     // rooms, presence, members, reading, translation (chat.cpp)
@@ -53,6 +61,10 @@ private:
         std::optional<Vystup> odmitnuti;
     };
     Pristup pristup(const Pozadavek &p);
+    QJsonObject mistnostJson(const Mistnost &m, const QString &cislo, int pripnuto); // 1-based pin position, 0 = none
+
+    // pinned rooms (chat_pripnute.cpp)
+    Vystup pripni(const Pozadavek &p);
 
     // messages (chat_zpravy.cpp)
     void zpravy(const Pozadavek &p, Odpovidac &&o);

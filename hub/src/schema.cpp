@@ -107,6 +107,8 @@ const QList<QStringList> &krokySchematu()
         {// 7: one-use invitation codes of rooms (only their hash is kept)
          QStringLiteral("CREATE TABLE pozvanky(hash TEXT PRIMARY KEY, mistnost INTEGER NOT NULL, kdo TEXT NOT NULL,"
                         " plati_do INTEGER NOT NULL, pouzita INTEGER NOT NULL DEFAULT 0)")},
+        {// 8: each member's pinned rooms (a JSON array of room ids, in his order)
+         QStringLiteral("CREATE TABLE pripnute_mistnosti(cislo TEXT PRIMARY KEY, mistnosti TEXT NOT NULL)")},
     };
     return kroky;
 }
