@@ -1,6 +1,7 @@
 #pragma once
 #include "brana.h"
 #include "cekarna.h"
+#include "efekty.h"
 #include "mistnosti.h"
 #include "sklad.h"
 #include "ucty.h"
@@ -18,7 +19,8 @@ public:
     static constexpr int ZPRAV_ZA_10S = 5; // more is flooding
     static constexpr int PIN_MAX = 6;
 
-    Chat(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, int drzetS);
+    Chat(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, Efekty &efekty,
+         int drzetS);
 
     // A message written by the hub itself (seed, simulated members); `cas` 0 = now.
     qint64 napis(qint64 mistnost, const QString &cislo, const QString &text, qint64 cas = 0);
@@ -79,6 +81,7 @@ private:
     Cekarna &cekarna_;
     Ucty &ucty_;
     Mistnosti &mistnosti_;
+    Efekty &efekty_;
     int drzetS_;
     qint64 revize_ = 0;
     QHash<QString, QList<qint64>> odeslano_; // member -> times of recent messages (ms)
