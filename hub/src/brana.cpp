@@ -36,6 +36,8 @@ QByteArray Pozadavek::hlavicka(const QByteArray &jmeno) const
     return {};
 }
 
+QString Pozadavek::zaklad() const { return QStringLiteral("http://") + QString::fromLatin1(hlavicka("Host")); }
+
 Odpovidac::Odpovidac(Spojeni *spojeni, quint64 cislo) : s_(spojeni), cislo_(cislo) { }
 
 bool Odpovidac::zivy() const { return s_ && s_->ceka(cislo_); }

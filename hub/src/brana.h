@@ -32,6 +32,7 @@ struct Pozadavek
     QString pole(const QString &klic) const; // body field as text (numbers too); empty when missing
     QString token() const; // `t` from the body or the query
     QByteArray hlavicka(const QByteArray &jmeno) const;
+    QString zaklad() const; // "http://" + the request's Host: the hub as the client reaches it
 };
 
 // The channel to answer one request, now or later. A held channel notices a closed connection.

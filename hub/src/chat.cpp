@@ -7,11 +7,13 @@
 
 namespace hub {
 
-Chat::Chat(Brana &b, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, int drzetS)
-    : sklad_(sklad), hodiny_(hodiny), cekarna_(cekarna), ucty_(ucty), mistnosti_(mistnosti), drzetS_(drzetS),
-      revize_(sklad.hodnota(QStringLiteral("SELECT COALESCE(MAX(rev), 0) FROM zpravy")).toLongLong())
+Chat::Chat(Brana &b, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, Efekty &efekty,
+           int drzetS)
+    : sklad_(sklad), hodiny_(hodiny), cekarna_(cekarna), ucty_(ucty), mistnosti_(mistnosti), efekty_(efekty),
+      drzetS_(drzetS), revize_(sklad.hodnota(QStringLiteral("SELECT COALESCE(MAX(rev), 0) FROM zpravy")).toLongLong())
 {
     b.get(QStringLiteral("/hub/mistnosti"), [this](const Pozadavek &p) { return seznam(p); });
+    b.post(QStringLiteral("/hub/mistnosti/pripnute"), [this](const Pozadavek &p) { return pripni(p); });
     b.post(QStringLiteral("/hub/pritomnost"), [this](const Pozadavek &p) { return pritomnost(p); });
     b.getDrz(QStringLiteral("/hub/mistnosti/(\\d+)/zpravy"),
              [this](const Pozadavek &p, Odpovidac &&o) { zpravy(p, std::move(o)); });
@@ -55,6 +57,11 @@ Chat::Pristup Chat::pristup(const Pozadavek &p)
 
 QJsonObject Chat::mistnostJson(const Mistnost &m, const QString &cislo)
 {
+    return mistnostJson(m, cislo, int(pripnute(cislo).mistnosti.indexOf(m.id)) + 1);
+}
+
+QJsonObject Chat::mistnostJson(const Mistnost &m, const QString &cislo, int pripnuto)
+{
     QSqlQuery c = sklad_.dotaz(
         QStringLiteral("SELECT ztlumena, precteno_do FROM clenstvi WHERE mistnost = ? AND cislo = ?"), {m.id, cislo});
     const bool clen = c.next();
@@ -78,7 +85,7 @@ QJsonObject Chat::mistnostJson(const Mistnost &m, const QString &cislo)
                   {QStringLiteral("zminky"), jmeno.isEmpty() ? 0 : n.value(1).toInt()},
                   {QStringLiteral("ztlumena"), clen && c.value(0).toBool()},
                   {QStringLiteral("jsem_majitel"), !m.majitel.isEmpty() && m.majitel == cislo},
-                  {QStringLiteral("pripnuto"), 0}};
+                  {QStringLiteral("pripnuto"), pripnuto}};
     QSqlQuery z =
         sklad_.dotaz(QStringLiteral("SELECT z.text, c.jmeno, z.cas FROM zpravy z JOIN clenove c ON c.cislo = z.autor"
                                     " WHERE z.mistnost = ? AND z.smazana = 0 ORDER BY z.id DESC LIMIT 1"),
@@ -96,13 +103,16 @@ Vystup Chat::seznam(const Pozadavek &p)
     const Prihlaseny k = ucty_.kdo(p);
     if (k.odmitnuti)
         return *k.odmitnuti;
-    QJsonArray mistnosti;
+    const Pripnute piny = pripnute(k.cislo);
+    QJsonArray mistnosti, pripnuteJson;
     for (qint64 id : mistnosti_.mistnostiClena(k.cislo))
         if (const auto m = mistnosti_.mistnost(id))
-            mistnosti.append(mistnostJson(*m, k.cislo));
+            mistnosti.append(mistnostJson(*m, k.cislo, int(piny.mistnosti.indexOf(id)) + 1));
+    for (qint64 id : piny.mistnosti)
+        pripnuteJson.append(id);
     return kladne({{QStringLiteral("mistnosti"), mistnosti},
-                   {QStringLiteral("pripnute"), QJsonArray()},
-                   {QStringLiteral("pripnute_nastaveno"), false},
+                   {QStringLiteral("pripnute"), pripnuteJson},
+                   {QStringLiteral("pripnute_nastaveno"), piny.nastaveno},
                    {QStringLiteral("pin_max"), PIN_MAX}});
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 #include "brana.h"
 #include "cekarna.h"
+#include "efekty.h"
 #include "mistnosti.h"
 #include "sklad.h"
 #include "ucty.h"
 
 namespace hub {
 
-// Chat rooms: the member's room list with unread counts, presence, members, reading marks,
+// Chat rooms: the member's room list with unread counts and his pinned rooms, presence, members, reading marks,
 // messages with their long-poll (cursor = revision of the room: new, changed, reacted,
 // deleted or pinned messages all move it), message actions and translation of the quick phrases.
 class Chat
@@ -18,7 +19,8 @@ public:
     static constexpr int ZPRAV_ZA_10S = 5; // more is flooding
     static constexpr int PIN_MAX = 6;
 
-    Chat(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, int drzetS);
+    Chat(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, Efekty &efekty,
+         int drzetS);
 
     // A message written by the hub itself (seed, simulated members); `cas` 0 = now.
     qint64 napis(qint64 mistnost, const QString &cislo, const QString &text, qint64 cas = 0);
@@ -36,6 +38,14 @@ public:
     bool zapojBota(const QString &cislo);
     // A room as the member's room list shows it to that member.
     QJsonObject mistnostJson(const Mistnost &m, const QString &cislo);
+    // The member's pinned rooms, in his order, without rooms he is no longer in; `nastaveno` once he chose any
+    // (none too).
+    struct Pripnute
+    {
+        QList<qint64> mistnosti;
+        bool nastaveno = false;
+    };
+    Pripnute pripnute(const QString &cislo);
 
 private:
     // rooms, presence, members, reading, translation (chat.cpp)
@@ -53,6 +63,10 @@ private:
         std::optional<Vystup> odmitnuti;
     };
     Pristup pristup(const Pozadavek &p);
+    QJsonObject mistnostJson(const Mistnost &m, const QString &cislo, int pripnuto); // 1-based pin position, 0 = none
+
+    // pinned rooms (chat_pripnute.cpp)
+    Vystup pripni(const Pozadavek &p);
 
     // messages (chat_zpravy.cpp)
     void zpravy(const Pozadavek &p, Odpovidac &&o);
@@ -67,6 +81,7 @@ private:
     Cekarna &cekarna_;
     Ucty &ucty_;
     Mistnosti &mistnosti_;
+    Efekty &efekty_;
     int drzetS_;
     qint64 revize_ = 0;
     QHash<QString, QList<qint64>> odeslano_; // member -> times of recent messages (ms)

@@ -1,12 +1,12 @@
 #include "chat_obsah.h"
+#include "efekty.h"
+#include "efekty_katalog.h"
 
 #include <QJsonArray>
 
 namespace hub {
 
 namespace {
-QString zaklad(const Pozadavek &p) { return QStringLiteral("http://") + QString::fromLatin1(p.hlavicka("Host")); }
-
 struct Polozka
 {
     const char *id, *cs, *en;
@@ -16,11 +16,6 @@ const Polozka EMOJI[] = {{"kv_gg", "GG", "GG"},         {"kv_gold", "Zlato", "Go
                          {"kv_koi", "Koi", "Koi"},      {"kv_nyra", "Nyra", "Nyra"},  {"kv_sakura", "Sakura", "Sakura"},
                          {"kv_bomba", "Bomba", "Bomb"}, {"kv_klid", "Klid", "Chill"}, {"kv_ohen", "Oheň", "Fire"},
                          {"kv_srdce", "Srdce", "Heart"}};
-const Polozka EFEKTY[] = {{"konfety", "Konfety", "Confetti"},
-                          {"ohnostroj", "Ohňostroj", "Fireworks"},
-                          {"sakura_dest", "Sakurový déšť", "Sakura rain"},
-                          {"koruna", "Koruna", "Crown"}};
-const int CENY[] = {0, 0, 40, 25};
 const Polozka NALEPKY[] = {{"ahoj", "Ahoj", "Hi"},      {"gg", "GG", "GG"},           {"clutch", "Clutch", "Clutch"},
                            {"smutek", "Smutek", "Sad"}, {"slava", "Sláva", "Cheers"}, {"noc", "Dobrou", "Night"}};
 
@@ -46,7 +41,7 @@ QStringList ObsahChatu::nalepkyId()
     return v;
 }
 
-ObsahChatu::ObsahChatu(Brana &b)
+ObsahChatu::ObsahChatu(Brana &b, const Efekty &efekty)
 {
     b.get(QStringLiteral("/hub/emoji"), [](const Pozadavek &p) {
         QJsonObject emoji;
@@ -57,26 +52,30 @@ ObsahChatu::ObsahChatu(Brana &b)
         // One still in the making: listed without a picture.
         emoji.insert(QStringLiteral(":kv_nova:"),
                      QJsonObject{{QStringLiteral("nazev"), QStringLiteral("…")}, {QStringLiteral("vyrobit"), true}});
-        return kladne({{QStringLiteral("zaklad_url"), zaklad(p) + QStringLiteral("/assets/img/")},
+        return kladne({{QStringLiteral("zaklad_url"), p.zaklad() + QStringLiteral("/assets/img/")},
                        {QStringLiteral("emoji"), emoji}});
     });
-    b.get(QStringLiteral("/hub/efekty"), [](const Pozadavek &p) {
+    b.get(QStringLiteral("/hub/efekty"), [&efekty](const Pozadavek &p) {
         QJsonArray polozky;
-        int i = 0;
-        for (const Polozka &e : EFEKTY)
-            polozky.append(
-                QJsonObject{{QStringLiteral("id"), QLatin1String(e.id)},
-                            {QStringLiteral("nazev"), nazev(e, p)},
-                            {QStringLiteral("nahled_url"), QStringLiteral("efekty/%1.png").arg(QLatin1String(e.id))},
-                            {QStringLiteral("cena_sakura"), CENY[i++]}});
-        return kladne({{QStringLiteral("zaklad_url"), zaklad(p) + QStringLiteral("/assets/img/")},
+        for (const Efekt &e : katalogEfektu()) {
+            // one whose preview is still being made is listed without a picture
+            QJsonObject o{{QStringLiteral("id"), QLatin1String(e.id)},
+                          {QStringLiteral("nazev"), e.nazev(p.q(QStringLiteral("jazyk")))},
+                          {QStringLiteral("nahled_url"),
+                           e.vyrobit ? QString() : QStringLiteral("efekty/%1.png").arg(QLatin1String(e.id))},
+                          {QStringLiteral("cena_sakura"), e.cenaSakura}};
+            if (e.vyrobit)
+                o.insert(QStringLiteral("vyrobit"), true);
+            polozky.append(o);
+        }
+        return kladne({{QStringLiteral("zaklad_url"), p.zaklad() + QStringLiteral("/assets/img/")},
                        {QStringLiteral("polozky"), polozky},
-                       {QStringLiteral("zapnuto"), true},
-                       {QStringLiteral("strop_hodina"), 3},
-                       {QStringLiteral("strop_den"), 10}});
+                       {QStringLiteral("zapnuto"), efekty.zapnuto()},
+                       {QStringLiteral("strop_hodina"), Efekty::STROP_HODINA},
+                       {QStringLiteral("strop_den"), Efekty::STROP_DEN}});
     });
     b.get(QStringLiteral("/hub/nalepky"), [](const Pozadavek &p) {
-        const QString obr = zaklad(p) + QStringLiteral("/assets/img/nalepky/");
+        const QString obr = p.zaklad() + QStringLiteral("/assets/img/nalepky/");
         QJsonArray nalepky;
         for (const Polozka &n : NALEPKY)
             nalepky.append(
@@ -87,7 +86,7 @@ ObsahChatu::ObsahChatu(Brana &b)
         nalepky.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("pripravujeme")},
                                    {QStringLiteral("url"), QString()},
                                    {QStringLiteral("vyrobit"), true}});
-        const QString r = zaklad(p) + QStringLiteral("/assets/img/reakce/");
+        const QString r = p.zaklad() + QStringLiteral("/assets/img/reakce/");
         return kladne(
             {{QStringLiteral("balicky"),
               QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("korvale")},

@@ -240,7 +240,13 @@ Vystup Chat::posli(const Pozadavek &p)
                      QJsonDocument(extra).toJson(QJsonDocument::Compact), ++revize_});
     mistnosti_.pridejClena(m.id, a.kdo.cislo);
     cekarna_.probud(klic(m.id));
-    return kladne({{QStringLiteral("id"), id}});
+    QJsonObject odpoved{{QStringLiteral("id"), id}};
+    if (typ == QLatin1String("text"))
+        if (const auto efekt = efekty_.zeZpravy(p, a.kdo.cislo, m, text, id)) {
+            odpoved.insert(QStringLiteral("efekt_stav"), efekt->stav);
+            odpoved.insert(QStringLiteral("dalsi_mozny_za_s"), efekt->dalsiZaS);
+        }
+    return kladne(odpoved);
 }
 
 bool Chat::zapojBota(const QString &cislo)

@@ -7,6 +7,8 @@
 #include "chat_obsah.h"
 #include "deni.h"
 #include "duely.h"
+#include "efekty.h"
+#include "efekty_zvuky.h"
 #include "email.h"
 #include "fronta.h"
 #include "hlas.h"
@@ -66,13 +68,15 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       zapasy_(std::make_unique<Zapasy>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *udalosti_, *fronta_, *mistnosti_,
                                        volby.tempo, volby.drzetS)),
       hodnoceni_(std::make_unique<Hodnoceni>(*brana_, *sklad_, *hodiny_, *ucty_, *zapasy_)),
-      chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, volby.drzetS)),
+      pratele_(std::make_unique<Pratele>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_)),
+      efekty_(std::make_unique<Efekty>(*brana_, *sklad_, *hodiny_, *ucty_, *pratele_, *udalosti_, volby.efekty)),
+      zvukyEfektu_(std::make_unique<ZvukyEfektu>(*brana_)),
+      chat_(std::make_unique<Chat>(*brana_, *sklad_, *hodiny_, *cekarna_, *ucty_, *mistnosti_, *efekty_, volby.drzetS)),
       prehledy_(std::make_unique<Prehledy>(*brana_, *sklad_, *hodiny_, *ucty_, *fronta_, *zapasy_)),
       hlas_(std::make_unique<Hlas>(*brana_, *ucty_, *mistnosti_, *hodiny_, volby)),
-      pratele_(std::make_unique<Pratele>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_)),
       spravaMistnosti_(
           std::make_unique<SpravaMistnosti>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_, *pratele_)),
-      obsahChatu_(std::make_unique<ObsahChatu>(*brana_)),
+      obsahChatu_(std::make_unique<ObsahChatu>(*brana_, *efekty_)),
       vyzvy_(std::make_unique<Vyzvy>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_)),
       deni_(std::make_unique<Deni>(*brana_, *sklad_, *hodiny_, *ucty_, *mistnosti_)),
       duely_(std::make_unique<Duely>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_, *deni_))
@@ -160,6 +164,7 @@ void Hub::registrujDev()
 void Hub::udrzba()
 {
     udalosti_->uklid();
+    efekty_->uklid();
     sklad_->dotaz(QStringLiteral("DELETE FROM email_kody WHERE plati_do < ?"), {hodiny_->s() - 86400});
 }
 

@@ -12,6 +12,7 @@ class Brana;
 class Cekarna;
 class Deni;
 class Duely;
+class Efekty;
 class Chat;
 class ChatBoti;
 class EmailPrihlaseni;
@@ -29,6 +30,7 @@ class Stranky;
 class Ucty;
 class Udalosti;
 class Vyzvy;
+class ZvukyEfektu;
 class Web;
 class Zapasy;
 class Zebricky;
@@ -57,6 +59,7 @@ public:
     SpravaMistnosti &spravaMistnosti() { return *spravaMistnosti_; }
     Hlas &hlas() { return *hlas_; }
     Pratele &pratele() { return *pratele_; }
+    Efekty &efekty() { return *efekty_; }
     Duely &duely() { return *duely_; }
     Deni &deni() { return *deni_; }
     const Volby &volby() const { return volby_; }
@@ -80,10 +83,12 @@ private:
     std::unique_ptr<Mistnosti> mistnosti_;
     std::unique_ptr<Zapasy> zapasy_;
     std::unique_ptr<Hodnoceni> hodnoceni_;
+    std::unique_ptr<Pratele> pratele_;
+    std::unique_ptr<Efekty> efekty_;
+    std::unique_ptr<ZvukyEfektu> zvukyEfektu_;
     std::unique_ptr<Chat> chat_;
     std::unique_ptr<Prehledy> prehledy_;
     std::unique_ptr<Hlas> hlas_;
-    std::unique_ptr<Pratele> pratele_;
     std::unique_ptr<SpravaMistnosti> spravaMistnosti_;
     std::unique_ptr<ObsahChatu> obsahChatu_;
     std::unique_ptr<Vyzvy> vyzvy_;

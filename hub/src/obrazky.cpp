@@ -13,9 +13,12 @@ QByteArray vykresliObrazek(const QString &jmeno, const QByteArray &format)
 {
     if (!QImageWriter::supportedImageFormats().contains(format))
         return {};
-    const QByteArray h = QCryptographicHash::hash(jmeno.toUtf8(), QCryptographicHash::Md5);
-    const bool nastojato = jmeno.contains(QStringLiteral("skin")) || jmeno.contains(QStringLiteral("nyra"));
-    QImage img(nastojato ? QSize(256, 320) : QSize(640, 360), QImage::Format_RGB32);
+    // "<name>_velky" is the picture of <name>, twice as large
+    const bool velky = jmeno.endsWith(QLatin1String("_velky"));
+    const QString podle = velky ? jmeno.chopped(6) : jmeno;
+    const QByteArray h = QCryptographicHash::hash(podle.toUtf8(), QCryptographicHash::Md5);
+    const bool nastojato = podle.contains(QStringLiteral("skin")) || podle.contains(QStringLiteral("nyra"));
+    QImage img((nastojato ? QSize(256, 320) : QSize(640, 360)) * (velky ? 2 : 1), QImage::Format_RGB32);
     QPainter malir(&img);
     const QColor a = QColor::fromHsv(quint8(h[0]) * 360 / 256, 120, 90);
     const QColor b = QColor::fromHsv(quint8(h[1]) * 360 / 256, 160, 30);

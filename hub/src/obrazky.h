@@ -6,7 +6,8 @@
 namespace hub {
 
 // A generated placeholder picture for a site path: colours follow from the name,
-// the size from its folder (skins upright, everything else wide). Empty when the format is missing.
+// the size from its folder (skins upright, everything else wide); a name ending in "_velky" is the same picture
+// twice as large. Empty when the format is missing.
 QByteArray vykresliObrazek(const QString &jmeno, const QByteArray &format);
 
 // Drawn pictures kept for the next request, the least recently used dropped beyond a total size.

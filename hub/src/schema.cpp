@@ -107,6 +107,13 @@ const QList<QStringList> &krokySchematu()
         {// 7: one-use invitation codes of rooms (only their hash is kept)
          QStringLiteral("CREATE TABLE pozvanky(hash TEXT PRIMARY KEY, mistnost INTEGER NOT NULL, kdo TEXT NOT NULL,"
                         " plati_do INTEGER NOT NULL, pouzita INTEGER NOT NULL DEFAULT 0)")},
+        {// 8: each member's pinned rooms (a JSON array of room ids, in his order)
+         QStringLiteral("CREATE TABLE pripnute_mistnosti(cislo TEXT PRIMARY KEY, mistnosti TEXT NOT NULL)")},
+        {// 9: whose full-screen effects a member takes, the effects members delivered (times in ms)
+         QStringLiteral("CREATE TABLE efekty_prijem(cislo TEXT PRIMARY KEY, prijimat TEXT NOT NULL)"),
+         QStringLiteral("CREATE TABLE efekty_odeslane(id INTEGER PRIMARY KEY AUTOINCREMENT, od TEXT NOT NULL,"
+                        " komu TEXT NOT NULL, kdy INTEGER NOT NULL)"),
+         QStringLiteral("CREATE INDEX efekty_odeslane_od ON efekty_odeslane(od, kdy)")},
     };
     return kroky;
 }

@@ -40,6 +40,8 @@ CteniVoleb prectiVolby(const QStringList &argumenty)
                                  QStringLiteral("Enable POST /hub/dev/udalost (test events) with this key."),
                                  QStringLiteral("KEY"));
     const QCommandLineOption bezBotu(QStringLiteral("no-bots"), QStringLiteral("No simulated members."));
+    const QCommandLineOption bezEfektu(QStringLiteral("no-effects"),
+                                       QStringLiteral("Members cannot send each other full-screen effects."));
     const QCommandLineOption janusWs(
         QStringLiteral("janus-ws"),
         QStringLiteral("Voice: Janus's WebSocket address, e.g. ws://127.0.0.1:8188/ (without it voice is off)."),
@@ -62,7 +64,7 @@ CteniVoleb prectiVolby(const QStringList &argumenty)
         QStringLiteral("idle-s"),
         QStringLiteral("Close a connection that sends no complete request for S seconds (default 30)."),
         QStringLiteral("S"), QStringLiteral("30"));
-    p.addOptions({napoveda, port, listen, db, seed, mail, tempo, drzet, dev, bezBotu, janusWs, janusAdmin,
+    p.addOptions({napoveda, port, listen, db, seed, mail, tempo, drzet, dev, bezBotu, bezEfektu, janusWs, janusAdmin,
                   janusTajemstvi, hlasIce, spojeni, necinnost});
 
     if (!p.parse(argumenty))
@@ -101,6 +103,7 @@ CteniVoleb prectiVolby(const QStringList &argumenty)
     v.necinnostMs = int(s * 1000);
     v.devKlic = p.value(dev);
     v.boti = !p.isSet(bezBotu);
+    v.efekty = !p.isSet(bezEfektu);
     v.janusWs = p.value(janusWs);
     v.janusAdmin = p.value(janusAdmin);
     v.hlasIce = p.value(hlasIce);

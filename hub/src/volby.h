@@ -17,6 +17,7 @@ struct Volby
     int drzetS = 25; // longest time a long-poll is held
     QString devKlic; // when set, POST /hub/dev/udalost accepts it as `klic`
     bool boti = true; // simulated members take part
+    bool efekty = true; // members may send each other full-screen effects
     double botiPozde = 0.5; // chance that one bot misses a ready check
     QString janusWs; // voice: Janus's WebSocket address for the app; empty = voice off
     QString janusAdmin; // voice: Janus's admin API address

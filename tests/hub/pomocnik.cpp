@@ -169,7 +169,16 @@ void HubTest::SetUp()
     v.drzetS = 1;
     v.boti = false;
     uprav(v);
+    volby_ = v;
     hub_ = std::make_unique<hub::Hub>(v);
+    ASSERT_TRUE(hub_->start());
+    k_ = std::make_unique<Klient>(hub_->adresa());
+}
+
+void HubTest::restartuj()
+{
+    TearDown();
+    hub_ = std::make_unique<hub::Hub>(volby_);
     ASSERT_TRUE(hub_->start());
     k_ = std::make_unique<Klient>(hub_->adresa());
 }

@@ -96,8 +96,11 @@ protected:
     QString cisloTokenu(const QString &token);
     QString posledniKod(const QString &email);
     static QString s(const QString &cesta, const QString &token = {}); // adds jazyk and t
+    // Stops the hub and starts it again with the same settings and store (a file store keeps what was in it).
+    void restartuj();
 
     QTemporaryDir posta_;
+    hub::Volby volby_;
     std::unique_ptr<hub::Hub> hub_;
     std::unique_ptr<Klient> k_;
 };

@@ -80,8 +80,8 @@ TEST(Program, HelpAndBadOptions)
 {
     QByteArray v;
     EXPECT_EQ(spust({QStringLiteral("--help")}, &v), 0);
-    for (const char *volba :
-         {"--port", "--listen", "--db", "--seed", "--mail-dir", "--bot-pace", "--max-connections", "--idle-s"})
+    for (const char *volba : {"--port", "--listen", "--db", "--seed", "--mail-dir", "--bot-pace", "--max-connections",
+                              "--idle-s", "--no-effects"})
         EXPECT_TRUE(v.contains(volba)) << volba;
     EXPECT_EQ(spust({QStringLiteral("--bot-pace"), QStringLiteral("nula")}, &v), 2);
     EXPECT_EQ(spust({QStringLiteral("--max-connections"), QStringLiteral("0")}, &v), 2);
