@@ -7,6 +7,7 @@
 #include "core/relace.h"
 #include "mistni_hub.h"
 #include "okno_aplikace.h"
+#include "okno_qml.h"
 #include "pomocnici.h"
 
 #include <QJsonArray>
@@ -18,60 +19,7 @@
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
 
 namespace {
-struct Okno
-{
-    QQmlEngine engine;
-    SlovaPrekladac prekladac;
-    std::unique_ptr<QQuickWindow> okno;
-    Okno(int sirka, const QString &obsah)
-    {
-        QCoreApplication::installTranslator(&prekladac);
-        okno = oknoZQml(engine, sirka, 820, obsah);
-    }
-    ~Okno()
-    {
-        okno.reset();
-        QCoreApplication::removeTranslator(&prekladac);
-    }
-    QQuickItem *najdi(const QString &jmeno) const { return OknoAplikace::najdiV(okno->contentItem(), jmeno); }
-    // Popups live in the window's overlay: looked for there as well.
-    QQuickItem *najdiVsude(const QString &jmeno) const
-    {
-        if (QQuickItem *i = najdi(jmeno))
-            return i;
-        return OknoAplikace::najdiV(okno->contentItem()->parentItem(), jmeno);
-    }
-    bool klikni(const QString &jmeno)
-    {
-        QQuickItem *i = nullptr;
-        if (!pockejNa([&] { return (i = najdiVsude(jmeno)) && i->isVisible() && i->width() > 0; }, 5000))
-            return false;
-        QTest::qWait(250); // a sheet or dialog settles where it opens
-        // A page being pushed takes no clicks until it has arrived.
-        pockejNa([&] {
-            const QQuickItem *z = najdi(QStringLiteral("chatZasobnik"));
-            return !z || !z->property("busy").toBool();
-        });
-        QTest::mouseClick(okno.get(), Qt::LeftButton, {},
-                          i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint());
-        QTest::qWait(50);
-        return true;
-    }
-    bool napisDo(const QString &jmeno, const QString &text)
-    {
-        QQuickItem *i = nullptr;
-        if (!pockejNa([&] { return (i = najdiVsude(jmeno)) && i->isVisible(); }, 5000))
-            return false;
-        i->forceActiveFocus();
-        pis(okno.get(), text);
-        return true;
-    }
-    QString text(const QString &jmeno) const
-    {
-        QQuickItem *i = najdiVsude(jmeno);
-        return i ? i->property("text").toString() : QString();
-    }
-};
+using Okno = OknoQml;
 
 void prihlasJako(const QString &token)
 {
