@@ -18,7 +18,11 @@ QByteArray vykresliObrazek(const QString &jmeno, const QByteArray &format)
     const QString podle = velky ? jmeno.chopped(6) : jmeno;
     const QByteArray h = QCryptographicHash::hash(podle.toUtf8(), QCryptographicHash::Md5);
     const bool nastojato = podle.contains(QStringLiteral("skin")) || podle.contains(QStringLiteral("nyra"));
-    QImage img((nastojato ? QSize(256, 320) : QSize(640, 360)) * (velky ? 2 : 1), QImage::Format_RGB32);
+    // Effects, emoji and stickers are square art.
+    const bool ctverec = podle.startsWith(QLatin1String("efekty/")) || podle.startsWith(QLatin1String("emoji/")) ||
+                         podle.startsWith(QLatin1String("nalepky/")) || podle.startsWith(QLatin1String("reakce/"));
+    const QSize zaklad = ctverec ? QSize(320, 320) : nastojato ? QSize(256, 320) : QSize(640, 360);
+    QImage img(zaklad * (velky ? 2 : 1), QImage::Format_RGB32);
     QPainter malir(&img);
     const QColor a = QColor::fromHsv(quint8(h[0]) * 360 / 256, 120, 90);
     const QColor b = QColor::fromHsv(quint8(h[1]) * 360 / 256, 160, 30);
