@@ -234,6 +234,11 @@ Vystup Fronta::muj(const Pozadavek &p)
                   {QStringLiteral("zrusilKdo"), QString()},
                   {QStringLiteral("slozeno"), false}};
     const auto z = cislo.isEmpty() ? std::nullopt : zaznam(cislo);
+    if (karty_ && !cislo.isEmpty()) {
+        const QJsonObject k = karty_(cislo);
+        for (auto i = k.begin(); i != k.end(); ++i)
+            o.insert(i.key(), i.value());
+    }
     o.insert(QStringLiteral("veFronte"), z.has_value());
     if (z) {
         o.insert(QStringLiteral("modCislo"), z->mod);

@@ -32,6 +32,8 @@ public:
 
     Fronta(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Udalosti &udalosti);
     void napoj(JeVLobby jeVLobby, Sestav sestav);
+    // What "/muj" adds about the member's match cards.
+    void napojKarty(std::function<QJsonObject(const QString &cislo)> f) { karty_ = std::move(f); }
 
     std::optional<ZaznamFronty> zaznam(const QString &cislo);
     QList<ZaznamFronty> cekajici(int mod = 0); // first in line first
@@ -62,6 +64,7 @@ private:
     QHash<QString, double> prumerCekani_;
     qint64 startMs_;
     QTimer hlidac_;
+    std::function<QJsonObject(const QString &)> karty_;
 };
 
 } // namespace hub

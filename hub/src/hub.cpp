@@ -14,6 +14,7 @@
 #include "hlas.h"
 #include "hodnoceni.h"
 #include "hodiny.h"
+#include "karty.h"
 #include "log.h"
 #include "mistnosti.h"
 #include "pratele.h"
@@ -82,6 +83,19 @@ Hub::Hub(const Volby &volby, QObject *rodic)
       duely_(std::make_unique<Duely>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_, *pratele_, *deni_))
 {
     zebricky_ = std::make_unique<Zebricky>(*brana_, *sklad_, *hodiny_, *ucty_);
+    karty_ = std::make_unique<Karty>(*brana_, *sklad_, *hodiny_, *ucty_, *udalosti_);
+    // The member's own status carries his match card in play, or the one someone else just cancelled.
+    fronta_->napojKarty([this](const QString &cislo) {
+        QJsonObject o;
+        if (const auto k = karty_->otevrenaKarta(cislo)) {
+            o.insert(QStringLiteral("karta"), k->id);
+            o.insert(QStringLiteral("pin"), k->pin);
+        } else if (const auto z = karty_->zrusenaNedavno(cislo)) {
+            o.insert(QStringLiteral("zruseno"), true);
+            o.insert(QStringLiteral("zrusilKdo"), z->zrusil);
+        }
+        return o;
+    });
     stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
         zasejZebricky(*sklad_, *hodiny_, *ucty_);

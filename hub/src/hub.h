@@ -19,6 +19,7 @@ class EmailPrihlaseni;
 class Fronta;
 class Hlas;
 class Hodnoceni;
+class Karty;
 class Mistnosti;
 class ObsahChatu;
 class Pratele;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<SpravaMistnosti> spravaMistnosti_;
     std::unique_ptr<ObsahChatu> obsahChatu_;
     std::unique_ptr<Vyzvy> vyzvy_;
+    std::unique_ptr<Karty> karty_;
     std::unique_ptr<Deni> deni_;
     std::unique_ptr<Duely> duely_;
     std::unique_ptr<Boti> boti_;

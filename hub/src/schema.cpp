@@ -114,6 +114,19 @@ const QList<QStringList> &krokySchematu()
          QStringLiteral("CREATE TABLE efekty_odeslane(id INTEGER PRIMARY KEY AUTOINCREMENT, od TEXT NOT NULL,"
                         " komu TEXT NOT NULL, kdy INTEGER NOT NULL)"),
          QStringLiteral("CREATE INDEX efekty_odeslane_od ON efekty_odeslane(od, kdy)")},
+        {// 10: match cards signed, cancelled and crowned; MVP votes and spectators' tips
+         QStringLiteral("ALTER TABLE karty ADD COLUMN skore_a INTEGER"),
+         QStringLiteral("ALTER TABLE karty ADD COLUMN skore_b INTEGER"),
+         QStringLiteral("ALTER TABLE karty ADD COLUMN vitez TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("ALTER TABLE karty ADD COLUMN mvp TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("ALTER TABLE karty ADD COLUMN podpis_kdo TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("ALTER TABLE karty ADD COLUMN podpis_kod TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("ALTER TABLE karty ADD COLUMN zrusil TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("ALTER TABLE karty ADD COLUMN zruseno INTEGER NOT NULL DEFAULT 0"),
+         QStringLiteral("CREATE TABLE karty_mvp(karta INTEGER NOT NULL, kdo TEXT NOT NULL, pro TEXT NOT NULL,"
+                        " kdy INTEGER NOT NULL, PRIMARY KEY(karta, kdo))"),
+         QStringLiteral("CREATE TABLE karty_tipy(karta INTEGER NOT NULL, kdo TEXT NOT NULL, tip TEXT NOT NULL,"
+                        " PRIMARY KEY(karta, kdo))")},
     };
     return kroky;
 }

@@ -16,7 +16,6 @@ Vyzvy::Vyzvy(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Udalosti &u
     brana.get(QStringLiteral("/hub/vyzvy"), [this](const Pozadavek &p) { return seznam(p); });
     brana.post(QStringLiteral("/hub/vyzva"), [this](const Pozadavek &p) { return vytvor(p); });
     brana.post(QStringLiteral("/hub/vyzva-odpoved"), [this](const Pozadavek &p) { return odpoved(p); });
-    brana.get(QStringLiteral("/hub/karta"), [this](const Pozadavek &p) { return karta(p); });
 }
 
 void Vyzvy::vyprs()
@@ -139,34 +138,6 @@ Vystup Vyzvy::odpoved(const Pozadavek &p)
     if (o.karta == 0)
         return kladne();
     return kladne({{QStringLiteral("karta"), o.karta}, {QStringLiteral("pin"), o.pin}});
-}
-
-Vystup Vyzvy::karta(const Pozadavek &p)
-{
-    QString kdo;
-    if (!p.token().isEmpty()) {
-        const Prihlaseny k = ucty_.kdo(p);
-        if (k.odmitnuti)
-            return *k.odmitnuti;
-        kdo = k.cislo;
-    }
-    QSqlQuery q = sklad_.dotaz(QStringLiteral("SELECT id, nazev, stav, pin, mod, tym_a, tym_b, kapitan_a, kapitan_b,"
-                                              " deleni FROM karty WHERE id = ?"),
-                               {p.q(QStringLiteral("id")).toLongLong()});
-    if (!q.next())
-        return odmitni(QStringLiteral("karta_neni"), QStringLiteral("No such match card."));
-    QJsonObject karta{
-        {QStringLiteral("id"), q.value(0).toLongLong()},      {QStringLiteral("nazev"), q.value(1).toString()},
-        {QStringLiteral("stav"), q.value(2).toString()},      {QStringLiteral("mod"), q.value(4).toInt()},
-        {QStringLiteral("tym_a"), q.value(5).toString()},     {QStringLiteral("tym_b"), q.value(6).toString()},
-        {QStringLiteral("kapitan_a"), q.value(7).toString()}, {QStringLiteral("kapitan_b"), q.value(8).toString()},
-        {QStringLiteral("deleni"), q.value(9).toString()}};
-    const auto clenove = [](const QString &tym) { return tym.split(QLatin1Char(','), Qt::SkipEmptyParts); };
-    const QStringList ucastnici = clenove(q.value(5).toString()) + clenove(q.value(6).toString()) +
-        clenove(q.value(7).toString()) + clenove(q.value(8).toString());
-    if (!kdo.isEmpty() && ucastnici.contains(kdo)) // the PIN is for the two sides only
-        karta.insert(QStringLiteral("pin"), q.value(3).toString());
-    return kladne({{QStringLiteral("karta"), karta}});
 }
 
 } // namespace hub

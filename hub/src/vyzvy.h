@@ -12,7 +12,7 @@ namespace hub {
 
 // Challenges between friends to a match of 1v1 to 5v5: "/vyzva" sends one, "/vyzva-odpoved" answers it, "/vyzvy"
 // lists what a member received and sent. An accepted challenge becomes a match card with a PIN ("/karta"), which
-// only the two sides may read.
+// only the two sides may read (see Karty).
 class Vyzvy
 {
 public:
@@ -38,7 +38,6 @@ private:
     Vystup seznam(const Pozadavek &p);
     Vystup vytvor(const Pozadavek &p);
     Vystup odpoved(const Pozadavek &p);
-    Vystup karta(const Pozadavek &p);
     QJsonObject vyzvaJson(const QSqlQuery &q);
     void vyprs();
 
