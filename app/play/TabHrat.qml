@@ -14,6 +14,27 @@ Item {
         Component.onCompleted: otevri()
         onChciPrepnout: (titulek, text) => { prepnuti.title = titulek; prepnuti.text = text; prepnuti.open() }
     }
+    KartaZapasu {
+        id: karta
+        onZprava: (text) => Navigace.zprava(text)
+        onZruseno: {
+            stav.zkontrolujFrontu()
+            stav.nactiFrontu()
+        }
+    }
+    Connections {
+        target: stav
+        function onSlozenoChanged() { karta.nactiKartu(stav.slozenaKarta, stav.slozenyPin) }
+        function onZmena() { karta.nastavZruseno(stav.zrusenySraz, stav.zrusilKdo) }
+    }
+    // A card in play changes on the other side too (a signature, a confirmation, the crown); a second signature
+    // is awaited more eagerly.
+    Timer {
+        interval: karta.stav === "jednopodpis" ? 3000 : 10000
+        repeat: true
+        running: tab.visible && karta.maKartu && karta.stav !== "podepsana" && karta.stav !== "zrusena"
+        onTriggered: karta.obnov()
+    }
     // The clock keeps the penalty countdown and the waiting times live.
     property int ted: Hodiny.tedUnix()
     Timer { interval: 1000; running: tab.visible; repeat: true; onTriggered: tab.ted = Hodiny.tedUnix() }
@@ -105,7 +126,7 @@ Item {
 
             Box {
                 objectName: "slozeno"
-                visible: stav.slozenaKarta > 0
+                visible: stav.slozenaKarta > 0 && !karta.maKartu
                 Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.zlataSvetla; font.weight: Font.Bold; textFormat: Text.PlainText; text: qsTr("slozeno_hlaska"); Accessible.name: text }
                 Label {
                     visible: stav.slozenyPin !== ""
@@ -113,6 +134,30 @@ Item {
                     text: qsTr("pin_zapasu") + " " + stav.slozenyPin
                     color: Tema.text
                     Accessible.name: text
+                }
+            }
+
+            KartaZapasuBlok {
+                Layout.fillWidth: true
+                karta: karta
+            }
+
+            Box {
+                objectName: "srazZrusen"
+                visible: karta.zrusenoText !== ""
+                Label { textFormat: Text.PlainText; text: qsTr("sraz_zrusen_co"); color: Tema.zlataSvetla; font.weight: Font.Bold; Accessible.name: text }
+                Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: karta.zrusenoText; color: Tema.text; Accessible.name: text }
+            }
+
+            ProObcany {
+                visible: !karta.maKartu && otevrena.lobby <= 0
+                Layout.preferredWidth: domluvit.implicitWidth
+                Layout.preferredHeight: domluvit.implicitHeight
+                TlacitkoPas {
+                    id: domluvit
+                    objectName: "domluvitZapas"
+                    text: qsTr("domluvit_zapas")
+                    akce: karta.pracuje ? null : function() { karta.zaloz() }
                 }
             }
 

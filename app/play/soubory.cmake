@@ -5,6 +5,7 @@ list(APPEND APP_SOURCES
   play/fronta_sdilene.h play/fronta_sdilene.cpp
   play/karty_rezimu.h play/karty_rezimu.cpp
   play/tab_hrat.h play/tab_hrat.cpp
+  play/tab_hrat_karta.h play/tab_hrat_karta.cpp
   play/lobby_hrac.h play/lobby_hrac.cpp
   play/hraci_model.h play/hraci_model.cpp
   play/pripraven.h play/pripraven.cpp
@@ -20,7 +21,7 @@ list(APPEND APP_SOURCES
   play/palce_novinky.h play/palce_novinky.cpp
   play/karta_hrace_stav.h play/karta_hrace_stav.cpp
 )
-list(APPEND APP_QML play/TabHrat.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
+list(APPEND APP_QML play/TabHrat.qml play/KartaZapasuBlok.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
   play/DuelyObrazovka.qml play/DuelyPanel.qml play/DuelyVyberSoupere.qml
   play/PanelDeni.qml play/DeniObrazovka.qml play/KomentareDeni.qml play/PalceNovinkyRadek.qml play/KartaHraceDialog.qml
   play/lobby/LobbyPanel.qml play/lobby/LobbyHlavicka.qml play/lobby/LobbyHlavni.qml play/lobby/LobbyBok.qml

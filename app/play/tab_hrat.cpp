@@ -163,6 +163,11 @@ QCoro::Task<> TabHratStav::zkontrolujTask()
     if (!self || !o.ok())
         co_return;
     const QJsonObject &m = o.mapa;
+    m_zrusenySraz = m.value(QLatin1String("zruseno")).toBool();
+    m_zrusilKdo = m.value(QLatin1String("zrusilKdo")).toString();
+    // A card still in play (arranged, or from before a restart) comes back without the "match made" message.
+    if (m.value(QLatin1String("slozeno")) != QJsonValue(true) && m.value(QLatin1String("karta")).toInt() > 0)
+        nastavSlozeno(m);
     if (m.value(QLatin1String("slozeno")) == QJsonValue(true) && m.contains(QLatin1String("karta"))) {
         zastavHlidace();
         // The match card itself is drawn by the card block; until then the hub's message stands for it.

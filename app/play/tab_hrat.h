@@ -28,6 +28,9 @@ class TabHratStav : public QObject
     Q_PROPERTY(int slozenaKarta READ slozenaKarta NOTIFY slozenoChanged)
     Q_PROPERTY(QString slozenyPin READ slozenyPin NOTIFY slozenoChanged)
     Q_PROPERTY(QString cekani READ cekani NOTIFY zmena)
+    // The last status said the member's meeting was cancelled, and by whom.
+    Q_PROPERTY(bool zrusenySraz READ zrusenySraz NOTIFY zmena)
+    Q_PROPERTY(QString zrusilKdo READ zrusilKdo NOTIFY zmena)
     Q_PROPERTY(KartyRezimu *karty READ karty CONSTANT)
 
 public:
@@ -48,6 +51,8 @@ public:
     int slozenaKarta() const { return m_slozenaKarta; }
     QString slozenyPin() const { return m_slozenyPin; }
     KartyRezimu *karty() { return &m_karty; }
+    bool zrusenySraz() const { return m_zrusenySraz; }
+    QString zrusilKdo() const { return m_zrusilKdo; }
     // The waiting box's lines while queued: name, dots and counts, times.
     QString cekani() const;
 
@@ -117,6 +122,8 @@ private:
     bool m_serverZnaRezimy = false;
     QJsonArray m_vyzvy;
     int m_slozenaKarta = 0;
+    bool m_zrusenySraz = false;
+    QString m_zrusilKdo;
     QString m_slozenyPin;
     void nastavSlozeno(const QJsonObject &s);
     QTimer m_hlidac;

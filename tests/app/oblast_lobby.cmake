@@ -18,3 +18,10 @@ endif()
 # Not a test: a walk through the real app against a running hub, saving screenshots.
 add_executable(korvale-prohlidka prohlidka.cpp)
 target_link_libraries(korvale-prohlidka PRIVATE zkusebni app appplugin)
+
+# The play tab's match card, and end to end against the local hub.
+if(TARGET korvale-hub)
+  korvale_test(test_karta_zapasu test_karta_zapasu.cpp)
+  add_dependencies(test_karta_zapasu korvale-hub)
+  target_compile_definitions(test_karta_zapasu PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
+endif()
