@@ -1,5 +1,6 @@
 #include "predvolby.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,8 +61,23 @@ QSettings &Predvolby::store()
         const QString soubor = QDir(slozka).filePath(QStringLiteral("korvale.ini"));
         jenProVlastnika(soubor);
         s_store = std::make_unique<QSettings>(soubor, QSettings::IniFormat);
+        // The store is written and closed while the application object still exists, not among the process's
+        // last destructors where what it refers to may be gone already.
+        static bool zavreniPripraveno = false;
+        if (!zavreniPripraveno && QCoreApplication::instance()) {
+            zavreniPripraveno = true;
+            qAddPostRoutine(&Predvolby::zavri);
+        }
     }
     return *s_store;
+}
+
+void Predvolby::zavri()
+{
+    if (!s_store)
+        return;
+    s_store->sync();
+    s_store.reset();
 }
 
 bool Predvolby::uloz()

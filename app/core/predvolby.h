@@ -18,6 +18,8 @@ public:
     static QSettings &store();
     // Writes pending changes; returns false when the store cannot be written.
     static bool uloz();
+    // Writes and closes the store (the next use opens it again); runs when the application object goes.
+    static void zavri();
 
 private:
     static std::unique_ptr<QSettings> s_store;

@@ -259,7 +259,7 @@ Rectangle {
             Row {
                 spacing: 8
                 TextField { id: my; objectName: "skoreMy"; width: 80; placeholderText: qsTr("my"); inputMethodHints: Qt.ImhDigitsOnly; Accessible.name: qsTr("my") }
-                Label { anchors.verticalCenter: parent.verticalCenter; text: ":"; font.pixelSize: 20 }
+                Label { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: ":"; font.pixelSize: 20 }
                 TextField { id: oni; objectName: "skoreOni"; width: 80; placeholderText: qsTr("oni"); inputMethodHints: Qt.ImhDigitsOnly; Accessible.name: qsTr("oni") }
             }
         }

@@ -260,7 +260,10 @@ void KartaZapasu::zaloz()
         return;
     nastavPracuje(true);
     [](QPointer<KartaZapasu> self) -> QCoro::Task<> {
-        const Odpoved o = co_await Hub::zalozKartu(Ja::jmeno.isEmpty() ? QStringLiteral("host") : Ja::jmeno);
+        // Named first: GCC 12 destroys a conditional's temporary twice inside a co_await operand, which took a
+        // reference from the member's name and freed it while still in use.
+        const QString tymA = Ja::jmeno.isEmpty() ? QStringLiteral("host") : Ja::jmeno;
+        const Odpoved o = co_await Hub::zalozKartu(tymA);
         if (!self)
             co_return;
         if (o.ok()) {
