@@ -14,6 +14,10 @@ Item {
         Component.onCompleted: otevri()
         onChciPrepnout: (titulek, text) => { prepnuti.title = titulek; prepnuti.text = text; prepnuti.open() }
     }
+    MojeCisla {
+        id: cisla
+        Component.onCompleted: nacti()
+    }
     KartaZapasu {
         id: karta
         onZprava: (text) => Navigace.zprava(text)
@@ -86,6 +90,33 @@ Item {
                 font.letterSpacing: 1.5
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
+            }
+
+            // The member's own numbers; visitors are told they are kept for citizens.
+            Box {
+                objectName: "mojeCisla"
+                visible: Ja.obcan
+                DrukText { text: qsTr("h_moje_cisla"); color: Tema.zlata; velikost: 14; Accessible.role: Accessible.Heading }
+                Label { textFormat: Text.PlainText; text: qsTr("h_moje_cisla_pod"); color: Tema.textTlumeny; font.pixelSize: 12 }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 18
+                    Repeater {
+                        model: cisla.polozky
+                        delegate: Column {
+                            required property var modelData
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: qsTr(modelData.klic) + " " + modelData.hodnota
+                            Label { textFormat: Text.PlainText; text: parent.modelData.hodnota; color: Tema.zlataSvetla; font.pixelSize: 22; font.weight: Font.Black }
+                            DrukText { text: qsTr(parent.modelData.klic); color: Tema.textTlumeny; velikost: 10 }
+                        }
+                    }
+                }
+            }
+            ProObcanyKarta {
+                Layout.fillWidth: true
+                visible: !Ja.obcan
+                vysvetleni: qsTr("h_moje_cisla_host")
             }
 
             Box {

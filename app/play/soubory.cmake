@@ -6,6 +6,7 @@ list(APPEND APP_SOURCES
   play/karty_rezimu.h play/karty_rezimu.cpp
   play/tab_hrat.h play/tab_hrat.cpp
   play/tab_hrat_karta.h play/tab_hrat_karta.cpp
+  play/tab_hrat_cisla.h play/tab_hrat_cisla.cpp
   play/lobby_hrac.h play/lobby_hrac.cpp
   play/hraci_model.h play/hraci_model.cpp
   play/pripraven.h play/pripraven.cpp

@@ -5,6 +5,7 @@
 #include "core/relace.h"
 #include "mistni_hub.h"
 #include "okno_qml.h"
+#include "play/tab_hrat_cisla.h"
 #include "play/tab_hrat_karta.h"
 #include "pomocnici.h"
 
@@ -34,6 +35,21 @@ TEST(KartaZapasu, RosterSkoreAStrana)
     } strany[] = {{"KV-2", "Hana", "a"}, {"KV-9", "Ema", "b"}, {"KV-1", "Hana", ""}, {"KV-2", "", ""}};
     for (const auto &c : strany)
         EXPECT_EQ(mojeStranaNaKarte(karta, c.id, c.jmeno), c.strana) << c.id.toStdString();
+}
+
+TEST(MojeCisla, SestCiselAChybejiciPomlckou)
+{
+    auto hodnoty = [](const QJsonObject &staty) {
+        QStringList v;
+        for (const QVariant &p : cislaZeStatu(staty))
+            v << p.toMap().value("hodnota").toString();
+        return v;
+    };
+    EXPECT_EQ(hodnoty({{"zapasy", 12}, {"vyhry", 7}, {"winrate", 58}, {"rating", 1125}, {"serie", 3}, {"duely_body_mesic", 40}}),
+              (QStringList{"12", "7", "58 %", "1125", "3", "40"}));
+    EXPECT_EQ(hodnoty({{"zapasy", 2}, {"winrate", "x"}}), (QStringList{"2", "—", "—", "—", "—", "—"}))
+        << "a missing or unreadable figure is a dash, the win rate too";
+    EXPECT_EQ(cislaZeStatu({}).first().toMap().value("klic").toString(), "h_stat_zapasy");
 }
 
 namespace {
@@ -122,6 +138,26 @@ TEST(KartaZapasu, KdoVidiTipyAKdoHlasujeOMvp)
         EXPECT_EQ(kandidati[0].toMap().value("id").toString(), "KV-5");
         EXPECT_EQ(kandidati[0].toMap().value("hlasu").toInt(), 2);
     }
+}
+
+TEST(MojeCisla, NactouSeJenPrihlasenemu)
+{
+    HubKaret h;
+    h.server.nastavObsluhu([](const ZaznamPozadavku &z) {
+        if (z.cesta == "/hub/hrac")
+            return Odezva::json({{"ok", true}, {"staty", QJsonObject{{"zapasy", 4}, {"winrate", 50}}}});
+        return Odezva::json({{"ok", true}});
+    });
+    h.jako({}, {});
+    MojeCisla c;
+    c.nacti();
+    QTest::qWait(50);
+    EXPECT_TRUE(h.server.pozadavky().isEmpty()) << "a visitor has no numbers to ask for";
+    h.jako("KV-3", "Ema");
+    c.nacti();
+    ASSERT_TRUE(pockejNa([&] { return c.polozky().first().toMap().value("hodnota") == "4"; }));
+    EXPECT_EQ(h.server.pozadavky().last().dotaz.queryItemValue("cislo"), "KV-3");
+    EXPECT_EQ(c.polozky().at(2).toMap().value("hodnota").toString(), "50 %");
 }
 
 TEST(KartaZapasu, NavstevnikVidiTipyBezNacteni)
