@@ -1,4 +1,6 @@
 #include "hub.h"
+#include "arena.h"
+#include "satnik.h"
 #include "boti.h"
 #include "brana.h"
 #include "cekarna.h"
@@ -16,6 +18,7 @@
 #include "hodiny.h"
 #include "log.h"
 #include "mistnosti.h"
+#include "odmeny.h"
 #include "pratele.h"
 #include "prehledy.h"
 #include "qr.h"
@@ -83,6 +86,9 @@ Hub::Hub(const Volby &volby, QObject *rodic)
 {
     zebricky_ = std::make_unique<Zebricky>(*brana_, *sklad_, *hodiny_, *ucty_);
     stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
+    odmeny_ = std::make_unique<Odmeny>(*brana_, *sklad_, *hodiny_, *ucty_);
+    arena_ = std::make_unique<Arena>(*brana_, *sklad_, *hodiny_);
+    satnik_ = std::make_unique<Satnik>(*brana_, *sklad_, *ucty_);
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
         zasejZebricky(*sklad_, *hodiny_, *ucty_);
         zaloguj(QStringLiteral("demo community seeded"));

@@ -114,6 +114,16 @@ const QList<QStringList> &krokySchematu()
          QStringLiteral("CREATE TABLE efekty_odeslane(id INTEGER PRIMARY KEY AUTOINCREMENT, od TEXT NOT NULL,"
                         " komu TEXT NOT NULL, kdy INTEGER NOT NULL)"),
          QStringLiteral("CREATE INDEX efekty_odeslane_od ON efekty_odeslane(od, kdy)")},
+        {// 10: bug reports, pairing codes of other devices (only their hash is kept)
+         QStringLiteral("CREATE TABLE bugy(id INTEGER PRIMARY KEY AUTOINCREMENT, cislo TEXT NOT NULL,"
+                        " text TEXT NOT NULL, kdy INTEGER NOT NULL)"),
+         QStringLiteral("CREATE INDEX bugy_cislo ON bugy(cislo, kdy)"),
+         QStringLiteral("CREATE TABLE parovani(hash TEXT PRIMARY KEY, cislo TEXT NOT NULL, plati_do INTEGER NOT NULL)")},
+        {// 11: announced cups, streams on air
+         QStringLiteral("CREATE TABLE pohary(id INTEGER PRIMARY KEY AUTOINCREMENT, nazev TEXT NOT NULL,"
+                        " zacatek INTEGER NOT NULL)"),
+         QStringLiteral("CREATE TABLE streamy(login TEXT PRIMARY KEY, jmeno TEXT NOT NULL, titulek TEXT NOT NULL,"
+                        " divaku INTEGER NOT NULL DEFAULT 0, zdroj TEXT NOT NULL)")},
     };
     return kroky;
 }
