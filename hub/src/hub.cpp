@@ -1,6 +1,7 @@
 #include "hub.h"
 #include "arena.h"
 #include "satnik.h"
+#include "zive.h"
 #include "boti.h"
 #include "brana.h"
 #include "cekarna.h"
@@ -89,6 +90,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
     odmeny_ = std::make_unique<Odmeny>(*brana_, *sklad_, *hodiny_, *ucty_);
     arena_ = std::make_unique<Arena>(*brana_, *sklad_, *hodiny_);
     satnik_ = std::make_unique<Satnik>(*brana_, *sklad_, *ucty_);
+    zive_ = std::make_unique<Zive>(*brana_, *sklad_, *hodiny_, *ucty_, *chat_);
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
         zasejZebricky(*sklad_, *hodiny_, *ucty_);
         zaloguj(QStringLiteral("demo community seeded"));

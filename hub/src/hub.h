@@ -30,6 +30,7 @@ class Stranky;
 class Arena;
 class Odmeny;
 class Satnik;
+class Zive;
 class Ucty;
 class Udalosti;
 class Vyzvy;
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<Odmeny> odmeny_;
     std::unique_ptr<Arena> arena_;
     std::unique_ptr<Satnik> satnik_;
+    std::unique_ptr<Zive> zive_;
     QTimer udrzba_;
     quint16 port_ = 0;
 };

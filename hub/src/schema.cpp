@@ -124,6 +124,10 @@ const QList<QStringList> &krokySchematu()
                         " zacatek INTEGER NOT NULL)"),
          QStringLiteral("CREATE TABLE streamy(login TEXT PRIMARY KEY, jmeno TEXT NOT NULL, titulek TEXT NOT NULL,"
                         " divaku INTEGER NOT NULL DEFAULT 0, zdroj TEXT NOT NULL)")},
+        {// 12: votes in the clip arena (each member judges a pair once; `a` < `b`)
+         QStringLiteral("CREATE TABLE klipy_hlasy(a INTEGER NOT NULL, b INTEGER NOT NULL, cislo TEXT NOT NULL,"
+                        " vitez INTEGER NOT NULL, kdy INTEGER NOT NULL, PRIMARY KEY(a, b, cislo))"),
+         QStringLiteral("CREATE INDEX klipy_hlasy_kdy ON klipy_hlasy(kdy)")},
     };
     return kroky;
 }

@@ -1,5 +1,6 @@
 #include "seed.h"
 #include "arena.h"
+#include "zive.h"
 #include "chat.h"
 #include "mistnosti.h"
 #include "katalog.h"
@@ -135,6 +136,7 @@ bool zasejDemo(Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Mistnosti &mistnosti, C
         zajistiVerejneMistnosti(mistnosti, sklad);
         zasejHistorii(sklad, hodiny, mistnosti, chat, cisla);
         Arena::zasejDemo(sklad, hodiny);
+        Zive::zasejDemo(sklad, hodiny, cisla);
     });
     return true;
 }
