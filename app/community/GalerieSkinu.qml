@@ -8,7 +8,9 @@ Rectangle {
     id: stranka
     objectName: "galerieSkinu"
     property var zpet: null
-    readonly property bool siroka: width >= Tema.desktopOd
+    property alias stavGalerie: stav
+    // The desk form follows the window (the tab itself may be narrower than the window).
+    readonly property bool siroka: (Window.window ? Window.window.width : width) >= Tema.desktopOd
     readonly property bool vedle: width >= 1000
     color: Tema.pozadi
 
@@ -118,7 +120,7 @@ Rectangle {
                 active: stav.nacteno && stranka.siroka && !stranka.vedle
                 visible: active
                 width: parent.width
-                sourceComponent: NahledSkinu { stav: stav; lezici: true }
+                sourceComponent: NahledSkinu { stav: stranka.stavGalerie; lezici: true } // qmllint disable unqualified
             }
 
             Row {
@@ -149,6 +151,7 @@ Rectangle {
                                 width: (zed.width - (zed.columns - 1) * zed.spacing) / zed.columns // qmllint disable unqualified
                                 height: width / 0.7
                                 skin: modelData
+                                sNahledem: stranka.siroka // qmllint disable unqualified
                                 zamceno: !stav.lzeVybrat // qmllint disable unqualified
                                 enabled: !stav.vybira // qmllint disable unqualified
                                 onClicked: stranka.siroka ? stav.ukaz(modelData.id) : stav.vyber(modelData.id) // qmllint disable unqualified
@@ -160,7 +163,7 @@ Rectangle {
                     active: stav.nacteno && stranka.vedle
                     visible: active
                     width: 300
-                    sourceComponent: NahledSkinu { stav: stav; lezici: false }
+                    sourceComponent: NahledSkinu { stav: stranka.stavGalerie; lezici: false } // qmllint disable unqualified
                 }
             }
         }

@@ -8,8 +8,9 @@ AbstractButton {
     id: karta
     property var skin: ({})
     property bool zamceno: false
+    property bool sNahledem: true // the page has a preview: the skin in it is marked
     objectName: "skin_" + (skin.id || "")
-    readonly property bool zvyraznena: skin.muj === true || skin.vNahledu === true
+    readonly property bool zvyraznena: skin.muj === true || (sNahledem && skin.vNahledu === true)
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: (skin.nazev || "") + (skin.muj === true ? ", " + qsTr("satnik_muj") : "")
@@ -46,7 +47,7 @@ AbstractButton {
         }
         Rectangle {
             objectName: "odznakSkinu"
-            visible: karta.skin.muj === true || karta.skin.vNahledu === true
+            visible: karta.zvyraznena
             x: 10; y: 10
             height: 22
             width: odznak.implicitWidth + 14

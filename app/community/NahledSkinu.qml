@@ -10,7 +10,7 @@ Rectangle {
     property bool lezici: false
     readonly property var skin: stav ? stav.nahled : ({})
     readonly property bool maSkin: skin && skin.id !== undefined
-    implicitHeight: lezici ? Math.max(popis.implicitHeight + 24, 200) : stojici.implicitHeight + 24
+    implicitHeight: lezici ? Math.max(popis.implicitHeight, 150 / 0.78) + 24 : stojici.implicitHeight + 24
     radius: 16
     color: Qt.rgba(12 / 255, 12 / 255, 18 / 255, 0.88)
     border.color: Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.25)
