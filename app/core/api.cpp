@@ -192,7 +192,7 @@ QCoro::Task<Odpoved> Hub::duel() { return _get(QStringLiteral("/duel")); }
 QCoro::Task<Odpoved> Hub::hlasujKlip(qint64 a, qint64 b, qint64 vitez, QString hlasujici)
 {
     return _post(QStringLiteral("/hlas"),
-                 B().pole("a", a).pole("b", b).pole("vitez", vitez).pole("hlasujici", hlasujici), Token::Bez);
+                 B().pole("a", a).pole("b", b).pole("vitez", vitez).pole("hlasujici", hlasujici));
 }
 
 QCoro::Task<Odpoved> Hub::posliKlip(QString odkaz, QString nazev, QString autor, QString autorId)
@@ -201,8 +201,7 @@ QCoro::Task<Odpoved> Hub::posliKlip(QString odkaz, QString nazev, QString autor,
                  B().pole("odkaz", odkaz.trimmed())
                      .pole("nazev", nazev.trimmed())
                      .pole("autor", autor)
-                     .pole("autor_id", autorId),
-                 Token::Bez);
+                     .pole("autor_id", autorId));
 }
 
 QCoro::Task<Odpoved> Hub::tourneysSeznam() { return _get(QStringLiteral("/tourneys/seznam")); }

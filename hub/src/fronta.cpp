@@ -301,7 +301,9 @@ Vystup Fronta::kategorie()
     return kladne({{QStringLiteral("kategorie"), kategorie},
                    {QStringLiteral("rezimy"), rezimy},
                    {QStringLiteral("vyzvy"), vyzvy},
-                   {QStringLiteral("vyzev"), vyzvy.size()}});
+                   {QStringLiteral("vyzev"), vyzvy.size()},
+                   // everyone waiting for a match (challenges are not in it): the arena's count
+                   {QStringLiteral("celkemVeFronte"), int(vsichni.size() - vyzvy.size())}});
 }
 
 void Fronta::hlidej()

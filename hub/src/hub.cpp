@@ -1,4 +1,7 @@
 #include "hub.h"
+#include "arena.h"
+#include "satnik.h"
+#include "zive.h"
 #include "boti.h"
 #include "brana.h"
 #include "cekarna.h"
@@ -17,6 +20,7 @@
 #include "karty.h"
 #include "log.h"
 #include "mistnosti.h"
+#include "odmeny.h"
 #include "pratele.h"
 #include "prehledy.h"
 #include "qr.h"
@@ -97,6 +101,10 @@ Hub::Hub(const Volby &volby, QObject *rodic)
         return o;
     });
     stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
+    odmeny_ = std::make_unique<Odmeny>(*brana_, *sklad_, *hodiny_, *ucty_);
+    arena_ = std::make_unique<Arena>(*brana_, *sklad_, *hodiny_);
+    satnik_ = std::make_unique<Satnik>(*brana_, *sklad_, *ucty_);
+    zive_ = std::make_unique<Zive>(*brana_, *sklad_, *hodiny_, *ucty_, *chat_);
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
         zasejZebricky(*sklad_, *hodiny_, *ucty_);
         zaloguj(QStringLiteral("demo community seeded"));

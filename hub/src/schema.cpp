@@ -127,6 +127,20 @@ const QList<QStringList> &krokySchematu()
                         " kdy INTEGER NOT NULL, PRIMARY KEY(karta, kdo))"),
          QStringLiteral("CREATE TABLE karty_tipy(karta INTEGER NOT NULL, kdo TEXT NOT NULL, tip TEXT NOT NULL,"
                         " PRIMARY KEY(karta, kdo))")},
+        {// 11: bug reports, pairing codes of other devices (only their hash is kept)
+         QStringLiteral("CREATE TABLE bugy(id INTEGER PRIMARY KEY AUTOINCREMENT, cislo TEXT NOT NULL,"
+                        " text TEXT NOT NULL, kdy INTEGER NOT NULL)"),
+         QStringLiteral("CREATE INDEX bugy_cislo ON bugy(cislo, kdy)"),
+         QStringLiteral("CREATE TABLE parovani(hash TEXT PRIMARY KEY, cislo TEXT NOT NULL, plati_do INTEGER NOT NULL)")},
+        {// 12: announced cups, streams on air
+         QStringLiteral("CREATE TABLE pohary(id INTEGER PRIMARY KEY AUTOINCREMENT, nazev TEXT NOT NULL,"
+                        " zacatek INTEGER NOT NULL)"),
+         QStringLiteral("CREATE TABLE streamy(login TEXT PRIMARY KEY, jmeno TEXT NOT NULL, titulek TEXT NOT NULL,"
+                        " divaku INTEGER NOT NULL DEFAULT 0, zdroj TEXT NOT NULL)")},
+        {// 13: votes in the clip arena (each member judges a pair once; `a` < `b`)
+         QStringLiteral("CREATE TABLE klipy_hlasy(a INTEGER NOT NULL, b INTEGER NOT NULL, cislo TEXT NOT NULL,"
+                        " vitez INTEGER NOT NULL, kdy INTEGER NOT NULL, PRIMARY KEY(a, b, cislo))"),
+         QStringLiteral("CREATE INDEX klipy_hlasy_kdy ON klipy_hlasy(kdy)")},
     };
     return kroky;
 }

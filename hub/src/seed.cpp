@@ -1,4 +1,6 @@
 #include "seed.h"
+#include "arena.h"
+#include "zive.h"
 #include "chat.h"
 #include "mistnosti.h"
 #include "katalog.h"
@@ -133,6 +135,8 @@ bool zasejDemo(Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Mistnosti &mistnosti, C
         zasejNovinky(sklad, hodiny);
         zajistiVerejneMistnosti(mistnosti, sklad);
         zasejHistorii(sklad, hodiny, mistnosti, chat, cisla);
+        Arena::zasejDemo(sklad, hodiny);
+        Zive::zasejDemo(sklad, hodiny, cisla);
     });
     return true;
 }

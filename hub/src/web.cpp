@@ -1,4 +1,5 @@
 #include "web.h"
+#include "nyra.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -144,18 +145,8 @@ Vystup Web::obrazek(const Pozadavek &p)
 
 Vystup Web::nyra(const Pozadavek &p)
 {
-    const QString q = p.q(QStringLiteral("q")).toLower();
-    QString a;
-    if (q.contains(QStringLiteral("fronta")) || q.contains(QStringLiteral("queue")))
-        a = QStringLiteral("Pick a mode on the play tab and join the queue. When ten are in, confirm within a minute.");
-    else if (q.contains(QStringLiteral("pin")) || q.contains(QStringLiteral("kód")) ||
-             q.contains(QStringLiteral("code")))
-        a = QStringLiteral("After the map vote the lobby shows the island code and your PIN. Enter both in Fortnite.");
-    else if (q.contains(QStringLiteral("sakura")))
-        a = QStringLiteral("Sakura is the club's currency: you earn it by playing, voting and reporting bugs.");
-    else
-        a = QStringLiteral("I'm Nyra on the local hub. Ask me about the queue, the lobby, the PIN or sakura.");
-    return Vystup::json({{QStringLiteral("ok"), true}, {QStringLiteral("a"), QStringLiteral("[nyra] ") + a}});
+    return Vystup::json({{QStringLiteral("ok"), true},
+                         {QStringLiteral("a"), nyraOdpoved(p.q(QStringLiteral("q")), p.q(QStringLiteral("lang")))}});
 }
 
 } // namespace hub
