@@ -25,6 +25,7 @@
 #include "stranky.h"
 #include "ucty.h"
 #include "udalosti.h"
+#include "vyzva_dne.h"
 #include "vyzvy.h"
 #include "web.h"
 #include "zapasy.h"
@@ -83,6 +84,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
 {
     zebricky_ = std::make_unique<Zebricky>(*brana_, *sklad_, *hodiny_, *ucty_);
     stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
+    vyzvaDne_ = std::make_unique<VyzvaDne>(*brana_, *sklad_, *hodiny_, *ucty_);
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
         zasejZebricky(*sklad_, *hodiny_, *ucty_);
         zaloguj(QStringLiteral("demo community seeded"));

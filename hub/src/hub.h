@@ -12,6 +12,7 @@ class Brana;
 class Cekarna;
 class Deni;
 class Duely;
+class VyzvaDne;
 class Efekty;
 class Chat;
 class ChatBoti;
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<ChatBoti> chatBoti_;
     std::unique_ptr<Zebricky> zebricky_;
     std::unique_ptr<Stranky> stranky_;
+    std::unique_ptr<VyzvaDne> vyzvaDne_;
     QTimer udrzba_;
     quint16 port_ = 0;
 };
