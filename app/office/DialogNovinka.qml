@@ -7,7 +7,6 @@ import Korvale
 // close (the item stays unread) and read.
 Dialog {
     id: dialog
-    objectName: "dialogNovinka"
     property var polozka: ({})
     signal precist()
     modal: true
@@ -35,6 +34,7 @@ Dialog {
         }
     }
     Flickable {
+        objectName: "dialogNovinka"
         anchors.fill: parent
         implicitWidth: dialog.availableWidth
         implicitHeight: Math.min(obsah.implicitHeight, (dialog.parent ? dialog.parent.height : 600) * 0.6)

@@ -12,8 +12,8 @@ SkloPanel {
     property var akce: null
     // Rebuilt on every change of the rooms or the pins.
     property int verze: 0
-    readonly property var pripnute: { panel.verze; return KancelarData.pripnuteMistnosti() }
-    readonly property var ostatni: { panel.verze; return KancelarData.ostatniMistnosti() }
+    readonly property var pripnute: panel.verze >= 0 ? KancelarData.pripnuteMistnosti() : []
+    readonly property var ostatni: panel.verze >= 0 ? KancelarData.ostatniMistnosti() : []
     function jdi() { const a = panel.akce; if (typeof a === "function") a() }
     Component.onCompleted: DokPiny.zajisti()
     Connections { target: ChatData; function onZmena() { panel.verze++ } }

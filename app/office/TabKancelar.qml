@@ -11,7 +11,8 @@ Item {
     objectName: "tabKancelar"
     readonly property bool siroke: width >= 900
     readonly property bool tri: KancelarData.triSloupceNa(width)
-    readonly property int neprectenych: { NovinkyStav.posledniPrecteneId; return NovinkyStav.neprectenych(KancelarData.novinky) }
+    // The read id is named in the expression so that the count follows it (a bare read would be compiled away).
+    readonly property int neprectenych: NovinkyStav.posledniPrecteneId !== null ? NovinkyStav.neprectenych(KancelarData.novinky) : 0
     readonly property var sekce: KancelarData.sekce()
     property bool deni: false
 
@@ -20,6 +21,8 @@ Item {
         KancelarData.nacti(false)
         tab.zkusPopup()
     }
+    // The shown tab and the stack's visibility change one after the other: either may be the last.
+    onVisibleChanged: tab.zkusPopup()
     Connections { target: KancelarData; function onZmena() { tab.zkusPopup() } }
     Connections { target: NovinkyStav; function onZmena() { tab.zkusPopup() } }
     Connections {
@@ -269,7 +272,6 @@ Item {
     // All news in a sheet: a tap on an item closes the sheet and opens the item.
     Popup {
         id: list
-        objectName: "vsechnyNovinky"
         parent: Overlay.overlay
         modal: true
         width: parent ? Math.min(parent.width, 560) : 400
@@ -281,6 +283,7 @@ Item {
         background: Rectangle { color: Tema.povrch; radius: 16; border.color: Tema.okraj }
         Flickable {
             id: seznam
+            objectName: "vsechnyNovinky"
             anchors.fill: parent
             contentHeight: panelVse.implicitHeight
             clip: true

@@ -27,7 +27,7 @@ SkloPanel {
             Row {
                 spacing: 10
                 ZlatyText {
-                    text: { tabule.verze; return KancelarData.praveTedNadpis() }
+                    text: tabule.verze >= 0 ? KancelarData.praveTedNadpis() : ""
                     velikost: 22
                 }
                 ZivyStitek {
@@ -37,7 +37,7 @@ SkloPanel {
                 }
             }
             Label {
-                readonly property string t: { tabule.verze; return KancelarData.podtitulTabule() }
+                readonly property string t: tabule.verze >= 0 ? KancelarData.podtitulTabule() : ""
                 visible: t !== ""
                 width: parent.width
                 textFormat: Text.PlainText
@@ -49,7 +49,7 @@ SkloPanel {
             Label {
                 width: parent.width
                 textFormat: Text.PlainText
-                text: { tabule.verze; return KancelarData.praveTedText() }
+                text: tabule.verze >= 0 ? KancelarData.praveTedText() : ""
                 color: Tema.textTlumeny
                 wrapMode: Text.Wrap
             }

@@ -119,7 +119,8 @@ QCoro::Task<> KancelarData::nactiAPockej(bool znovu)
         co_await qCoro(this, &KancelarData::cyklusSkoncil);
         co_return;
     }
-    if (!znovu && m_naposledy && m_naposledy->secsTo(QDateTime::currentDateTimeUtc()) < kOdstupS)
+    if (!znovu && m_naposledy && m_tokenCyklu == Relace::ja()->token() &&
+        m_naposledy->secsTo(QDateTime::currentDateTimeUtc()) < kOdstupS)
         co_return;
     co_await cyklus();
 }
@@ -128,6 +129,7 @@ QCoro::Task<> KancelarData::cyklus()
 {
     QPointer<KancelarData> ja(this);
     m_nacita = true;
+    m_tokenCyklu = Relace::ja()->token();
     emit zmena();
     // All twelve start now; waiting for them one after the other waits for the slowest.
     std::vector<QCoro::Task<>> nacteni;

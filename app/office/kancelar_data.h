@@ -1,8 +1,8 @@
 #pragma once
 // Everything the office shows, loaded in one cycle of twelve requests that run side by side: the overview, the
 // play overview, the tournament, streams, news, who is here, friends, skins, statistics, the public top list, the
-// square room and the daily challenge. A cycle is skipped while one runs and, unless asked again on purpose,
-// within 30 s of the last one, so flipping between tabs does not reload. Each load keeps the previous data when
+// square room and the daily challenge. A cycle is skipped while one runs and, unless asked again on purpose or
+// the member signed in or out since, within 30 s of the last one, so flipping between tabs does not reload. Each load keeps the previous data when
 // it fails. The top bar and the rail read their counts here too.
 #include "chat/dok_api.h"
 
@@ -166,4 +166,5 @@ private:
     bool m_liveNacteno = false, m_novinkyNacteny = false, m_tadyNacteno = false, m_skinyNacteny = false;
     bool m_nacita = false;
     std::optional<QDateTime> m_naposledy;
+    QString m_tokenCyklu; // the session the last cycle loaded for
 };

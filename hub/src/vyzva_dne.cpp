@@ -15,7 +15,7 @@ Vystup VyzvaDne::vyzva(const Pozadavek &p)
 {
     const qint64 ted = hodiny_.s();
     const qint64 zacatek = ted - ted % 86400;
-    const QString datum = QDateTime::fromSecsSinceEpoch(zacatek, QTimeZone::UTC).date().toString(Qt::ISODate);
+    const QString datum = QDateTime::fromSecsSinceEpoch(zacatek, Qt::UTC).date().toString(Qt::ISODate);
     if (p.token().isEmpty())
         return kladne({{QStringLiteral("datum"), datum}, {QStringLiteral("ukoly"), QJsonArray()},
                        {QStringLiteral("hotovo"), 0}, {QStringLiteral("celkem"), 0}});

@@ -328,6 +328,17 @@ TEST(KancelarData, NavstevnikSeNePtaNaSveVeci)
         EXPECT_TRUE(p.server.pozadavkyNa(c).isEmpty()) << c;
     EXPECT_EQ(KancelarData::ja()->krb(), 0);
     EXPECT_EQ(p.server.pozadavkyNa("/api/news.json").size(), 1);
+
+    // Signing in within the 30 s does not leave the visitor's office: the next ask loads for the member.
+    prihlas();
+    KancelarData::ja()->nacti();
+    ASSERT_TRUE(pockejNa([] { return KancelarData::ja()->cyklu() == 2; }));
+    EXPECT_EQ(p.server.pozadavkyNa("/hub/pratele").size(), 1);
+    EXPECT_EQ(KancelarData::ja()->krb(), 4);
+    KancelarData::ja()->nacti();
+    QTest::qWait(50);
+    EXPECT_EQ(KancelarData::ja()->cyklu(), 2);
+    Ja::odhlas();
 }
 
 struct ProstrediOken : CisteProstredi

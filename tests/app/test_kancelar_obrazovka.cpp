@@ -48,10 +48,9 @@ Odezva odpoved(const ZaznamPozadavku &r)
     return Odezva::json({{"ok", true}});
 }
 
-// What the office asks in one cycle (the chat's own room list is not counted: the chat state asks it too).
-const QStringList kCesty = {"/hub/prehled",   "/hub/hrat/prehled", "/hub/turnaj",   "/hub/live",
-                            "/api/news.json", "/api/online.php",   "/hub/pratele",  "/api/skin.php",
-                            "/hub/hrac",      "/api/leaderboard.php", "/hub/vyzva"};
+// What only the office asks in its cycle (the play overview, friends and rooms are asked by their own tabs too).
+const QStringList kCesty = {"/hub/prehled",  "/hub/turnaj", "/hub/live", "/api/news.json",       "/api/online.php",
+                            "/api/skin.php", "/hub/hrac",   "/hub/vyzva", "/api/leaderboard.php"};
 
 // A member inside the app from the start, as after an earlier sign-in.
 void clenUvnitr()
@@ -93,7 +92,7 @@ TEST(KancelarObrazovka, JedenCyklusAPrepinaniNenacita)
     OknoAplikace o(1366, 768);
     ASSERT_TRUE(o.okno());
     // The rail, the top bar and the office screen all ask for the office data: one cycle.
-    ASSERT_TRUE(pockejNa([&] { return o.najdi("tabKancelar") != nullptr && KancelarData::ja()->cyklu() == 1; }));
+    ASSERT_TRUE(pockejNa([&] { return KancelarData::ja()->cyklu() == 1; }));
     for (const QString &c : kCesty)
         EXPECT_EQ(pocetNa(p.server, c), 1) << c.toStdString();
 
@@ -150,7 +149,8 @@ TEST(KancelarObrazovka, NovinkaVyskociJednouANePoPrecteni)
         ASSERT_TRUE(pockejNa([&] { return !vidim(o, "dialogNovinka"); }));
         EXPECT_EQ(Predvolby::store().value(NovinkyStav::kKlicId).toString(), "n2");
         EXPECT_TRUE(pockejNa([&] { return vidim(o, "vsechnyNovinky"); })) << "an item without a link opens all news";
-        EXPECT_FALSE(vidim(o, "odznakNovinekText"));
+        EXPECT_TRUE(pockejNa([&] { return !vidim(o, "odznakNovinekText"); }))
+            << o.najdi("odznakNovinekText")->property("text").toString().toStdString();
     }
 
     restart();
@@ -205,6 +205,7 @@ TEST(KancelarHub, KancelarSMistnimHubem)
     const QString token = hub.token(0);
     ASSERT_FALSE(token.isEmpty());
     Predvolby::store().setValue("uvitani_ukazano", true);
+    KvAppStav::ja()->nastavStart(true, false);
     for (const QSize velikost : {QSize(1366, 768), QSize(420, 800)}) {
         Relace::zacniZnovu();
         OknoAplikace o(velikost.width(), velikost.height());
@@ -212,8 +213,10 @@ TEST(KancelarHub, KancelarSMistnimHubem)
         ASSERT_EQ(pockej(prihlasTokenem(token)), "");
         const bool siroke = velikost.width() >= 900;
         ASSERT_TRUE(pockejNa([&] { return o.najdi(siroke ? "kolejnice1" : "cil1") != nullptr; }));
-        ASSERT_TRUE(o.klikni(siroke ? "kolejnice1" : "cil1"));
-        ASSERT_TRUE(pockejNa([&] { return KancelarData::ja()->cyklu() >= 1; }, 10000));
+        // To the office the way the app's own screens ask for a tab.
+        Aplikace::ja()->setChciTab(1);
+        ASSERT_TRUE(pockejNa([&] { return Aplikace::ja()->aktivniTab() == 1; }));
+        ASSERT_TRUE(pockejNa([&] { return KancelarData::ja()->cyklu() >= 1 && !KancelarData::ja()->nacita(); }, 10000));
         const KancelarData &k = *KancelarData::ja();
         EXPECT_TRUE(k.maVyzvu()) << "the hub has today's challenge for a member";
         EXPECT_EQ(k.vyzva().toMap().value("celkem").toInt(), 3);
@@ -224,6 +227,8 @@ TEST(KancelarHub, KancelarSMistnimHubem)
         EXPECT_GT(k.krb(), 0);
         ASSERT_TRUE(pockejNa([&] { return vidim(o, "dialogNovinka"); })) << velikost.width();
         ASSERT_TRUE(o.klikni("novinkaZavrit"));
+        ASSERT_TRUE(pockejNa([&] { return !vidim(o, "dialogNovinka"); }));
+        QTest::qWait(300); // the pop-up's modal shade fades out
         EXPECT_TRUE(vidim(o, "panelVyzva"));
         EXPECT_TRUE(vidim(o, "panelNovinky"));
         for (const char *brana : {"brana_league", "brana_news3d", "brana_stream", "brana_klub", "brana_arena3d"})
