@@ -3,10 +3,13 @@
 #include "core/relace.h"
 #include "core/slova.h"
 
+#include <QJSValue>
 #include <QSettings>
 
-QString novinkaText(const QVariant &hodnota, const QString &jazyk)
+QString novinkaText(const QVariant &h, const QString &jazyk)
 {
+    // A map that came through the screens arrives as a script value.
+    const QVariant hodnota = h.typeId() == qMetaTypeId<QJSValue>() ? h.value<QJSValue>().toVariant() : h;
     if (hodnota.typeId() == QMetaType::QString)
         return hodnota.toString();
     if (hodnota.typeId() == QMetaType::QVariantMap) {

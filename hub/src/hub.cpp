@@ -1,4 +1,5 @@
 #include "hub.h"
+#include "kancelar.h"
 #include "boti.h"
 #include "brana.h"
 #include "cekarna.h"
@@ -85,6 +86,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
     zebricky_ = std::make_unique<Zebricky>(*brana_, *sklad_, *hodiny_, *ucty_);
     stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
     vyzvaDne_ = std::make_unique<VyzvaDne>(*brana_, *sklad_, *hodiny_, *ucty_);
+    pridejKancelar(*brana_);
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
         zasejZebricky(*sklad_, *hodiny_, *ucty_);
         zaloguj(QStringLiteral("demo community seeded"));

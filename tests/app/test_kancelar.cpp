@@ -13,6 +13,7 @@
 #include "office/web_okno.h"
 #include "pomocnici.h"
 
+#include <QJSEngine>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -183,6 +184,9 @@ TEST(NovinkyStav, TextZeServeru)
     };
     for (const Pripad &c : pripady)
         EXPECT_EQ(novinkaText(c.hodnota, QString::fromLatin1(c.jazyk)), c.cekam) << c.hodnota.toString().toStdString();
+    // The same map handed over by a screen, as a script value.
+    QJSEngine skript;
+    EXPECT_EQ(novinkaText(QVariant::fromValue(skript.toScriptValue(preklady)), QStringLiteral("cs")), QStringLiteral("Ahoj"));
 }
 
 // A site and hub that answer every request of the office cycle.

@@ -222,6 +222,8 @@ TEST(KancelarHub, KancelarSMistnimHubem)
         EXPECT_EQ(k.vyzva().toMap().value("celkem").toInt(), 3);
         EXPECT_FALSE(k.novinky().isEmpty());
         EXPECT_TRUE(k.tadyNacteno());
+        EXPECT_TRUE(k.skinyNacteny());
+        EXPECT_TRUE(k.liveNacteno());
         EXPECT_TRUE(k.prehled().toMap().value("klipu").canConvert<int>());
         EXPECT_FALSE(k.zebricek().isEmpty());
         EXPECT_GT(k.krb(), 0);

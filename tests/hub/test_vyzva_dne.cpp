@@ -88,3 +88,19 @@ TEST_F(VyzvaDneTest, PrehledPocitaKlipy)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VyzvaDneTest, KancelarDostaneOdpovedNaVse)
+{
+    // Streams, the tournament and the skins: empty, but answered.
+    const Odp live = k_->get(s(QStringLiteral("/hub/live")));
+    EXPECT_TRUE(live.ok());
+    EXPECT_TRUE(live.json.value(QStringLiteral("streamy")).isArray());
+    EXPECT_TRUE(k_->get(s(QStringLiteral("/hub/turnaj"))).ok());
+    const Odp skiny = k_->get(QStringLiteral("/api/skin.php?t=") + ta_);
+    EXPECT_TRUE(skiny.ok());
+    EXPECT_TRUE(skiny.json.value(QStringLiteral("skiny")).isArray());
+}
+
+} // namespace
