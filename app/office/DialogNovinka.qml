@@ -49,7 +49,7 @@ Dialog {
                 visible: !!dialog.polozka.obrazek
                 width: parent.width
                 height: visible ? 150 : 0
-                source: dialog.polozka.obrazek ? KancelarData.obrazek(dialog.polozka.obrazek) : ""
+                source: Prvky.jenWeb(dialog.polozka.obrazek ? KancelarData.obrazek(dialog.polozka.obrazek) : "")
                 fillMode: Image.PreserveAspectCrop
                 sourceSize.width: 840
                 asynchronous: true

@@ -8,7 +8,7 @@ import Korvale
 // below. A tile being built is dim, shows a lock and never reacts; a live one grows and glows under the mouse.
 AbstractButton {
     id: oblouk
-    property url obrazek
+    property string obrazek
     property string nazev
     property string popis
     property string stav: "jede"          // jede | sal | stavi
@@ -58,7 +58,7 @@ AbstractButton {
             Image {
                 id: obraz
                 anchors.fill: parent
-                source: oblouk.obrazek
+                source: Prvky.jenWeb(oblouk.obrazek)
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
                 sourceSize.width: Math.max(160, Math.min(720, oblouk.width * Screen.devicePixelRatio))
@@ -111,6 +111,7 @@ AbstractButton {
         Label {
             visible: oblouk.stav === "stavi"
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: "🔒"
             font.pixelSize: 26
             Accessible.ignored: true

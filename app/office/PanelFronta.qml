@@ -44,7 +44,7 @@ SkloPanel {
                 width: 22; height: 22; radius: 11
                 color: "transparent"
                 border.color: Tema.zlata
-                Label { anchors.centerIn: parent; text: krok.index + 1; color: Tema.zlata; font.pixelSize: 11 }
+                Label { anchors.centerIn: parent; textFormat: Text.PlainText; text: krok.index + 1; color: Tema.zlata; font.pixelSize: 11 }
             }
             Label {
                 width: panel.width - 64

@@ -62,7 +62,7 @@ SkloPanel {
                     width: 58; height: 42
                     Image {
                         anchors.fill: parent
-                        source: radek.modelData.obrazek ? KancelarData.obrazek(radek.modelData.obrazek) : ""
+                        source: Prvky.jenWeb(radek.modelData.obrazek ? KancelarData.obrazek(radek.modelData.obrazek) : "")
                         fillMode: Image.PreserveAspectCrop
                         sourceSize.width: 174
                         asynchronous: true

@@ -33,7 +33,7 @@ SkloPanel {
             anchors.fill: parent
             anchors.margins: 1
             visible: panel.zvoleny !== null
-            source: panel.zvoleny ? KancelarData.obrazek(panel.zvoleny.hero || panel.zvoleny.img || "") : ""
+            source: Prvky.jenWeb(panel.zvoleny ? KancelarData.obrazek(panel.zvoleny.hero || panel.zvoleny.img || "") : "")
             fillMode: Image.PreserveAspectFit
             sourceSize.width: 520
             asynchronous: true
@@ -45,6 +45,7 @@ SkloPanel {
             spacing: 10
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
+                textFormat: Text.PlainText
                 text: "👤"
                 font.pixelSize: 64
                 opacity: 0.25
@@ -94,7 +95,7 @@ SkloPanel {
                 Image {
                     anchors.fill: parent
                     anchors.margins: 3
-                    source: KancelarData.obrazek(parent.modelData.img || "")
+                    source: Prvky.jenWeb(KancelarData.obrazek(parent.modelData.img || ""))
                     sourceSize.width: 120
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true

@@ -41,7 +41,7 @@ SkloPanel {
                     color: "#0e0d12"
                     Image {
                         anchors.fill: parent
-                        source: nahled.modelData.nahled ? KancelarData.obrazek(nahled.modelData.nahled) : ""
+                        source: Prvky.jenWeb(nahled.modelData.nahled ? KancelarData.obrazek(nahled.modelData.nahled) : "")
                         sourceSize.width: 640
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true

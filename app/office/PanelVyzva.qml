@@ -25,7 +25,7 @@ SkloPanel {
                 width: 18; height: 18; radius: 5
                 color: ukol.modelData.hotovo === true ? "#4ADE80" : "transparent"
                 border.color: ukol.modelData.hotovo === true ? "#4ADE80" : Tema.okraj
-                Label { anchors.centerIn: parent; visible: ukol.modelData.hotovo === true; text: "✓"; color: Tema.pozadi; font.pixelSize: 12 }
+                Label { anchors.centerIn: parent; visible: ukol.modelData.hotovo === true; textFormat: Text.PlainText; text: "✓"; color: Tema.pozadi; font.pixelSize: 12 }
             }
             Label {
                 width: panel.width - 60
