@@ -34,10 +34,11 @@ SkloPanel {
         wrapMode: Text.Wrap
     }
     Repeater {
-        model: 4
+        model: [qsTr("o_step1"), qsTr("o_step2"), qsTr("o_step3"), qsTr("o_step4")]
         Row {
             id: krok
             required property int index
+            required property string modelData
             Layout.fillWidth: true
             spacing: 10
             Rectangle {
@@ -50,7 +51,7 @@ SkloPanel {
                 width: panel.width - 64
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: qsTr("o_step" + (krok.index + 1))
+                text: krok.modelData
                 color: Tema.text
                 font.pixelSize: 12
                 wrapMode: Text.Wrap

@@ -343,7 +343,12 @@ QCoro::Task<> KancelarData::_vyzva()
 QCoro::Task<QJsonObject> KancelarData::prihlasNaZapas(qint64 id, bool odhlasit)
 {
     QPointer<KancelarData> ja(this);
-    const Odpoved o = co_await (odhlasit ? Hub::zapasOdhlasit(id) : Hub::zapasPrihlasit(id));
+    // Two awaits, not one over a conditional: GCC 12 destroys a conditional's temporary twice there.
+    Odpoved o;
+    if (odhlasit)
+        o = co_await Hub::zapasOdhlasit(id);
+    else
+        o = co_await Hub::zapasPrihlasit(id);
     if (ja && o.ok()) {
         co_await _hrat();
         if (ja)

@@ -345,6 +345,39 @@ TEST(KancelarData, NavstevnikSeNePtaNaSveVeci)
     Ja::odhlas();
 }
 
+TEST(KancelarData, PrihlaseniNaZapasObnoviPrehledHry)
+{
+    struct Pripad
+    {
+        bool odhlasit;
+        bool ok;
+        const char *cesta;
+    };
+    const Pripad pripady[] = {{false, true, "/hub/zapasy/7/prihlasit"},
+                              {true, true, "/hub/zapasy/7/odhlasit"},
+                              {false, false, "/hub/zapasy/7/prihlasit"}};
+    for (const Pripad &c : pripady) {
+        CisteProstredi p;
+        prihlas();
+        p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+            if (r.cesta.startsWith("/hub/zapasy/"))
+                return Odezva::json({{"ok", c.ok}, {"kod", c.ok ? "" : "zapas_plny"}});
+            if (r.cesta == "/hub/hrat/prehled")
+                return Odezva::json({{"ok", true}, {"zapasy_vypsane", QJsonArray{QJsonObject{{"id", 7}, {"kdy", 5}}}}});
+            return Odezva::json({{"ok", true}});
+        });
+        QSignalSpy zmena(KancelarData::ja(), &KancelarData::zmena);
+        const QJsonObject o = pockej(KancelarData::ja()->prihlasNaZapas(7, c.odhlasit));
+        EXPECT_EQ(o.value("ok").toBool(), c.ok) << c.cesta;
+        EXPECT_EQ(p.server.pozadavkyNa(c.cesta).size(), 1) << c.cesta;
+        // Only a success reloads the play overview (and with it the posted matches).
+        EXPECT_EQ(p.server.pozadavkyNa("/hub/hrat/prehled").size(), c.ok ? 1 : 0) << c.cesta;
+        EXPECT_EQ(KancelarData::ja()->zapasyVypsane().size(), c.ok ? 1 : 0) << c.cesta;
+        EXPECT_EQ(zmena.count(), c.ok ? 1 : 0) << c.cesta;
+        Ja::odhlas();
+    }
+}
+
 struct ProstrediOken : CisteProstredi
 {
     ProstrediOken()
