@@ -13,6 +13,12 @@ Item {
     property bool rozbaleno: true
     property alias obsah: oblast
     signal vybrano(int index)
+    // Count badges of the rail: live streams on the play destination, friends here now on the live one.
+    readonly property var odznaky: ({
+        2: KancelarData.liveNacteno ? KancelarData.streamy.length : 0,
+        3: KancelarData.pratelTady
+    })
+    Component.onCompleted: KancelarData.nacti(false)
 
     HorniPas {
         id: pas
@@ -103,6 +109,25 @@ Item {
                                 font.weight: Font.Bold
                                 font.letterSpacing: 1.2
                                 elide: Text.ElideRight
+                            }
+                            Label {
+                                readonly property int pocet: ram.odznaky[cil.index] || 0
+                                objectName: "odznakKolejnice" + cil.index
+                                visible: pocet > 0
+                                Layout.rightMargin: 10
+                                Layout.minimumWidth: 20
+                                leftPadding: 6
+                                rightPadding: 6
+                                topPadding: 2
+                                bottomPadding: 2
+                                horizontalAlignment: Text.AlignHCenter
+                                textFormat: Text.PlainText
+                                text: String(pocet)
+                                color: Tema.pozadi
+                                font.pixelSize: 11
+                                font.weight: Font.Bold
+                                Accessible.name: text
+                                background: Rectangle { radius: 10; color: Tema.zlata }
                             }
                         }
                     }

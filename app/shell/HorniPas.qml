@@ -9,8 +9,9 @@ Rectangle {
     objectName: "horniPas"
     height: 58
     color: Tema.povrch
-    property int lidiTady: 0    // members in the office (unknown = 0: chip hidden)
-    property int vysilani: 0    // live streams (unknown = 0: chip hidden)
+    // Members in the office and live streams, from the office data (unknown = 0: chip hidden).
+    readonly property int lidiTady: typeof KancelarData.pocet === "number" ? KancelarData.pocet : 0
+    readonly property int vysilani: KancelarData.liveNacteno ? KancelarData.streamy.length : 0
 
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Tema.okraj }
 
@@ -32,12 +33,30 @@ Rectangle {
 
         KodOstrovaBlok { Layout.alignment: Qt.AlignVCenter }
 
-        Row {
+        Item {
             Layout.fillWidth: true
-            spacing: 8
+            Layout.fillHeight: true
             clip: true
-            Cip { visible: pas.lidiTady > 0; tecka: "#4ADE80"; text: qsTr("o_chip_tady").replace("{n}", pas.lidiTady) }
-            Cip { visible: pas.vysilani > 0; tecka: "#FF5A5A"; text: qsTr("o_chip_zive").replace("{n}", pas.vysilani) }
+            // The chips shrink to the free width rather than being cut.
+            Row {
+                id: cipy
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                transformOrigin: Item.Left
+                scale: implicitWidth > 0 ? Math.min(1, parent.width / implicitWidth) : 1
+                Cip {
+                    objectName: "cipTady"
+                    visible: pas.lidiTady > 0
+                    tecka: "#4ADE80"
+                    text: qsTr("o_chip_tady").replace("{n}", pas.lidiTady)
+                }
+                Cip {
+                    objectName: "cipZive"
+                    visible: pas.vysilani > 0
+                    tecka: "#FF5A5A"
+                    text: qsTr("o_chip_zive").replace("{n}", pas.vysilani)
+                }
+            }
         }
 
         Button {

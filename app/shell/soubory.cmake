@@ -13,7 +13,6 @@ list(APPEND APP_QML
   shell/KvApp.qml
   shell/Domov.qml
   shell/CilNavigace.qml
-  shell/TabZatim.qml
   shell/DesktopRam.qml
   shell/HorniPas.qml
   shell/KodOstrovaBlok.qml

@@ -2,6 +2,7 @@
 #include "arena.h"
 #include "satnik.h"
 #include "zive.h"
+#include "kancelar.h"
 #include "boti.h"
 #include "brana.h"
 #include "cekarna.h"
@@ -30,6 +31,7 @@
 #include "stranky.h"
 #include "ucty.h"
 #include "udalosti.h"
+#include "vyzva_dne.h"
 #include "vyzvy.h"
 #include "web.h"
 #include "zapasy.h"
@@ -105,6 +107,8 @@ Hub::Hub(const Volby &volby, QObject *rodic)
     arena_ = std::make_unique<Arena>(*brana_, *sklad_, *hodiny_);
     satnik_ = std::make_unique<Satnik>(*brana_, *sklad_, *ucty_);
     zive_ = std::make_unique<Zive>(*brana_, *sklad_, *hodiny_, *ucty_, *chat_);
+    vyzvaDne_ = std::make_unique<VyzvaDne>(*brana_, *sklad_, *hodiny_, *ucty_);
+    pridejKancelar(*brana_);
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
         zasejZebricky(*sklad_, *hodiny_, *ucty_);
         zaloguj(QStringLiteral("demo community seeded"));

@@ -12,6 +12,7 @@ class Brana;
 class Cekarna;
 class Deni;
 class Duely;
+class VyzvaDne;
 class Efekty;
 class Chat;
 class ChatBoti;
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<Arena> arena_;
     std::unique_ptr<Satnik> satnik_;
     std::unique_ptr<Zive> zive_;
+    std::unique_ptr<VyzvaDne> vyzvaDne_;
     QTimer udrzba_;
     quint16 port_ = 0;
 };
