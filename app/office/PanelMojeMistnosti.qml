@@ -18,6 +18,8 @@ SkloPanel {
     Component.onCompleted: DokPiny.zajisti()
     Connections { target: ChatData; function onZmena() { panel.verze++ } }
     Connections { target: DokPiny; function onZmena() { panel.verze++ } }
+    Connections { target: Hlas; function onZmena() { panel.verze++ } }
+    Connections { target: HlasStavy; function onZmena() { panel.verze++ } }
     titul: qsTr("dok_titul")
     mezera: 8
     vpravo: Component {
@@ -80,6 +82,40 @@ SkloPanel {
                         color: Tema.textTlumeny
                         font.pixelSize: 12
                         elide: Text.ElideRight
+                    }
+                    // A call in this room: the member's own, or one the voice poller saw.
+                    Row {
+                        id: hovor
+                        readonly property bool jaVNem: panel.verze >= 0 && Hlas.id === karta.modelData.id
+                        readonly property int pocet: panel.verze >= 0 ? (jaVNem ? Hlas.lidi.length : HlasStavy.pocet(karta.modelData.id)) : 0
+                        readonly property string mluvi: {
+                            if (panel.verze < 0)
+                                return ""
+                            if (!jaVNem)
+                                return HlasStavy.mluvi(karta.modelData.id)
+                            const kdo = Hlas.lidi.filter(c => c.mluvi)
+                            return kdo.length > 0 ? kdo[0].jmeno : ""
+                        }
+                        visible: jaVNem || pocet > 0
+                        spacing: 8
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            text: qsTr(hovor.jaVNem ? "hlas_jsi_v_hovoru" : "hlas_bezi") + " · "
+                                  + qsTr("hlas_v_hovoru_n").replace("{n}", hovor.pocet)
+                                  + (hovor.mluvi !== "" ? " · " + qsTr("hlas_mluvi").replace("{j}", hovor.mluvi) : "")
+                            color: "#4CAF50"
+                            font.pixelSize: 11
+                            font.weight: Font.Bold
+                        }
+                        Button {
+                            objectName: "pripojitHlas_" + karta.modelData.id
+                            visible: !hovor.jaVNem
+                            text: qsTr("hlas_pripojit_kr")
+                            Accessible.name: text
+                            Keys.onReturnPressed: clicked()
+                            onClicked: Aplikace.chciDok = karta.modelData.id
+                        }
                     }
                 }
                 Odznak {

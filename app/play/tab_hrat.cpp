@@ -286,9 +286,10 @@ QCoro::Task<> TabHratStav::doFrontyTask()
     emit zmena();
     emit Aplikace::ja()->chciUpozorneni();
     const bool vyzva = vyzvaPro(m_rezim);
-    const Odpoved o =
-        co_await Hub::doFronty(m_modCislo, nasFronty(), m_rezim, stranaPro(m_rezim),
-                               vyzva ? QStringLiteral("vyzva") : QString(), vyzva ? QString() : deleniPro(m_rezim));
+    // Named before the co_await: GCC 12 destroys a conditional's temporary twice inside a co_await operand.
+    const QString typ = vyzva ? QStringLiteral("vyzva") : QString();
+    const QString deleni = vyzva ? QString() : deleniPro(m_rezim);
+    const Odpoved o = co_await Hub::doFronty(m_modCislo, nasFronty(), m_rezim, stranaPro(m_rezim), typ, deleni);
     if (!self)
         co_return;
     if (o.selhalo()) {

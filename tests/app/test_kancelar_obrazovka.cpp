@@ -51,6 +51,9 @@ Odezva odpoved(const ZaznamPozadavku &r)
 // What only the office asks in its cycle (the play overview, friends and rooms are asked by their own tabs too).
 const QStringList kCesty = {"/hub/prehled",  "/hub/turnaj", "/hub/live", "/api/news.json",       "/api/online.php",
                             "/api/skin.php", "/hub/hrac",   "/hub/vyzva", "/api/leaderboard.php"};
+// What only the office asks for (the other tabs, built after the first frame, read the overview, the live
+// figures, the skins, the leaderboard and the member's numbers too).
+const QStringList kJenKancelar = {"/hub/turnaj", "/api/news.json", "/api/online.php", "/hub/vyzva"};
 
 // A member inside the app from the start, as after an earlier sign-in.
 void clenUvnitr()
@@ -93,16 +96,22 @@ TEST(KancelarObrazovka, JedenCyklusAPrepinaniNenacita)
     ASSERT_TRUE(o.okno());
     // The rail, the top bar and the office screen all ask for the office data: one cycle.
     ASSERT_TRUE(pockejNa([&] { return KancelarData::ja()->cyklu() == 1; }));
-    for (const QString &c : kCesty)
+    for (const QString &c : kJenKancelar)
         EXPECT_EQ(pocetNa(p.server, c), 1) << c.toStdString();
+    for (const QString &c : kCesty)
+        EXPECT_GE(pocetNa(p.server, c), 1) << c.toStdString() << ": the cycle did not ask";
+    QTest::qWait(300); // the other tabs' first loads settle
+    QHash<QString, int> predtim;
+    for (const QString &c : kCesty)
+        predtim.insert(c, pocetNa(p.server, c));
 
     // Twice to the office and away within 30 s: nothing more.
     for (const char *cil : {"kolejnice1", "kolejnice2", "kolejnice1", "kolejnice0", "kolejnice1"})
         ASSERT_TRUE(o.klikni(QString::fromLatin1(cil))) << cil;
     QTest::qWait(300);
     EXPECT_EQ(KancelarData::ja()->cyklu(), 1);
-    for (const QString &c : kCesty)
-        EXPECT_EQ(pocetNa(p.server, c), 1) << c.toStdString();
+    for (const QString &c : kJenKancelar)
+        EXPECT_EQ(pocetNa(p.server, c), predtim.value(c)) << c.toStdString();
 
     // The top bar's chips and the rail's badges have their counts.
     EXPECT_TRUE(vidim(o, "cipTady"));
@@ -184,7 +193,7 @@ TEST(KancelarObrazovka, VyzvaBez404NeptaSestHodinIPoRestartu)
         OknoAplikace o(420, 800);
         ASSERT_TRUE(pockejNa([&] { return KancelarData::ja()->cyklu() == 1; }));
         EXPECT_EQ(pocetNa(p.server, "/hub/vyzva"), 1) << "asked again within six hours";
-        EXPECT_EQ(pocetNa(p.server, "/hub/prehled"), 2); // the rest of the cycle did run
+        EXPECT_EQ(pocetNa(p.server, "/api/online.php"), 2); // the rest of the cycle did run
         // Challenging a friend still goes to the hub.
         const Odpoved o2 = pockej(Hub::vyzvaVytvor(QStringLiteral("KV-2"), 1));
         EXPECT_TRUE(o2.ok());
