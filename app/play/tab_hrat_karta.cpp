@@ -185,7 +185,7 @@ QCoro::Task<> KartaZapasu::obnovTask()
     if (!maKartu())
         co_return;
     QPointer<KartaZapasu> self(this);
-    const Odpoved o = co_await Hub::karta(m_karta.value(QLatin1String("id")).toInteger());
+    const Odpoved o = co_await Hub::karta(idKarty());
     if (!self || !o.ok())
         co_return;
     m_karta = o.mapa.value(QLatin1String("karta")).toObject();
@@ -224,7 +224,7 @@ QCoro::Task<> KartaZapasu::nactiRitualy()
     if (!maKartu())
         co_return;
     QPointer<KartaZapasu> self(this);
-    const qint64 id = m_karta.value(QLatin1String("id")).toInteger();
+    const qint64 id = idKarty();
     if (stavJe(stav(), {"jednopodpis", "podepsana"})) {
         const Odpoved o = co_await Hub::mvp(id);
         if (self && o.ok()) {
@@ -286,7 +286,7 @@ void KartaZapasu::podepis(const QString &kod, const QString &my, const QString &
         return;
     nastavPracuje(true);
     [](QPointer<KartaZapasu> self, QString kod, int a, int b) -> QCoro::Task<> {
-        const Odpoved o = co_await Hub::podepis(self->m_karta.value(QLatin1String("id")).toInteger(), kod, a, b);
+        const Odpoved o = co_await Hub::podepis(self->idKarty(), kod, a, b);
         if (!self)
             co_return;
         if (self->vyhodnot(o)) {
@@ -303,7 +303,7 @@ void KartaZapasu::potvrd()
     if (!maKartu())
         return;
     [](QPointer<KartaZapasu> self) -> QCoro::Task<> {
-        const Odpoved o = co_await Hub::potvrd(self->m_karta.value(QLatin1String("id")).toInteger());
+        const Odpoved o = co_await Hub::potvrd(self->idKarty());
         if (!self)
             co_return;
         if (self->vyhodnot(o))
@@ -319,7 +319,7 @@ void KartaZapasu::zrus()
         return;
     nastavPracuje(true);
     [](QPointer<KartaZapasu> self) -> QCoro::Task<> {
-        const Odpoved o = co_await Hub::zrusKartu(self->m_karta.value(QLatin1String("id")).toInteger());
+        const Odpoved o = co_await Hub::zrusKartu(self->idKarty());
         if (!self)
             co_return;
         if (self->vyhodnot(o)) {
@@ -342,7 +342,7 @@ void KartaZapasu::hlasujMvp(const QString &id)
     m_hlasuje = true;
     emit zmena();
     [](QPointer<KartaZapasu> self, QString id) -> QCoro::Task<> {
-        const Odpoved o = co_await Hub::mvpHlasuj(self->m_karta.value(QLatin1String("id")).toInteger(), id);
+        const Odpoved o = co_await Hub::mvpHlasuj(self->idKarty(), id);
         if (!self)
             co_return;
         if (self->vyhodnot(o)) {
@@ -362,7 +362,7 @@ void KartaZapasu::tipni(const QString &tym)
     m_hlasuje = true;
     emit zmena();
     [](QPointer<KartaZapasu> self, QString tym) -> QCoro::Task<> {
-        const Odpoved o = co_await Hub::tipni(self->m_karta.value(QLatin1String("id")).toInteger(), tym);
+        const Odpoved o = co_await Hub::tipni(self->idKarty(), tym);
         if (!self)
             co_return;
         self->vyhodnot(o);

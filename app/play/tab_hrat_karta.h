@@ -58,6 +58,7 @@ public:
     QVariantMap tipBlok() const;
     QString zrusenoText() const;
     const QJsonObject &karta() const { return m_karta; }
+    qint64 idKarty() const { return m_karta.value(QLatin1String("id")).toInteger(); }
     // The cached name of an identity, else the identity.
     Q_INVOKABLE QString zobraz(const QString &id) const { return m_jmena.value(id, id); }
 
