@@ -121,11 +121,16 @@ TEST(LobbySHubem, CelaLobbyAzKVysledkuAHodnoceni)
     const QVariantList kOhodnoceni = s->pohled().value("kOhodnoceni").toList();
     ASSERT_FALSE(kOhodnoceni.isEmpty());
     const QString hodnoceny = kOhodnoceni[0].toMap().value("cislo").toString();
+    // The hub's refreshed lobby may arrive before the sheet's own reply: the modal sheet would eat the click.
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("kodVysledku") == nullptr; })) << "the closing sheet closes";
     QQuickItem *radek = o.najdi("hodnotit_" + hodnoceny);
+    ASSERT_TRUE(radek);
+    OknoAplikace::ukaz(OknoAplikace::najdiV(radek, "palecNahoru"));
+    // Scrolling ran the event loop and a refresh rebuilds the rows: look the thumb up again.
+    radek = o.najdi("hodnotit_" + hodnoceny);
     ASSERT_TRUE(radek);
     QQuickItem *palec = OknoAplikace::najdiV(radek, "palecNahoru");
     ASSERT_TRUE(palec);
-    OknoAplikace::ukaz(palec);
     o.klikniNa(palec);
     ASSERT_TRUE(pockejNa(
         [&] {

@@ -85,20 +85,30 @@ public:
         return stred.x() >= 0 && stred.y() >= 0 && stred.x() < m_okno->width() && stred.y() < m_okno->height();
     }
 
-    // Scrolls the item into view inside the nearest scrolling list around it.
+    // Scrolls the item into view inside the nearest scrolling list around it. A screen still laying itself out
+    // (a panel growing under a busy machine) moves the item after the scroll: it scrolls again until the item's
+    // middle stays inside the list's visible part.
     static void ukaz(QQuickItem *i)
     {
-        for (QQuickItem *a = i ? i->parentItem() : nullptr; a; a = a->parentItem()) {
-            if (!a->inherits("QQuickFlickable"))
-                continue;
+        QPointer<QQuickItem> cil(i);
+        QPointer<QQuickItem> a = i ? i->parentItem() : nullptr;
+        while (a && !a->inherits("QQuickFlickable"))
+            a = a->parentItem();
+        if (!a)
+            return;
+        for (int pokus = 0; pokus < 40 && cil && a; ++pokus) {
             QQuickItem *obsah = a->property("contentItem").value<QQuickItem *>();
             if (!obsah)
                 return;
-            const qreal y = i->mapToItem(obsah, QPointF(0, 0)).y();
+            const qreal y = cil->mapToItem(obsah, QPointF(0, 0)).y();
             const qreal max = std::max<qreal>(0, a->property("contentHeight").toReal() - a->height());
             a->setProperty("contentY", std::clamp<qreal>(y - a->height() / 3, 0, max));
             QTest::qWait(50);
-            return;
+            if (!cil || !a)
+                return;
+            const qreal stred = cil->mapToItem(a, QPointF(0, cil->height() / 2)).y();
+            if (stred >= 0 && stred <= a->height())
+                return;
         }
     }
 
