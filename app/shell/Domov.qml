@@ -46,12 +46,20 @@ Page {
                 id: misto
                 required property int index
                 objectName: "tab" + index
-                // The tab on screen is built at once, the others right after the first frame; once built, a tab
-                // stays.
+                // The tab on screen is built at once, the others after the first frame, a piece per idle moment
+                // between frames so that the first screen answers meanwhile; once built, a tab stays.
                 active: domov.vsechnyTaby || index === taby.currentIndex || postaven
+                asynchronous: index !== taby.currentIndex
                 property bool postaven: false
                 onLoaded: postaven = true
-                sourceComponent: domov.obrazovky[index]
+                source: "qrc:/Korvale/" + domov.obrazovky[index]
+                // The chat room list lives in the wide layout only.
+                Binding {
+                    target: misto.item
+                    property: "siroke"
+                    value: domov.siroke
+                    when: misto.index === 7 && misto.item !== null
+                }
             }
         }
         // qmllint enable unqualified
@@ -62,22 +70,15 @@ Page {
     Connections {
         target: domov.Window.window
         enabled: !domov.vsechnyTaby
-        function onFrameSwapped() { domov.vsechnyTaby = true }
+        // A turn later: the first frame's own follow-ups (the profile request) go out first.
+        function onFrameSwapped() { poSnimku.start() }
     }
+    Timer { id: poSnimku; interval: 0; onTriggered: domov.vsechnyTaby = true }
 
-    // Each tab's screen lives with its feature; the chat room list lives in the wide layout only.
-    // qmllint disable unqualified
-    readonly property list<Component> obrazovky: [
-        Component { TabArena {} },
-        Component { TabKancelar {} },
-        Component { TabHrat {} },
-        Component { TabZive {} },
-        Component { TabPratele {} },
-        Component { TabOdmeny {} },
-        Component { TabSvet {} },
-        Component { TabChatMisto { siroke: domov.siroke } }
-    ]
-    // qmllint enable unqualified
+    // Each tab's screen lives with its feature, by address: its types are read when the tab is first built.
+    readonly property var obrazovky: ["community/TabArena.qml", "office/TabKancelar.qml", "play/TabHrat.qml",
+        "community/TabZive.qml", "community/TabPratele.qml", "community/TabOdmeny.qml", "community/TabSvet.qml",
+        "shell/TabChatMisto.qml"]
 
     // Narrow: content and a bottom bar with the seven destinations.
     Item {

@@ -7,21 +7,22 @@ Item {
     id: koren
     objectName: "kvApp"
 
+    // Screens by address: a screen's types are read when it is first opened, not before the first frame.
     readonly property var obrazovky: ({
-        "VolbaJazyka": volbaJazyka,
-        "Prihlaseni": prihlaseni,
-        "Domov": domov,
-        "Uvitani": uvitani,
-        "PrihlaseniEmail": prihlaseniEmail,
-        "BranaOkno": branaOkno,
-        "ZebrickyObrazovka": zebrickyObrazovka,
-        "HracKarta": hracKarta,
-        "TabLeague": tabLeague,
-        "MistnostObrazovka": mistnostObrazovka
+        "VolbaJazyka": "core/VolbaJazyka.qml",
+        "Prihlaseni": "core/Prihlaseni.qml",
+        "Domov": "shell/Domov.qml",
+        "Uvitani": "core/Uvitani.qml",
+        "PrihlaseniEmail": "core/PrihlaseniEmail.qml",
+        "BranaOkno": "office/BranaOkno.qml",
+        "ZebrickyObrazovka": "community/ZebrickyObrazovka.qml",
+        "HracKarta": "community/HracKarta.qml",
+        "TabLeague": "community/TabLeague.qml",
+        "MistnostObrazovka": "chat/MistnostObrazovka.qml"
     })
 
     function obrazovka(nazev) {
-        return obrazovky[nazev] || prihlaseni
+        return "qrc:/Korvale/" + (obrazovky[nazev] || obrazovky["Prihlaseni"])
     }
 
     Rectangle {
@@ -80,13 +81,29 @@ Item {
         z: 10
     }
 
-    ZmenaUctu { id: zmenaUctu }
+    // The account-switch question is made the first time it is asked.
+    Loader {
+        id: zmenaUctu
+        active: false
+        source: "qrc:/Korvale/shell/ZmenaUctu.qml"
+        property string soucasny
+        property string novy
+        onLoaded: zmenaUctu.ukaz()
+        function ukaz() {
+            item.soucasny = soucasny
+            item.novy = novy
+            item.open()
+        }
+    }
     Connections {
         target: KvAppStav
         function onZmenaUctu(soucasny, novy) {
             zmenaUctu.soucasny = soucasny
             zmenaUctu.novy = novy
-            zmenaUctu.open()
+            if (zmenaUctu.item)
+                zmenaUctu.ukaz()
+            else
+                zmenaUctu.active = true
         }
     }
 
@@ -130,20 +147,16 @@ Item {
         anchors.fill: parent
         z: 20
         active: EfektyFronta.pocet > 0
-        sourceComponent: EfektPrekryv {}
+        source: "qrc:/Korvale/events/EfektPrekryv.qml"
     }
 
-    PotvrzeniOdkazu {}   // a member's link asks before it opens, over any screen
-    Component { id: volbaJazyka; VolbaJazyka {} }
-    Component { id: prihlaseni; Prihlaseni {} }
-    Component { id: domov; Domov {} }
-    Component { id: uvitani; Uvitani {} }
-    Component { id: prihlaseniEmail; PrihlaseniEmail {} }
-    Component { id: branaOkno; BranaOkno {} }
-    Component { id: zebrickyObrazovka; ZebrickyObrazovka {} }
-    Component { id: hracKarta; HracKarta {} }
-    Component { id: tabLeague; TabLeague {} }
-    Component { id: mistnostObrazovka; MistnostObrazovka {} }
+    // A member's link asks before it opens, over any screen: the sheet is made when the first link waits.
+    Loader {
+        active: Prohlizec.cekajiciHost !== "" || postaven
+        property bool postaven: false
+        onLoaded: postaven = true
+        source: "qrc:/Korvale/core/PotvrzeniOdkazu.qml"
+    }
 
     Component.onCompleted: KvAppStav.pripojit()
     Component.onDestruction: KvAppStav.odpojit()

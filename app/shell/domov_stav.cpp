@@ -49,8 +49,11 @@ void DomovStav::zacni()
 
 void DomovStav::poPrvnimSnimku()
 {
-    if (m_bezi)
-        Aplikace::ja()->setDokViditelny(true);
+    // A turn later: the first frame's own follow-ups (the profile request) go out before the dock is built.
+    QTimer::singleShot(0, this, [this] {
+        if (m_bezi)
+            Aplikace::ja()->setDokViditelny(true);
+    });
 }
 
 void DomovStav::skonci()

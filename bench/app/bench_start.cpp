@@ -60,7 +60,7 @@ std::optional<Beh> spust(ZkusebniServer &server, const QString &program, const Q
     }
     Beh b;
     b.prvniSnimekMs = t.nsecsElapsed() / 1e6;
-    QTest::qWait(500); // the first screen settles (tabs built after the first frame, the profile taken over)
+    QTest::qWait(1500); // the home shell settles: the tabs built after the first frame, the profile taken over
     b.rssMiB = pametKb(p.processId(), "VmRSS:") / 1024.0;
     b.vrcholMiB = pametKb(p.processId(), "VmHWM:") / 1024.0;
     p.kill();

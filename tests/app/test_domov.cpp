@@ -36,7 +36,9 @@ struct DomovVOkne : CisteProstredi
         okno = std::make_unique<OknoAplikace>(sirka, 800);
         if (!obcan) // a visitor comes in through "just looking around"
             okno->klikni("rozhlednout");
-        QTest::qWait(400);
+        // The home shell is in place once the navigator has finished its transition (it takes no input before).
+        pockejNa([&] { return okno->najdi("domov") && okno->navigatorKlidny(); });
+        QTest::qWait(100);
     }
     ~DomovVOkne()
     {

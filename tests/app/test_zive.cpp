@@ -97,9 +97,13 @@ QStringList autori(OknoAplikace &okno)
 
 void napis(OknoAplikace &okno, const QString &pole, const QString &text)
 {
-    QQuickItem *p = okno.najdi(pole);
+    // Scrolling runs the event loop: a screen on its way out (after signing in) may take its field with it.
+    QPointer<QQuickItem> p = okno.najdi(pole);
     ASSERT_TRUE(p);
     OknoAplikace::ukaz(p);
+    if (!p)
+        p = okno.najdi(pole);
+    ASSERT_TRUE(p);
     p->setProperty("text", text);
 }
 } // namespace
@@ -123,6 +127,7 @@ TEST(ZiveHub, SquareAsVisitorAndCitizenAClipSubmittedAndVoted)
         EXPECT_TRUE(OknoAplikace::najdiV(okno.najdi("arenaKlipu"), "zamcenoPlocha") != nullptr);
     }
     ASSERT_EQ(pockej(prihlasTokenem(d.token)), "");
+    ASSERT_TRUE(pockejNa([&] { return okno.navigatorKlidny(); })) << "the signed-in home shell replaces the visitor's";
     const QString jmeno = Ja::jmeno;
     ASSERT_TRUE(pockejNa([&] { return okno.klikni("kolejnice3") && okno.najdi("tabZive") != nullptr; }));
     QObject *stav = okno.najdi("tabZive")->property("stav").value<QObject *>();

@@ -85,6 +85,14 @@ public:
         return stred.x() >= 0 && stred.y() >= 0 && stred.x() < m_okno->width() && stred.y() < m_okno->height();
     }
 
+    // True once no screen is on its way in or out: the navigator's transition is over and the screen on top is
+    // the only one left (a screen replaced by a sign-in still shows its old items until then).
+    bool navigatorKlidny() const
+    {
+        QQuickItem *n = najdi(QStringLiteral("navigator"));
+        return n && !n->property("busy").toBool();
+    }
+
     // Scrolls the item into view inside the nearest scrolling list around it. A screen still laying itself out
     // (a panel growing under a busy machine) moves the item after the scroll: it scrolls again until the item's
     // middle stays inside the list's visible part.
