@@ -136,11 +136,18 @@ QString MistnostStav::ciziJazyk() const
 
 QString MistnostStav::pripnutaText() const
 {
+    // Read again only when the list changed: the walk goes through a whole long room when nothing is pinned.
+    if (m_pripnutaVerze == m_model.verze())
+        return m_pripnuta;
+    m_pripnutaVerze = m_model.verze();
+    m_pripnuta.clear();
     const QList<Zprava> &zpravy = m_model.zpravy();
     for (auto i = zpravy.crbegin(); i != zpravy.crend(); ++i)
-        if (i->pripnuta && !i->smazana)
-            return i->text.isEmpty() ? i->typ : i->text;
-    return {};
+        if (i->pripnuta && !i->smazana) {
+            m_pripnuta = i->text.isEmpty() ? i->typ : i->text;
+            break;
+        }
+    return m_pripnuta;
 }
 
 QString MistnostStav::odpovedNaText() const
@@ -152,13 +159,17 @@ QString MistnostStav::odpovedNaText() const
 
 void MistnostStav::prevezmiDavku(Davka davka)
 {
+    QList<qint64> ids;
+    ids.reserve(davka.plan.prijate.size());
+    for (const Zprava &z : std::as_const(davka.plan.prijate))
+        ids << z.id;
     // A plan made for an older list (a send or an action took messages over meanwhile) is made again here.
     if (!m_model.pouzij(davka.plan))
         m_model.prevezmi(std::move(davka.plan.prijate));
     if (davka.dalsiOd)
         m_dalsiOd = std::max(m_dalsiOd, *davka.dalsiOd);
     emit zpravyZmeneny();
-    doplnPreklady();
+    doplnPreklady(std::move(ids));
 }
 
 namespace {

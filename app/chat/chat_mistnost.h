@@ -184,6 +184,12 @@ private:
     void oznacPrectene();
     void nactiAutoPreklad();
     void doplnPreklady();
+    // The same for the messages of one batch only (a merge): the rest of the list was walked before.
+    void doplnPreklady(QList<qint64> ids);
+    bool chciPreklad(const Zprava &z, const QString &jazyk) const;
+    QString m_jazykPrekladu; // the language the whole list was last walked for
+    mutable quint64 m_pripnutaVerze = ~quint64(0); // the list version m_pripnuta was read from
+    mutable QString m_pripnuta;
     void ohlasChybu(const Odpoved &o);
 
     qint64 m_mistnost = 0;

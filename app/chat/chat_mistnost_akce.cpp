@@ -8,6 +8,7 @@
 #include "../core/slova.h"
 #include "../core/prvky/hodiny.h"
 
+#include <algorithm>
 #include <QPointer>
 
 namespace {
@@ -193,18 +194,43 @@ QCoro::Task<> MistnostStav::prekladej(qint64 id, bool rucne)
     doplnPreklady();
 }
 
+bool MistnostStav::chciPreklad(const Zprava &z, const QString &jazyk) const
+{
+    return z.jinyJazyk(jazyk) && !z.preklady.contains(jazyk) && !m_prekladaSe.contains(z.id) &&
+        !m_prekladNeslo.contains(z.id);
+}
+
 void MistnostStav::doplnPreklady()
 {
     if (!m_autoPreklad)
         return;
     const QString jazyk = S::jazyk();
+    m_jazykPrekladu = jazyk;
     const QList<Zprava> &zpravy = m_model.zpravy();
     for (auto i = zpravy.crbegin(); i != zpravy.crend(); ++i) {
         if (m_prekladaSe.size() >= kPrekladuNaraz)
             return;
-        if (i->jinyJazyk(jazyk) && !i->preklady.contains(jazyk) && !m_prekladaSe.contains(i->id) &&
-            !m_prekladNeslo.contains(i->id))
+        if (chciPreklad(*i, jazyk))
             prekladej(i->id, false);
+    }
+}
+
+void MistnostStav::doplnPreklady(QList<qint64> ids)
+{
+    // Messages older than the batch were walked before: whatever of them still waits, waits for a translation in
+    // flight, whose end walks the whole list again.
+    if (!m_autoPreklad)
+        return;
+    const QString jazyk = S::jazyk();
+    if (jazyk != m_jazykPrekladu) // the whole list was walked for another language
+        return doplnPreklady();
+    std::sort(ids.begin(), ids.end(), std::greater<>());
+    for (const qint64 id : std::as_const(ids)) {
+        if (m_prekladaSe.size() >= kPrekladuNaraz)
+            return;
+        const int r = m_model.radekId(id);
+        if (r >= 0 && chciPreklad(m_model.zpravy().at(r), jazyk))
+            prekladej(id, false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "../core/slova.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -181,7 +182,7 @@ std::optional<Zprava> Zprava::z(const QJsonObject &o)
 bool Zprava::jinyJazyk(const QString &cilovy) const
 {
     return typ == QLatin1String("text") && !smazana && !skryta && !jazyk.isEmpty() && jazyk != cilovy &&
-        !text.trimmed().isEmpty();
+        std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
 }
 
 Zprava Zprava::sPrekladem(const QString &cilovy, const QString &preklad) const

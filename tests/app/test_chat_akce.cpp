@@ -113,6 +113,44 @@ TEST(ChatAkce, AutomatickyPrekladNejvysDvaNarazANeopakujeChybu)
     m.zastav();
 }
 
+// A merge asks only for its own messages; after a language switch the next merge walks the whole room again.
+TEST(ChatAkce, SlouceniPrekladaJenSveZpravyAzNaZmenuJazyka)
+{
+    Mistnost5 h;
+    h.zpravy = {zprava(1, "Ahoj"), zprava(2, "Čau"), zprava(3, "Jdeme")};
+    h.navic = [&](const ZaznamPozadavku &r) {
+        if (r.cesta != "/hub/mistnosti/5/preklad")
+            return nic();
+        return Odezva::json({{"ok", true}, {"text", r.json().value("do").toString() + "!"}});
+    };
+    const auto pozadane = [&](const QString &jazyk) {
+        QList<int> ids;
+        for (const auto &r : h.posty("/hub/mistnosti/5/preklad"))
+            if (r.json().value("do").toString() == jazyk)
+                ids << r.json().value("zprava_id").toInt();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    MistnostStav m;
+    m.setMistnost(5);
+    ASSERT_TRUE(pockejNa([&] { return pozadane("en") == QList<int>{1, 2, 3} && m.prekladaSe().isEmpty(); }));
+
+    m.prevezmi({{"zpravy", QJsonArray{zprava(4, "Nová")}}}, false);
+    ASSERT_TRUE(pockejNa([&] { return pozadane("en") == QList<int>{1, 2, 3, 4} && m.prekladaSe().isEmpty(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(pozadane("en"), (QList<int>{1, 2, 3, 4})) << "translated messages are not asked for again";
+
+    S::nastavJazyk("de");
+    // The merged message is in the new language already: nothing of the batch itself is asked for.
+    m.prevezmi({{"zpravy", QJsonArray{zprava(5, "Hallo", "de")}}}, false);
+    EXPECT_TRUE(pockejNa([&] { return pozadane("de") == QList<int>{1, 2, 3, 4}; }))
+        << "the older messages get the new language too";
+    ASSERT_TRUE(pockejNa([&] { return m.prekladaSe().isEmpty(); }));
+    EXPECT_EQ(m.zpravy().at(0).preklady.value("de"), "de!");
+    S::nastavJazyk("en");
+    m.zastav();
+}
+
 TEST(ChatAkce, VypnutyAutomatickyPrekladSeUloziProMistnost)
 {
     Mistnost5 h;
