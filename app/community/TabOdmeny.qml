@@ -10,6 +10,18 @@ Item {
     objectName: "tabOdmeny"
     property alias stav: stav
     property bool satnik: false
+    // Another screen (the office's character) asked for the wardrobe: open it, now or when this tab is built.
+    function vezmiSatnik() {
+        if (!Aplikace.chciSatnik)
+            return
+        Aplikace.chciSatnik = false
+        koren.satnik = true
+    }
+    Component.onCompleted: vezmiSatnik()
+    Connections {
+        target: Aplikace
+        function onChciSatnikChanged() { koren.vezmiSatnik() }
+    }
 
     Flickable {
         id: tab

@@ -73,3 +73,11 @@ void Aplikace::setChciDokVybirac(int n)
     m_chciDokVybirac = n;
     emit chciDokVybiracChanged();
 }
+
+void Aplikace::setChciSatnik(bool v)
+{
+    if (m_chciSatnik == v)
+        return;
+    m_chciSatnik = v;
+    emit chciSatnikChanged();
+}

@@ -19,6 +19,8 @@ class Aplikace : public QObject
     // increase asks the dock to open its picker.
     Q_PROPERTY(int chciDok READ chciDok WRITE setChciDok NOTIFY chciDokChanged)
     Q_PROPERTY(int chciDokVybirac READ chciDokVybirac WRITE setChciDokVybirac NOTIFY chciDokVybiracChanged)
+    // Set when a screen wants the wardrobe opened on the profile tab; the profile tab takes it and sets it back.
+    Q_PROPERTY(bool chciSatnik READ chciSatnik WRITE setChciSatnik NOTIFY chciSatnikChanged)
 
 public:
     static Aplikace *ja();
@@ -42,6 +44,8 @@ public:
     void setChciDok(int id);
     int chciDokVybirac() const { return m_chciDokVybirac; }
     void setChciDokVybirac(int n);
+    bool chciSatnik() const { return m_chciSatnik; }
+    void setChciSatnik(bool v);
 
 signals:
     // Requests that a feature makes of the others; the home shell wires them to whoever serves them.
@@ -58,6 +62,7 @@ signals:
     void prateleZalozkaChanged();
     void chciDokChanged();
     void chciDokVybiracChanged();
+    void chciSatnikChanged();
 
 private:
     explicit Aplikace(QObject *parent = nullptr) : QObject(parent) { }
@@ -68,4 +73,5 @@ private:
     bool m_dokViditelny = false;
     int m_prateleZalozka = 0;
     int m_chciDok = 0, m_chciDokVybirac = 0;
+    bool m_chciSatnik = false;
 };

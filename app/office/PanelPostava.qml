@@ -26,6 +26,7 @@ SkloPanel {
     vpravo: Component { PopisekPanelu { visible: panel.zvoleny !== null; text: qsTr("o_telo_jen_obr") } }
 
     Item {
+        objectName: "postavaKarta" // the whole card opens the wardrobe
         Layout.fillWidth: true
         implicitHeight: width / 0.78
         Rectangle { anchors.fill: parent; radius: 14; color: "#0e0d12"; border.color: Tema.okraj }

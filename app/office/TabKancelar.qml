@@ -193,7 +193,7 @@ Item {
                 skiny: KancelarData.skiny
                 muj: KancelarData.muj
                 nacteno: KancelarData.skinyNacteny
-                akce: () => tab.doTabu(5)
+                akce: () => { Aplikace.chciSatnik = true; tab.doTabu(5) }
             }
             PanelObcan {
                 width: parent.width

@@ -248,6 +248,14 @@ TEST(KancelarHub, KancelarSMistnimHubem)
         EXPECT_FALSE(o.najdi("brana_arena3d")->isEnabled());
         ASSERT_TRUE(o.klikniVidet("brana_stream"));
         EXPECT_TRUE(pockejNa([&] { return Aplikace::ja()->aktivniTab() == 3; }));
+        // The character's card (wide office only) opens the wardrobe itself, on the profile tab.
+        if (siroke) {
+            Aplikace::ja()->setChciTab(1);
+            ASSERT_TRUE(pockejNa([&] { return Aplikace::ja()->aktivniTab() == 1; }));
+            ASSERT_TRUE(pockejNa([&] { return o.klikniVidet("postavaKarta"); }));
+            EXPECT_TRUE(pockejNa([&] { return Aplikace::ja()->aktivniTab() == 5 && vidim(o, "galerieSkinu"); }));
+            EXPECT_FALSE(Aplikace::ja()->chciSatnik()) << "the profile tab took the request";
+        }
         Ja::odhlas();
     }
 }
