@@ -233,12 +233,9 @@ Item {
             // qmllint enable unqualified
 
             // The season: its prizes and the top ten in a dialog.
-            TlacitkoPas {
-                objectName: "sezonaBanner"
+            SezonaBanner {
                 Layout.fillWidth: true
-                znak: "🏆"
-                text: qsTr("sezona_banner")
-                akce: () => sezona.open()
+                onClicked: sezona.open()
             }
             TabuleZapasu {
                 Layout.fillWidth: true

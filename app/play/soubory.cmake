@@ -27,7 +27,7 @@ list(APPEND APP_SOURCES
   play/sezona_stav.h play/sezona_stav.cpp
   play/tabule_panel.h play/tabule_panel.cpp
 )
-list(APPEND APP_QML play/TabHrat.qml play/TabuleZapasu.qml play/TabuleVypsat.qml play/TurnajBlok.qml play/SezonaDialog.qml play/KartaZapasuBlok.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
+list(APPEND APP_QML play/TabHrat.qml play/TabuleZapasu.qml play/TabuleVypsat.qml play/TurnajBlok.qml play/SezonaDialog.qml play/SezonaBanner.qml play/KartaZapasuBlok.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
   play/DuelyObrazovka.qml play/DuelyPanel.qml play/DuelyVyberSoupere.qml
   play/PanelDeni.qml play/DeniObrazovka.qml play/KomentareDeni.qml play/PalceNovinkyRadek.qml play/KartaHraceDialog.qml
   play/lobby/LobbyPanel.qml play/lobby/LobbyHlavicka.qml play/lobby/LobbyHlavni.qml play/lobby/LobbyBok.qml
