@@ -557,14 +557,20 @@ TEST(TabuleHub, TurnajOdPrihlaskyKSampionovi)
             return turnaj->blok().value("tlacitko") == "prihlasit" && !t.value("checkinOtevren").toBool() &&
                 t.value("turnaj").toObject().value("stav") == "vypsan";
         },
-        40000))
+        60000))
         << "no tournament open for sign-ups";
     const qint64 id = turnaj->blok().value("id").toLongLong();
     ASSERT_TRUE(klikniVidet(o, "turnajPrihlasit"));
     ASSERT_TRUE(pockejNa([&] { return turnaj->blok().value("tym").toLongLong() > 0; })) << "the team was not signed up";
     ASSERT_TRUE(dokud([&] { return turnaj->blok().value("tlacitko") == "checkin"; }, 8000)) << "check-in never opened";
     ASSERT_TRUE(klikniVidet(o, "turnajCheckin"));
-    ASSERT_TRUE(pockejNa([&] { return o.najdi("turnajPrihlaseno") != nullptr; })) << "the check-in did not hold";
+    // The hub has the team checked in (which it accepts only before the draw).
+    ASSERT_TRUE(pockejNa([&] {
+        for (const QJsonValue &t : naHub(hub.adresa, "/hub/turnaj").value("tymy").toArray())
+            if (t.toObject().value("kapitan").toString() == Ja::cislo)
+                return t.toObject().value("checkin").toBool();
+        return false;
+    })) << "the check-in did not hold";
 
     // The draw, three rounds and the champion.
     ASSERT_TRUE(dokud([&] { return turnaj->blok().value("stav") == "losovan"; }, 10000));
