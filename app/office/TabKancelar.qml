@@ -219,6 +219,7 @@ Item {
                 doFronty: () => tab.doTabu(2)
                 primo: () => KancelarData.hraj()
             }
+            PanelTabuleZapasu { width: parent.width }
             PanelMojeMistnosti { width: parent.width; akce: () => tab.doChatu() }
             PanelNovinky {
                 width: parent.width

@@ -50,6 +50,16 @@ Rectangle {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
+        // The prize fund of the mode's season table.
+        Label {
+            objectName: "fondRezimu"
+            visible: text !== ""
+            textFormat: Text.PlainText
+            text: { SezonaFondy.verze; return SezonaFondy.fondRezimu(karta.data_.klic || "") }
+            color: Tema.zlata
+            font.weight: Font.Bold
+            Accessible.name: text
+        }
         Repeater {
             model: [["👤", karta.data_.kdo], ["⚖", karta.data_.jak], ["🏆", karta.data_.nese]]
             Label { required property var modelData; width: obsah.width; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: modelData[0] + "  " + (modelData[1] || ""); color: Tema.text; Accessible.name: modelData[1] || "" }

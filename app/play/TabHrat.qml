@@ -18,6 +18,16 @@ Item {
         id: cisla
         Component.onCompleted: nacti()
     }
+    // The match board, the running matches and the tournament below the mode cards; the season's funds.
+    TabuleStav {
+        id: tabule
+        Component.onCompleted: otevri()
+    }
+    TurnajStav {
+        id: turnaj
+        Component.onCompleted: nacti()
+    }
+    Component.onCompleted: SezonaFondy.nacti()
     KartaZapasu {
         id: karta
         onZprava: (text) => Navigace.zprava(text)
@@ -221,8 +231,24 @@ Item {
                 }
             }
             // qmllint enable unqualified
+
+            // The season: its prizes and the top ten in a dialog.
+            SezonaBanner {
+                Layout.fillWidth: true
+                onClicked: sezona.open()
+            }
+            TabuleZapasu {
+                Layout.fillWidth: true
+                tabule: tabule
+            }
+            TurnajBlok {
+                Layout.fillWidth: true
+                turnaj: turnaj
+            }
         }
     }
+
+    SezonaDialog { id: sezona }
 
     Dialog {
         id: prepnuti

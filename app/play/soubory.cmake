@@ -21,8 +21,13 @@ list(APPEND APP_SOURCES
   play/deni_stav.h play/deni_stav.cpp
   play/palce_novinky.h play/palce_novinky.cpp
   play/karta_hrace_stav.h play/karta_hrace_stav.cpp
+  play/sazby.h play/sazby.cpp
+  play/tabule.h play/tabule.cpp
+  play/turnaj_stav.h play/turnaj_stav.cpp
+  play/sezona_stav.h play/sezona_stav.cpp
+  play/tabule_panel.h play/tabule_panel.cpp
 )
-list(APPEND APP_QML play/TabHrat.qml play/KartaZapasuBlok.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
+list(APPEND APP_QML play/TabHrat.qml play/TabuleZapasu.qml play/TabuleVypsat.qml play/TurnajBlok.qml play/SezonaDialog.qml play/SezonaBanner.qml play/KartaZapasuBlok.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
   play/DuelyObrazovka.qml play/DuelyPanel.qml play/DuelyVyberSoupere.qml
   play/PanelDeni.qml play/DeniObrazovka.qml play/KomentareDeni.qml play/PalceNovinkyRadek.qml play/KartaHraceDialog.qml
   play/lobby/LobbyPanel.qml play/lobby/LobbyHlavicka.qml play/lobby/LobbyHlavni.qml play/lobby/LobbyBok.qml

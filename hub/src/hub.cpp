@@ -2,7 +2,6 @@
 #include "arena.h"
 #include "satnik.h"
 #include "zive.h"
-#include "kancelar.h"
 #include "boti.h"
 #include "brana.h"
 #include "cekarna.h"
@@ -29,6 +28,8 @@
 #include "sklad.h"
 #include "sprava_mistnosti.h"
 #include "stranky.h"
+#include "tabule.h"
+#include "turnaj.h"
 #include "ucty.h"
 #include "udalosti.h"
 #include "vyzva_dne.h"
@@ -108,9 +109,12 @@ Hub::Hub(const Volby &volby, QObject *rodic)
     satnik_ = std::make_unique<Satnik>(*brana_, *sklad_, *ucty_);
     zive_ = std::make_unique<Zive>(*brana_, *sklad_, *hodiny_, *ucty_, *chat_);
     vyzvaDne_ = std::make_unique<VyzvaDne>(*brana_, *sklad_, *hodiny_, *ucty_);
-    pridejKancelar(*brana_);
+    tabule_ = std::make_unique<Tabule>(*brana_, *sklad_, *hodiny_, *ucty_, volby_.tempo);
+    turnaje_ = std::make_unique<Turnaje>(*brana_, *sklad_, *hodiny_, *ucty_, volby_.turnajTempoS);
+    prehledy_->napojTabuli([this] { return tabule_->vypsane(); });
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
         zasejZebricky(*sklad_, *hodiny_, *ucty_);
+        zasejTabuli(*tabule_, *ucty_, *hodiny_);
         zaloguj(QStringLiteral("demo community seeded"));
     }
     zajistiVerejneMistnosti(*mistnosti_, *sklad_);
@@ -124,6 +128,8 @@ Hub::Hub(const Volby &volby, QObject *rodic)
             *chat_, [this] { return boti_->cisla(); }, volby_.tempo);
         boti_->napojPratele(*pratele_);
         boti_->napojVyzvy(*vyzvy_, *duely_);
+        tabule_->napojBoty([this] { return boti_->cisla(); });
+        turnaje_->napojBoty([this] { return boti_->cisla(); });
     }
     if (!volby_.devKlic.isEmpty())
         registrujDev();

@@ -29,6 +29,8 @@ class Hodiny;
 class Prehledy;
 class Sklad;
 class Stranky;
+class Tabule;
+class Turnaje;
 class Arena;
 class Odmeny;
 class Satnik;
@@ -68,6 +70,8 @@ public:
     Efekty &efekty() { return *efekty_; }
     Duely &duely() { return *duely_; }
     Deni &deni() { return *deni_; }
+    Tabule &tabule() { return *tabule_; }
+    Turnaje &turnaje() { return *turnaje_; }
     const Volby &volby() const { return volby_; }
 
     static QString vychoziDb();
@@ -110,6 +114,8 @@ private:
     std::unique_ptr<Satnik> satnik_;
     std::unique_ptr<Zive> zive_;
     std::unique_ptr<VyzvaDne> vyzvaDne_;
+    std::unique_ptr<Tabule> tabule_;
+    std::unique_ptr<Turnaje> turnaje_;
     QTimer udrzba_;
     quint16 port_ = 0;
 };

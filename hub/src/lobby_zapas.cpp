@@ -58,15 +58,20 @@ QString Automat::potvrdit(const QString &cislo)
 
 void Automat::konecPinu()
 {
-    bool nahrazeno = false;
+    // Whoever did not confirm is replaced from the queue. The replacements join after the loop: adding a player
+    // may move the list the loop's pointers point into.
+    QStringList tymyNahrad;
     for (LobbyHrac *h : l_.aktivni()) {
         if (h->potvrdil)
             continue;
-        h->odesel = true; // whoever did not confirm is replaced from the queue
+        h->odesel = true;
         zmena();
         if (l_.pinKolo == 1)
-            nahrazeno |= nahradVPinu(h->tym);
+            tymyNahrad.append(h->tym);
     }
+    bool nahrazeno = false;
+    for (const QString &tym : tymyNahrad)
+        nahrazeno |= nahradVPinu(tym);
     if (nahrazeno) {
         l_.pinKolo = 2;
         l_.konecMs = o_.ted() + delka(KOLO_S);

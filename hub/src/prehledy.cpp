@@ -88,13 +88,19 @@ Vystup Prehledy::hratPrehled(const Pozadavek &p)
     QJsonArray bezici;
     for (qint64 id : zapasy_.bezici()) {
         const Lobby *l = zapasy_.bezici(id);
-        bezici.append(QJsonObject{{QStringLiteral("lobby"), id},
-                                  {QStringLiteral("rezim"), l->rezim},
-                                  {QStringLiteral("mod"), l->mod},
-                                  {QStringLiteral("stav"), l->stav}});
+        QJsonObject b{
+            {QStringLiteral("lobby"), id},     {QStringLiteral("rezim"), l->rezim},
+            {QStringLiteral("mod"), l->mod},   {QStringLiteral("stav"), l->stav},
+            {QStringLiteral("mapa"), l->mapa}, {QStringLiteral("divaku"), 0}}; // nobody watches through the hub
+        // The score is known once a result is proposed.
+        if (l->stav.startsWith(QLatin1String("vysledek")) || l->stav == QLatin1String("spor")) {
+            b.insert(QStringLiteral("skore_a"), l->skoreA);
+            b.insert(QStringLiteral("skore_b"), l->skoreB);
+        }
+        bezici.append(b);
     }
     o.insert(QStringLiteral("rezimy"), rezimy);
-    o.insert(QStringLiteral("zapasy_vypsane"), QJsonArray());
+    o.insert(QStringLiteral("zapasy_vypsane"), vypsane_ ? vypsane_() : QJsonArray());
     o.insert(QStringLiteral("zapasy_bezici"), bezici);
     o.insert(QStringLiteral("duely"), QJsonArray());
     return kladne(o);

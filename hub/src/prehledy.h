@@ -5,6 +5,8 @@
 #include "ucty.h"
 #include "zapasy.h"
 
+#include <functional>
+
 namespace hub {
 
 // Overviews and lookups of the hub: the club right now, the play overview of a member,
@@ -13,6 +15,8 @@ class Prehledy
 {
 public:
     Prehledy(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Fronta &fronta, Zapasy &zapasy);
+    // Where the play overview takes the match board's posted matches from.
+    void napojTabuli(std::function<QJsonArray()> vypsane) { vypsane_ = std::move(vypsane); }
 
 private:
     Vystup jmena(const Pozadavek &p);
@@ -24,6 +28,7 @@ private:
     Ucty &ucty_;
     Fronta &fronta_;
     Zapasy &zapasy_;
+    std::function<QJsonArray()> vypsane_;
 };
 
 } // namespace hub

@@ -141,6 +141,14 @@ const QList<QStringList> &krokySchematu()
          QStringLiteral("CREATE TABLE klipy_hlasy(a INTEGER NOT NULL, b INTEGER NOT NULL, cislo TEXT NOT NULL,"
                         " vitez INTEGER NOT NULL, kdy INTEGER NOT NULL, PRIMARY KEY(a, b, cislo))"),
          QStringLiteral("CREATE INDEX klipy_hlasy_kdy ON klipy_hlasy(kdy)")},
+        {// 14: the match board's posted matches and their sign-ups, tournaments (each kept whole as JSON)
+         QStringLiteral("CREATE TABLE vypsane_zapasy(id INTEGER PRIMARY KEY AUTOINCREMENT, kdo TEXT NOT NULL,"
+                        " rezim TEXT NOT NULL, mod INTEGER NOT NULL, kdy INTEGER NOT NULL, kapacita INTEGER NOT NULL,"
+                        " poznamka TEXT NOT NULL, vytvoreno INTEGER NOT NULL)"),
+         QStringLiteral("CREATE INDEX vypsane_zapasy_kdy ON vypsane_zapasy(kdy)"),
+         QStringLiteral("CREATE TABLE vypsane_prihlasky(zapas INTEGER NOT NULL, cislo TEXT NOT NULL,"
+                        " kdy INTEGER NOT NULL, PRIMARY KEY(zapas, cislo))"),
+         QStringLiteral("CREATE TABLE turnaje(id INTEGER PRIMARY KEY, stav TEXT NOT NULL, data TEXT NOT NULL)")},
     };
     return kroky;
 }

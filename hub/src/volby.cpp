@@ -39,6 +39,10 @@ CteniVoleb prectiVolby(const QStringList &argumenty)
     const QCommandLineOption dev(QStringLiteral("dev-key"),
                                  QStringLiteral("Enable POST /hub/dev/udalost (test events) with this key."),
                                  QStringLiteral("KEY"));
+    const QCommandLineOption turnajTempo(
+        QStringLiteral("tournament-pace"),
+        QStringLiteral("Seconds per step of the tournament: sign-ups, check-in, each round (default 180)."),
+        QStringLiteral("S"), QStringLiteral("180"));
     const QCommandLineOption bezBotu(QStringLiteral("no-bots"), QStringLiteral("No simulated members."));
     const QCommandLineOption bezEfektu(QStringLiteral("no-effects"),
                                        QStringLiteral("Members cannot send each other full-screen effects."));
@@ -64,8 +68,8 @@ CteniVoleb prectiVolby(const QStringList &argumenty)
         QStringLiteral("idle-s"),
         QStringLiteral("Close a connection that sends no complete request for S seconds (default 30)."),
         QStringLiteral("S"), QStringLiteral("30"));
-    p.addOptions({napoveda, port, listen, db, seed, mail, tempo, drzet, dev, bezBotu, bezEfektu, janusWs, janusAdmin,
-                  janusTajemstvi, hlasIce, spojeni, necinnost});
+    p.addOptions({napoveda, port, listen, db, seed, mail, tempo, turnajTempo, drzet, dev, bezBotu, bezEfektu, janusWs,
+                  janusAdmin, janusTajemstvi, hlasIce, spojeni, necinnost});
 
     if (!p.parse(argumenty))
         return {std::nullopt, p.errorText() + QLatin1Char('\n'), 2};
@@ -91,6 +95,9 @@ CteniVoleb prectiVolby(const QStringList &argumenty)
     v.tempo = p.value(tempo).toDouble(&ok);
     if (!ok || v.tempo < 0.05 || v.tempo > 1000)
         return {std::nullopt, QStringLiteral("--bot-pace wants a number from 0.05 to 1000\n"), 2};
+    v.turnajTempoS = p.value(turnajTempo).toDouble(&ok);
+    if (!ok || v.turnajTempoS < 0.1 || v.turnajTempoS > 86400)
+        return {std::nullopt, QStringLiteral("--tournament-pace wants seconds from 0.1 to 86400\n"), 2};
     v.drzetS = p.value(drzet).toInt(&ok);
     if (!ok || v.drzetS < 1 || v.drzetS > 30)
         return {std::nullopt, QStringLiteral("--hold-s wants 1..30\n"), 2};

@@ -19,6 +19,7 @@ struct Volby
     bool boti = true; // simulated members take part
     bool efekty = true; // members may send each other full-screen effects
     double botiPozde = 0.5; // chance that one bot misses a ready check
+    double turnajTempoS = 0; // seconds per step of the tournament; 0 = the usual pace
     QString janusWs; // voice: Janus's WebSocket address for the app; empty = voice off
     QString janusAdmin; // voice: Janus's admin API address
     QString janusTajemstvi; // voice: Janus's admin secret (read from a file, never from the command line)

@@ -73,7 +73,7 @@ QString tyden(const QDate &d)
 Zebricky::Zebricky(Brana &b, Sklad &sklad, Hodiny &hodiny, Ucty &ucty) : sklad_(sklad), hodiny_(hodiny), ucty_(ucty)
 {
     b.get(QStringLiteral("/hub/zebricky"), [this](const Pozadavek &p) { return zebricky(p); });
-    b.get(QStringLiteral("/hub/sezona"), [this](const Pozadavek &) { return sezona(); });
+    b.get(QStringLiteral("/hub/sezona"), [this](const Pozadavek &p) { return sezona(p); });
     b.get(QStringLiteral("/hub/hrac"), [this](const Pozadavek &p) { return hrac(p); });
 }
 
@@ -211,9 +211,9 @@ Vystup Zebricky::zebricky(const Pozadavek &p)
          {"zdrojText", jazyky(QStringLiteral("zapsané výsledky lobby"), QStringLiteral("recorded lobby results"))}});
 }
 
-Vystup Zebricky::sezona()
+Vystup Zebricky::sezona(const Pozadavek &p)
 {
-    auto ceny = [](const QString &klic, const QStringList &penize) {
+    auto ceny = [](const QString &klic, const QStringList &penize, const QString &fond) {
         QJsonArray r;
         for (int i = 0; i < penize.size(); ++i)
             r.append(QJsonObject{
@@ -222,22 +222,47 @@ Vystup Zebricky::sezona()
                 {"navic",
                  i == 0 ? QJsonValue(jazyky(QStringLiteral("a zlatý skin"), QStringLiteral("and a gold skin")))
                         : QJsonValue(QString())}});
-        return QJsonObject{{"klic", klic}, {"radky", r}};
+        return QJsonObject{{"klic", klic}, {"radky", r}, {"fond", fond}};
     };
-    const QJsonArray tabulky{ceny(QStringLiteral("scrim"), {"2 000 Kč", "1 000 Kč", "500 Kč"}),
-                             ceny(QStringLiteral("ranked"), {"3 000 Kč", "1 500 Kč", "750 Kč"}),
-                             ceny(QStringLiteral("crew"), {"5 000 Kč", "2 500 Kč"}),
-                             QJsonObject{{"klic", "klipy"}, {"radky", QJsonArray()}}};
+    const QJsonArray tabulky{ceny(QStringLiteral("scrim"), {"2 000 Kč", "1 000 Kč", "500 Kč"}, "3 500 Kč"),
+                             ceny(QStringLiteral("ranked"), {"3 000 Kč", "1 500 Kč", "750 Kč"}, "5 250 Kč"),
+                             ceny(QStringLiteral("crew"), {"5 000 Kč", "2 500 Kč"}, "7 500 Kč"),
+                             QJsonObject{{"klic", "klipy"}, {"radky", QJsonArray()}, {"fond", "1 000 Kč"}}};
     // Keys in the order the fund shows them (the JSON writer keeps the object sorted; the app reads the text's order).
     const QJsonObject rozpad{{"scrim", "3 500 Kč"}, {"ranked", "5 250 Kč"},  {"crew", "7 500 Kč"},
                              {"klipy", "1 000 Kč"}, {"sky_trial", "750 Kč"}, {"sakura", "0"}};
-    return kladne(
-        {{"fond",
-          QJsonObject{
-              {"nadpis", jazyky(QStringLiteral("18 000 Kč v sezóně"), QStringLiteral("CZK 18,000 this season"))},
-              {"celkem", "18 000 Kč"},
-              {"rozpad", rozpad}}},
-         {"tabulky", tabulky}});
+    // The season's main prizes are those of the ranked board; its top ten and the member's place come from it.
+    QJsonArray hlavni;
+    for (const QJsonValue &r : tabulky.at(1).toObject().value(QLatin1String("radky")).toArray())
+        hlavni.append(r);
+    const QJsonArray ranked = radky(QStringLiteral("ranked"));
+    QJsonArray top;
+    for (qsizetype i = 0; i < ranked.size() && top.size() < 10; ++i)
+        top.append(QJsonObject{{"obcan", ranked.at(i).toObject().value(QLatin1String("kdo"))}});
+    QJsonObject o{
+        {"fond",
+         QJsonObject{{"nadpis", jazyky(QStringLiteral("18 000 Kč v sezóně"), QStringLiteral("CZK 18,000 this season"))},
+                     {"celkem", "18 000 Kč"},
+                     {"rozpad", rozpad}}},
+        {"tabulky", tabulky},
+        {"ceny", hlavni},
+        {"rev_share",
+         p.q(QStringLiteral("jazyk")) == QLatin1String("cs")
+             ? QStringLiteral("Desetina příjmů klubu jde do fondu sezóny a dělí se podle žebříčků.")
+             : QStringLiteral("A tenth of the club's income goes to the season fund and is shared out by "
+                              "the boards.")},
+        {"top", top}};
+    if (const std::optional<QString> ja = ucty_.over(p.token())) {
+        for (const QJsonValue &r : ranked)
+            if (r.toObject().value(QLatin1String("kdo")).toString() == *ja) {
+                const int poradi = r.toObject().value(QLatin1String("poradi")).toInt();
+                QString vydelano = QStringLiteral("0 Kč");
+                if (poradi >= 1 && poradi <= hlavni.size())
+                    vydelano = hlavni.at(poradi - 1).toObject().value(QLatin1String("penize")).toString();
+                o.insert(QStringLiteral("moje"), QJsonObject{{"pozice", poradi}, {"vydelano", vydelano}});
+            }
+    }
+    return kladne(o);
 }
 
 Vystup Zebricky::hrac(const Pozadavek &p)

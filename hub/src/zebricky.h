@@ -9,7 +9,7 @@
 namespace hub {
 
 // The season's boards from the recorded lobby results (scrim, ranked, crew parties) and the clips' Elo, in pages;
-// the season's prizes and fund; and one player's card, whose full statistics only a citizen may see.
+// the season's prizes, fund, top ten and the member's place; and one player's card, whose full statistics only a citizen may see.
 class Zebricky
 {
 public:
@@ -23,7 +23,7 @@ public:
 
 private:
     Vystup zebricky(const Pozadavek &p);
-    Vystup sezona();
+    Vystup sezona(const Pozadavek &p);
     Vystup hrac(const Pozadavek &p);
     QJsonArray hraci(const QString &rezimy);
     QJsonArray party();

@@ -52,8 +52,8 @@ Odezva odpoved(const ZaznamPozadavku &r)
 const QStringList kCesty = {"/hub/prehled",  "/hub/turnaj", "/hub/live", "/api/news.json",       "/api/online.php",
                             "/api/skin.php", "/hub/hrac",   "/hub/vyzva", "/api/leaderboard.php"};
 // What only the office asks for (the other tabs, built after the first frame, read the overview, the live
-// figures, the skins, the leaderboard and the member's numbers too).
-const QStringList kJenKancelar = {"/hub/turnaj", "/api/news.json", "/api/online.php", "/hub/vyzva"};
+// figures, the skins, the leaderboard and the member's numbers too; the play tab loads the tournament itself).
+const QStringList kJenKancelar = {"/api/news.json", "/api/online.php", "/hub/vyzva"};
 
 // A member inside the app from the start, as after an earlier sign-in.
 void clenUvnitr()

@@ -276,3 +276,35 @@ TEST_F(ZebrickyTest, StrankySiteUkazujiCestuJazykAClena)
 }
 
 } // namespace
+
+TEST_F(DemoZebrickyTest, SezonaCenyTopAMojeMisto)
+{
+    const Odp host = k_->get(s("/hub/sezona"));
+    ASSERT_TRUE(host.ok());
+    const QJsonArray ceny = host.json.value("ceny").toArray();
+    ASSERT_FALSE(ceny.isEmpty());
+    EXPECT_EQ(ceny.at(0).toObject().value("misto").toString(), "1.");
+    EXPECT_FALSE(host.json.value("rev_share").toString().isEmpty());
+    EXPECT_FALSE(host.json.contains("moje")) << "a visitor has no place";
+    for (const QJsonValue &t : host.json.value("tabulky").toArray())
+        EXPECT_FALSE(t.toObject().value("fond").toString().isEmpty())
+            << t.toObject().value("klic").toString().toStdString();
+    // The top ten follow the ranked board.
+    const QJsonArray top = host.json.value("top").toArray();
+    const QJsonArray ranked = k_->get(s("/hub/zebricky?klic=ranked"))
+                                  .json.value("tabulky")
+                                  .toArray()
+                                  .at(0)
+                                  .toObject()
+                                  .value("radky")
+                                  .toArray();
+    ASSERT_FALSE(top.isEmpty());
+    EXPECT_LE(top.size(), 10);
+    EXPECT_EQ(top.at(0).toObject().value("obcan").toString(), ranked.at(0).toObject().value("kdo").toString());
+    // The leader sees his place and the first prize.
+    const QString prvni = top.at(0).toObject().value("obcan").toString();
+    const Odp jeho = k_->get(s("/hub/sezona", hub_->ucty().vydejToken(prvni)));
+    const QJsonObject moje = jeho.json.value("moje").toObject();
+    EXPECT_EQ(moje.value("pozice").toInt(), 1);
+    EXPECT_EQ(moje.value("vydelano").toString(), ceny.at(0).toObject().value("penize").toString());
+}
