@@ -22,8 +22,12 @@ QJsonObject pristupDoMistnosti(const QString &mistnost, const QString &tajemstvi
 Hlas::Hlas(Brana &b, Ucty &ucty, Mistnosti &mistnosti, Hodiny &hodiny, const Volby &volby)
     : ucty_(ucty), mistnosti_(mistnosti), hodiny_(hodiny), ws_(volby.janusWs), ice_(volby.hlasIce)
 {
-    if (!volby.janusWs.isEmpty() && !volby.janusAdmin.isEmpty() && !volby.janusTajemstvi.isEmpty())
+    if (!volby.janusWs.isEmpty() && !volby.janusAdmin.isEmpty() && !volby.janusTajemstvi.isEmpty()) {
         janus_ = std::make_unique<JanusAdmin>(volby.janusAdmin, volby.janusTajemstvi);
+        pocitani_.setInterval(10000);
+        QObject::connect(&pocitani_, &QTimer::timeout, [this] { spocitejHovory(); });
+        pocitani_.start();
+    }
     b.postDrz(QStringLiteral("/hub/hlas/token"), [this](const Pozadavek &p, Odpovidac &&o) { token(p, std::move(o)); });
     b.getDrz(QStringLiteral("/hub/hlas/stav"), [this](const Pozadavek &p, Odpovidac &&o) { stav(p, std::move(o)); });
     b.get(QStringLiteral("/hub/hlas/titulky"), [this](const Pozadavek &p) { return titulky(p); });
@@ -149,11 +153,12 @@ void Hlas::stav(const Pozadavek &p, Odpovidac &&o)
         return o.posli(kladne({{"v_hlasu", QJsonArray{}}, {"pocet", 0}}));
     auto kanal = std::make_shared<Odpovidac>(std::move(o));
     const QJsonObject dotaz{{"request", "listparticipants"}, {"room", janusMistnost(a.mistnost)}};
-    janus_->plugin(JanusAdmin::AUDIO, dotaz, [kanal](std::optional<QJsonObject> r) {
+    janus_->plugin(JanusAdmin::AUDIO, dotaz, [this, kanal, mistnost = a.mistnost](std::optional<QJsonObject> r) {
         if (!r)
             return kanal->posli(
                 odmitni(QStringLiteral("hlas_nedostupny"), QStringLiteral("The voice server does not answer.")));
         QJsonArray lidi;
+        vHovoru_[mistnost] = int(r->value(QLatin1String("participants")).toArray().size());
         for (const QJsonValue &v : r->value(QLatin1String("participants")).toArray()) {
             const QJsonObject u = v.toObject();
             lidi.append(QJsonObject{{"jmeno", u.value(QLatin1String("display")).toString()},
@@ -206,6 +211,27 @@ void Hlas::titulek(qint64 mistnost, QJsonObject t)
                                {"secret", janus_->tajemstvi()},
                                {"text", QString::fromUtf8(QJsonDocument(obal).toJson(QJsonDocument::Compact))}};
     janus_->plugin(JanusAdmin::TEXT, oznameni, [](std::optional<QJsonObject>) {});
+}
+
+
+int Hlas::vHovoru() const
+{
+    int n = 0;
+    for (const int v : vHovoru_)
+        n += v;
+    return n;
+}
+
+void Hlas::spocitejHovory()
+{
+    // Only rooms whose voice was asked for in this run can have a call.
+    for (const qint64 mistnost : tokeny_.keys()) {
+        const QJsonObject dotaz{{"request", "listparticipants"}, {"room", janusMistnost(mistnost)}};
+        janus_->plugin(JanusAdmin::AUDIO, dotaz, [this, mistnost](std::optional<QJsonObject> r) {
+            if (r)
+                vHovoru_[mistnost] = int(r->value(QLatin1String("participants")).toArray().size());
+        });
+    }
 }
 
 } // namespace hub

@@ -7,6 +7,7 @@
 #include "volby.h"
 
 #include <QHash>
+#include <QTimer>
 #include <memory>
 
 namespace hub {
@@ -29,6 +30,9 @@ public:
     // Rooms whose voice was asked for in this run, for the demo's speaker.
     QList<qint64> mistnostiSHlasem() const { return tokeny_.keys(); }
     JanusAdmin *janus() { return janus_.get(); }
+    // How many are in the voice calls of all rooms, as the voice server last said (read every few seconds while
+    // there is a voice server, and whenever a room's call is looked at); 0 without one.
+    int vHovoru() const;
 
 private:
     struct Pristup
@@ -44,6 +48,7 @@ private:
     Vystup posliTitulek(const Pozadavek &p);
     void zalozMistnosti(qint64 mistnost, const QString &nazev, std::function<void(bool)> hotovo);
     void vydejToken(const Pristup &a, const QString &token, Odpovidac &kanal); // the token works: hand it out
+    void spocitejHovory();
 
     Ucty &ucty_;
     Mistnosti &mistnosti_;
@@ -52,6 +57,8 @@ private:
     std::unique_ptr<JanusAdmin> janus_;
     QHash<qint64, QList<QJsonObject>> titulky_; // room -> finished subtitles, oldest first
     QHash<qint64, QHash<QString, QString>> tokeny_; // room -> member -> his current Janus token
+    QHash<qint64, int> vHovoru_; // room -> how many were in its call at the last look
+    QTimer pocitani_;
 };
 
 } // namespace hub

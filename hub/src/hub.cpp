@@ -112,6 +112,7 @@ Hub::Hub(const Volby &volby, QObject *rodic)
     tabule_ = std::make_unique<Tabule>(*brana_, *sklad_, *hodiny_, *ucty_, volby_.tempo);
     turnaje_ = std::make_unique<Turnaje>(*brana_, *sklad_, *hodiny_, *ucty_, volby_.turnajTempoS);
     prehledy_->napojTabuli([this] { return tabule_->vypsane(); });
+    prehledy_->napojHovory([this] { return hlas_->vHovoru(); });
     if (volby_.seed == QLatin1String("demo") && zasejDemo(*sklad_, *hodiny_, *ucty_, *mistnosti_, *chat_)) {
         zasejZebricky(*sklad_, *hodiny_, *ucty_);
         zasejTabuli(*tabule_, *ucty_, *hodiny_);

@@ -42,7 +42,7 @@ Vystup Prehledy::prehled()
             nejvic = it.value();
             doStartu = qMax(0, 2 * it.key() - it.value());
         }
-    // Nobody streams through the hub and it does not see voice calls: those figures are honestly none.
+    // Nobody streams through the hub: that figure is honestly none. Voice calls are counted by the voice part.
     QSqlQuery q = sklad_.dotaz(QStringLiteral("SELECT COUNT(*) FROM klipy"));
     const qint64 klipu = q.next() ? q.value(0).toLongLong() : 0;
     return kladne({{QStringLiteral("sazby"), katalog::sazby()},
@@ -50,7 +50,7 @@ Vystup Prehledy::prehled()
                    {QStringLiteral("doStartu"), doStartu},
                    {QStringLiteral("lobby"), int(zapasy_.bezici().size())},
                    {QStringLiteral("streamu"), 0},
-                   {QStringLiteral("vHovoru"), 0},
+                   {QStringLiteral("vHovoru"), vHovoru_ ? vHovoru_() : 0},
                    {QStringLiteral("klipu"), klipu}});
 }
 

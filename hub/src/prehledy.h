@@ -17,6 +17,8 @@ public:
     Prehledy(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Fronta &fronta, Zapasy &zapasy);
     // Where the play overview takes the match board's posted matches from.
     void napojTabuli(std::function<QJsonArray()> vypsane) { vypsane_ = std::move(vypsane); }
+    // Where the overview takes how many are in voice calls from.
+    void napojHovory(std::function<int()> vHovoru) { vHovoru_ = std::move(vHovoru); }
 
 private:
     Vystup jmena(const Pozadavek &p);
@@ -29,6 +31,7 @@ private:
     Fronta &fronta_;
     Zapasy &zapasy_;
     std::function<QJsonArray()> vypsane_;
+    std::function<int()> vHovoru_;
 };
 
 } // namespace hub

@@ -268,6 +268,10 @@ TEST(HlasJanus, HovorVSoukromeSiti)
             return s.ok() && s.mapa.value("pocet").toInt() == 1;
         },
         10000));
+    // The club's overview counts who is in a call too.
+    const Odpoved prehled = pockej(Hub::prehled());
+    ASSERT_TRUE(prehled.ok());
+    EXPECT_EQ(prehled.mapa.value("vHovoru").toInt(), 1);
     bobova.odpoj();
     Hlas::nastavTovarnu({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
