@@ -73,7 +73,9 @@ TEST(EfektyHub, EfektHrajeVOknuKlepnutiKonciNikdoZtlumiAVydrzi)
 
         // A sends B an effect from the clan room.
         const Odpoved poslano = jako(tokenA, [&] {
-            return Chat::posli(klan, ZpravaVen{.text = "@" + jmenoB + " :efekt:gg_zlate: gg!"});
+            ZpravaVen z;
+            z.text = "@" + jmenoB + " :efekt:gg_zlate: gg!";
+            return Chat::posli(klan, z);
         });
         ASSERT_TRUE(poslano.ok());
         EXPECT_EQ(poslano.mapa.value("efekt_stav").toString(), "ok");

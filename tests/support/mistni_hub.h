@@ -13,6 +13,11 @@
 #include <QTest>
 #include <QUrl>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 struct MistniHub
 {
     QTemporaryDir posta;
@@ -23,6 +28,10 @@ struct MistniHub
     explicit MistniHub(QStringList volby = {"--no-bots"}, const QString &db = QStringLiteral(":memory:"), int port = 0)
     {
         proces.setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_LINUX
+        // A test that crashes takes its hub with it instead of leaving it running.
+        proces.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
         proces.start(KORVALE_HUB_BIN,
                      QStringList{"--port", QString::number(port), "--db", db, "--mail-dir", posta.path()} + volby);
         static const QRegularExpression naslouchani(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
