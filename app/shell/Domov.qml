@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// The home shell: the eight tabs kept alive in one stack; a bottom bar in narrow windows, the desktop frame in
-// wide ones.
+// The home shell: the eight tabs in one stack, each kept alive once visited; a bottom bar in narrow windows,
+// the desktop frame in wide ones.
 Page {
     id: domov
     objectName: "domov"
@@ -30,7 +30,7 @@ Page {
     readonly property var tabyKlice: ["tab_arena", "tab_office", "tab_hrat", "tab_zive", "tab_pratele", "tab_odmeny", "tab_svet", "tab_chat"]
     readonly property var tabyIkony: ["arena", "office", "hrat", "zive", "pratele", "odmeny", "svet", "chat"]
 
-    // The tab screens, created once and kept alive while the shell lives.
+    // The tab screens, each created on its first visit and kept alive while the shell lives.
     StackLayout {
         id: taby
         objectName: "taby"
@@ -46,10 +46,9 @@ Page {
                 id: misto
                 required property int index
                 objectName: "tab" + index
-                // The tab on screen is built at once, the others after the first frame, a piece per idle moment
-                // between frames so that the first screen answers meanwhile; once built, a tab stays.
-                active: domov.vsechnyTaby || index === taby.currentIndex || postaven
-                asynchronous: index !== taby.currentIndex
+                // A tab is built when first shown and stays from then on: the first frame carries one tab only,
+                // and memory holds the tabs the member has visited.
+                active: index === taby.currentIndex || postaven
                 property bool postaven: false
                 onLoaded: postaven = true
                 source: "qrc:/Korvale/" + domov.obrazovky[index]
@@ -64,16 +63,6 @@ Page {
         }
         // qmllint enable unqualified
     }
-
-    // Set once the first frame is on screen: then the tabs not shown are built too.
-    property bool vsechnyTaby: false
-    Connections {
-        target: domov.Window.window
-        enabled: !domov.vsechnyTaby
-        // A turn later: the first frame's own follow-ups (the profile request) go out first.
-        function onFrameSwapped() { poSnimku.start() }
-    }
-    Timer { id: poSnimku; interval: 0; onTriggered: domov.vsechnyTaby = true }
 
     // Each tab's screen lives with its feature, by address: its types are read when the tab is first built.
     readonly property var obrazovky: ["community/TabArena.qml", "office/TabKancelar.qml", "play/TabHrat.qml",

@@ -181,16 +181,20 @@ TEST(KancelarObrazovka, VyzvaBez404NeptaSestHodinIPoRestartu)
     p.server.nastavObsluhu(odpoved);
     {
         OknoAplikace o(420, 800);
+        // The narrow layout has no desktop frame: the office's cycle starts with the office tab.
+        ASSERT_TRUE(pockejNa([&] { return o.najdi("cil1") != nullptr; }));
+        ASSERT_TRUE(o.klikni("cil1"));
         ASSERT_TRUE(pockejNa([&] { return KancelarData::ja()->cyklu() == 1; }));
         EXPECT_EQ(pocetNa(p.server, "/hub/vyzva"), 1);
         EXPECT_GT(Predvolby::store().value("vyzva_hub_neni_do").toLongLong(), QDateTime::currentSecsSinceEpoch() + 21000);
-        ASSERT_TRUE(o.klikni("cil1"));
         EXPECT_FALSE(vidim(o, "panelVyzva"));
         EXPECT_TRUE(vidim(o, "panelFronta"));
     }
     restart();
     {
         OknoAplikace o(420, 800);
+        ASSERT_TRUE(pockejNa([&] { return o.najdi("cil1") != nullptr; }));
+        ASSERT_TRUE(o.klikni("cil1"));
         ASSERT_TRUE(pockejNa([&] { return KancelarData::ja()->cyklu() == 1; }));
         EXPECT_EQ(pocetNa(p.server, "/hub/vyzva"), 1) << "asked again within six hours";
         EXPECT_EQ(pocetNa(p.server, "/api/online.php"), 2); // the rest of the cycle did run

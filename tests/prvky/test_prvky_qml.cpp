@@ -1,7 +1,8 @@
 // The QML elements on the offscreen platform: the phone frame, the countdown rings, the step bar, initials,
-// buttons, skin avatars, the statistics strip and accessible names.
+// buttons, skin avatars, the statistics strip, the rounded corners and accessible names.
 #include "okno_prvku.h"
 #include "pohyb.h"
+#include "pomocnici.h"
 
 #include <QAccessible>
 #include <QTemporaryDir>
@@ -388,4 +389,34 @@ TEST(Panely, AvatarySeZalomiVPanelu)
     QQuickItem *panel = o.najdi("panel");
     vseUvnitr(panel, panel);
     EXPECT_GE(o.najdi("dalsi")->y(), panel->y() + panel->height());
+}
+
+TEST(Rohy, ZakryvajiJenRohyAToIPoZmeneVelikosti)
+{
+    // White under blue corners of radius 20: the corner pixels turn blue, the middle and the edges' middles stay
+    // white, a point just inside the rounding stays white.
+    OknoPrvku o(QStringLiteral("Rectangle { anchors.fill: parent; color: \"white\" }\n"
+                               "Rohy { objectName: \"r\"; x: 10; y: 10; width: 200; height: 100; polomer: 20; "
+                               "barva: \"blue\" }"),
+                220, 120);
+    ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
+    const auto modra = [](const QColor &c) { return c.blue() > 200 && c.red() < 60; };
+    const auto bila = [](const QColor &c) { return c.red() > 200 && c.blue() > 200; };
+    const auto over = [&](int sirka, int vyska) {
+        const QImage s = o.snimek();
+        const int x0 = 10, y0 = 10, x1 = 10 + sirka - 1, y1 = 10 + vyska - 1;
+        for (const QPoint &roh : {QPoint(x0, y0), QPoint(x1, y0), QPoint(x1, y1), QPoint(x0, y1)})
+            EXPECT_TRUE(modra(s.pixelColor(roh))) << roh.x() << "," << roh.y() << " "
+                                                  << s.pixelColor(roh).name().toStdString();
+        for (const QPoint &bod : {QPoint(10 + sirka / 2, 10 + vyska / 2), QPoint(10 + sirka / 2, y0),
+                                  QPoint(x0, 10 + vyska / 2), QPoint(x0 + 12, y0 + 12), QPoint(x1 - 12, y1 - 12)})
+            EXPECT_TRUE(bila(s.pixelColor(bod))) << bod.x() << "," << bod.y() << " "
+                                                 << s.pixelColor(bod).name().toStdString();
+    };
+    over(200, 100);
+    // Grown and shrunk again: the corners follow the area.
+    QQuickItem *r = o.najdi("r");
+    r->setSize({120, 60});
+    ASSERT_TRUE(pockejNa([&] { return modra(o.snimek().pixelColor(10 + 119, 10 + 59)); }));
+    over(120, 60);
 }

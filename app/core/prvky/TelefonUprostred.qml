@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Korvale
 
 // The phone frame. Placed over the whole window: up to 700 px of width the child fills it as it is; wider,
@@ -25,7 +24,7 @@ Item {
         visible: telefon.ramecek
         color: Tema.pozadi
     }
-    RectangularGlow {
+    Zare {
         visible: telefon.ramecek
         x: telefon.ramecekRect.x
         y: telefon.ramecekRect.y + 6

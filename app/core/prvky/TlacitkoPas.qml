@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Korvale
 
 // A bar button: primary ones gold with a shadow, the others dark. Without an action it is not clickable.
@@ -37,7 +36,7 @@ AbstractButton {
     }
 
     background: Item {
-        RectangularGlow {
+        Zare {
             anchors.fill: parent
             anchors.topMargin: 4
             visible: tlacitko.primarni

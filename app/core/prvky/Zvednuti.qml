@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Korvale
 
 // The hover lift of clickable cards: under the mouse the child rises by 3 px and gets a soft gold shadow
@@ -21,7 +20,7 @@ Item {
 
     HoverHandler { id: hover }
 
-    RectangularGlow {
+    Zare {
         x: nosic.x
         y: nosic.y + 8
         width: nosic.width

@@ -1,6 +1,7 @@
 #include "pisma.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace {
 const char *const souboryPisem[] = {
@@ -22,7 +23,12 @@ const Nactena &nactena()
         Nactena v;
         for (const char *soubor : souboryPisem) {
             const QString cesta = QStringLiteral(":/Korvale/core/prvky/pisma/") + QLatin1String(soubor);
-            const int id = QFontDatabase::addApplicationFont(cesta);
+            // An uncompressed font is handed over where it lies in the program, without a copy on the heap.
+            const QResource zdroj(cesta);
+            const int id = zdroj.isValid() && zdroj.compressionAlgorithm() == QResource::NoCompression
+                               ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                     reinterpret_cast<const char *>(zdroj.data()), zdroj.size()))
+                               : QFontDatabase::addApplicationFont(cesta);
             if (id < 0) {
                 qWarning("Font %s could not be loaded", soubor);
                 v.ok = false;

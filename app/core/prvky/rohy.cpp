@@ -3,7 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
-Rohy::Rohy(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+Rohy::Rohy(QQuickItem *parent) : QQuickItem(parent)
+{
+    for (int i = 0; i < 4; ++i)
+        m_rohy[i] = new Roh(i, this);
+    rozmisti();
+}
 
 void Rohy::nastavBarvu(const QColor &b)
 {
@@ -11,7 +16,8 @@ void Rohy::nastavBarvu(const QColor &b)
         return;
     m_barva = b;
     emit zmeneno();
-    update();
+    for (Roh *r : m_rohy)
+        r->update();
 }
 
 void Rohy::nastavPolomer(double p)
@@ -20,16 +26,39 @@ void Rohy::nastavPolomer(double p)
         return;
     m_polomer = p;
     emit zmeneno();
-    update();
+    rozmisti();
 }
 
-void Rohy::paint(QPainter *painter)
+void Rohy::geometryChange(const QRectF &nova, const QRectF &stara)
 {
-    const QRectF r(0, 0, width(), height());
-    QPainterPath zaobleny;
-    zaobleny.addRoundedRect(r, m_polomer, m_polomer);
-    QPainterPath cely;
-    cely.addRect(r);
+    QQuickItem::geometryChange(nova, stara);
+    rozmisti();
+}
+
+void Rohy::rozmisti()
+{
+    // The corners never overlap: a radius larger than half the area is cut to it, as a rounded rectangle does.
+    const double p = std::max(0.0, std::min({m_polomer, width() / 2, height() / 2}));
+    const QPointF mista[4] = {{0, 0}, {width() - p, 0}, {width() - p, height() - p}, {0, height() - p}};
+    for (int i = 0; i < 4; ++i) {
+        m_rohy[i]->setPosition(mista[i]);
+        m_rohy[i]->setSize({p, p});
+        m_rohy[i]->setVisible(p > 0);
+        m_rohy[i]->update();
+    }
+}
+
+Rohy::Roh::Roh(int roh, Rohy *rohy) : QQuickPaintedItem(rohy), m_roh(roh), m_rohy(rohy) { setAntialiasing(true); }
+
+void Rohy::Roh::paint(QPainter *painter)
+{
+    const double p = width();
+    // The quarter circle's centre is the square's inner corner.
+    const QPointF stred[4] = {{p, p}, {0, p}, {0, 0}, {p, 0}};
+    QPainterPath ctverec;
+    ctverec.addRect(QRectF(0, 0, p, p));
+    QPainterPath kruh;
+    kruh.addEllipse(stred[m_roh], p, p);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(cely.subtracted(zaobleny), m_barva);
+    painter->fillPath(ctverec.subtracted(kruh), m_rohy->barva());
 }

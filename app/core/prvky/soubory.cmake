@@ -40,6 +40,7 @@ list(APPEND APP_QML
   core/prvky/AvatarSkin.qml
   core/prvky/TelefonUprostred.qml
   core/prvky/Zvednuti.qml
+  core/prvky/Zare.qml
   core/prvky/ScenaKancelare.qml
 )
 list(APPEND APP_RESOURCES
