@@ -11,7 +11,9 @@ Item {
     property var ikony: []
     property var klice: []
     property bool rozbaleno: true
-    property alias obsah: oblast
+    // The tab content the home shell hands over: it is placed in the content area while the frame lives.
+    property Item tabObsah: null
+    Binding { target: ram.tabObsah; property: "parent"; value: oblast; when: ram.tabObsah !== null }
     signal vybrano(int index)
     // Count badges of the rail: live streams on the play destination, friends here now on the live one.
     readonly property var odznaky: ({

@@ -34,7 +34,7 @@ Page {
     StackLayout {
         id: taby
         objectName: "taby"
-        parent: domov.siroke && ram.item ? (ram.item as DesktopRam).obsah : uzky.obsah
+        // Its place is the content area of the layout in use, which takes it in (see below).
         anchors.fill: parent
         currentIndex: stav.zobrazenyTab
         // The file's components go to Loaders, which in Qt 6.4 cannot load components bound to their file; so
@@ -69,61 +69,67 @@ Page {
         "community/TabZive.qml", "community/TabPratele.qml", "community/TabOdmeny.qml", "community/TabSvet.qml",
         "shell/TabChatMisto.qml"]
 
-    // Narrow: content and a bottom bar with the seven destinations.
-    Item {
+    // Narrow: content and a bottom bar with the seven destinations; built only while the window is narrow.
+    Loader {
         id: uzky
         anchors.fill: parent
-        visible: !domov.siroke
-        property alias obsah: uzkyObsah
-        PasUdalosti {
-            id: pasUzky
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-        }
-        Item {
-            id: uzkyObsah
-            anchors { left: parent.left; right: parent.right; top: pasUzky.bottom; bottom: lista.top }
-        }
-        Rectangle {
-            id: lista
-            objectName: "dolniLista"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 62
-            color: Tema.povrch
-            Rectangle { width: parent.width; height: 1; color: Tema.okraj }
-            RowLayout {
-                anchors.fill: parent
-                spacing: 0
-                // qmllint disable unqualified
-                Repeater {
-                    model: 7
-                    CilNavigace {
-                        required property int index
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        objectName: "cil" + index
-                        text: qsTr(domov.tabyKlice[index])
-                        ikona: domov.tabyIkony[index]
-                        vybrany: stav.zobrazenyTab === index
-                        onClicked: stav.tab = index
+        active: !domov.siroke
+        // qmllint disable unqualified
+        sourceComponent: Item {
+            PasUdalosti {
+                id: pasUzky
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+            }
+            Item {
+                id: uzkyObsah
+                anchors { left: parent.left; right: parent.right; top: pasUzky.bottom; bottom: lista.top }
+            }
+            // The tabs move in here.
+            Binding { target: taby; property: "parent"; value: uzkyObsah }
+            Rectangle {
+                id: lista
+                objectName: "dolniLista"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 62
+                color: Tema.povrch
+                Rectangle { width: parent.width; height: 1; color: Tema.okraj }
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 0
+                    Repeater {
+                        model: 7
+                        CilNavigace {
+                            required property int index
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            objectName: "cil" + index
+                            text: qsTr(domov.tabyKlice[index])
+                            ikona: domov.tabyIkony[index]
+                            vybrany: stav.zobrazenyTab === index
+                            onClicked: stav.tab = index
+                        }
                     }
                 }
-                // qmllint enable unqualified
             }
         }
+        // qmllint enable unqualified
     }
 
-    // Wide: the desktop frame.
+    // Wide: the desktop frame, by address: a narrow window neither reads nor builds it.
     Loader {
         id: ram
         anchors.fill: parent
         active: domov.siroke
-        // qmllint disable unqualified
-        sourceComponent: DesktopRam {
-            tab: stav.tab
-            ikony: domov.tabyIkony
-            klice: domov.tabyKlice
-            onVybrano: (index) => stav.tab = index
+        // The destinations are the frame's from its first build (they are kept for every later one).
+        Component.onCompleted: setSource("qrc:/Korvale/shell/DesktopRam.qml",
+                                         { ikony: domov.tabyIkony, klice: domov.tabyKlice, tab: stav.tab })
+        // The frame takes the tabs into its content area itself.
+        Binding { target: ram.item; property: "tabObsah"; value: taby; when: ram.item !== null }
+        Binding { target: ram.item; property: "tab"; value: stav.tab; when: ram.item !== null }
+        Connections {
+            target: ram.item
+            ignoreUnknownSignals: true
+            function onVybrano(index: int) { stav.tab = index }
         }
-        // qmllint enable unqualified
     }
 }

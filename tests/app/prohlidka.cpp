@@ -1,7 +1,7 @@
 // A walk through the real app against a running hub, saving what the window shows, for looking at it:
 //   build/tests/app/korvale-prohlidka HUB_ADDRESS 'kv://prihlaseno?t=…' OUTPUT_DIR WIDTHxHEIGHT STEP...
 // Steps: "klik:NAME" clicks the visible item of that object name (scrolled into view), "cekej:MS" waits,
-// "snimek:FILE" saves the window to OUTPUT_DIR/FILE.png.
+// "snimek:FILE" saves the window to OUTPUT_DIR/FILE.png, "jazyk:CODE" switches the language (en, cs, de, …).
 // korvale-prohlidka-web is the same walk with the web engine started, on a real (virtual) display:
 //   xvfb-run -a build/tests/app/korvale-prohlidka-web ...
 #include "shell/kvapp_stav.h"
@@ -59,6 +59,8 @@ int main(int argc, char **argv)
         if (co == "klik") {
             if (!pockejNa([&] { return o.najdi(hodnota) != nullptr; }, 15000) || !o.klikniVidet(hodnota))
                 fprintf(stderr, "no %s to click\n", qPrintable(hodnota));
+        } else if (co == "jazyk") {
+            S::nastavJazyk(hodnota);
         } else if (co == "cekej") {
             QTest::qWait(hodnota.toInt());
         } else if (co == "snimek") {

@@ -1,4 +1,4 @@
-// The home shell: layouts by width, tab requests from elsewhere, the chat tab in narrow windows, the top bar
+// The home shell: layouts by width (the tabs carried across), tab requests from elsewhere, the chat tab in narrow windows, the top bar
 // for visitors and citizens, and the island code's copy label.
 #include "core/aplikace.h"
 #include "core/sluzby_domova.h"
@@ -100,6 +100,36 @@ TEST(Domov, ZuzeniNaChatuKonciUPratel)
     EXPECT_TRUE(pockejNa([&] { return Aplikace::ja()->aktivniTab() == 4; })) << Aplikace::ja()->aktivniTab();
     EXPECT_EQ(Aplikace::ja()->prateleZalozka(), 1);
     EXPECT_EQ(d.zobrazeny(), 4);
+}
+
+TEST(Domov, TabyPrejdouMeziRozvrzenimiBezPrestavby)
+{
+    // A tab built once stays the same object when the window changes layout, and it lies in the content area of
+    // the layout in use: right of the rail when wide, above the bottom bar when narrow.
+    DomovVOkne d(1200);
+    ASSERT_TRUE(pockejNa([&] { return d.najdi("tab0") && d.najdi("tab0")->property("item").value<QObject *>(); }));
+    QObject *arena = d.najdi("tab0")->property("item").value<QObject *>();
+    const auto mistoTabu = [&] {
+        QQuickItem *taby = d.najdi("taby");
+        return taby ? taby->mapRectToScene(QRectF(0, 0, taby->width(), taby->height())) : QRectF();
+    };
+    ASSERT_TRUE(pockejNa([&] { return d.najdi("kolejnice") != nullptr; }));
+    EXPECT_GE(mistoTabu().left(), d.najdi("kolejnice")->width());
+    EXPECT_GT(mistoTabu().width(), 0);
+
+    d.okno->okno()->setWidth(600);
+    ASSERT_TRUE(pockejNa([&] { return d.najdi("dolniLista") != nullptr && d.najdi("kolejnice") == nullptr; }));
+    QQuickItem *lista = d.najdi("dolniLista");
+    ASSERT_TRUE(pockejNa([&] {
+        return mistoTabu().height() > 0 &&
+            mistoTabu().bottom() <= lista->mapToScene(QPointF(0, 0)).y() + 0.5;
+    })) << mistoTabu().bottom();
+    EXPECT_EQ(d.najdi("tab0")->property("item").value<QObject *>(), arena);
+
+    d.okno->okno()->setWidth(1200);
+    ASSERT_TRUE(pockejNa([&] { return d.najdi("kolejnice") != nullptr && d.najdi("dolniLista") == nullptr; }));
+    EXPECT_TRUE(pockejNa([&] { return mistoTabu().left() >= d.najdi("kolejnice")->width(); }));
+    EXPECT_EQ(d.najdi("tab0")->property("item").value<QObject *>(), arena);
 }
 
 TEST(Domov, StavNaChatuVUzkemOknuUkazujePratele)
