@@ -7,7 +7,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
 #include <coroutine>
+#include <limits>
 #include <memory>
 
 Dotaz &Dotaz::par(const QString &klic, const QString &hodnota)
@@ -98,6 +100,9 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
 
     QNetworkRequest req(p.adresa);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    if (p.bezKopie)
+        req.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute,
+                         int(std::min<qint64>(p.limitBajtu, std::numeric_limits<int>::max())));
     QNetworkReply *r = nullptr;
     if (p.sloveso == Sloveso::Get) {
         r = nam->get(req);
@@ -152,7 +157,13 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
         vysledek.nedovolano = true;
     } else {
         vysledek.status = status.toInt();
-        vysledek.data = reply->readAll();
+        const QVariant buffer = reply->attribute(QNetworkRequest::DownloadBufferAttribute);
+        if (p.bezKopie && buffer.isValid() && reply->bytesAvailable() > 0) {
+            vysledek.buffer = buffer.value<QSharedPointer<char>>();
+            vysledek.velikostBufferu = reply->bytesAvailable();
+        }
+        if (!vysledek.buffer)
+            vysledek.data = reply->readAll();
     }
     delete reply.data();
     co_return vysledek;
@@ -175,11 +186,19 @@ QString dekoduj(const QByteArray &telo, QJsonObject &mapa)
 namespace {
 // From this size on a reply body is decoded on a worker thread (about a millisecond of decoding).
 constexpr qint64 kVelkeTelo = 128 * 1024;
+
+struct Dekodovane
+{
+    QString chyba;
+    QJsonObject mapa;
+    QByteArray telo;
+};
 } // namespace
 
 QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
 {
-    const Surova s = co_await posliSurove(std::move(p), klient);
+    p.bezKopie = true;
+    Surova s = co_await posliSurove(std::move(p), klient);
     Odpoved o;
     o.status = s.status;
     o.nedovolano = s.nedovolano;
@@ -187,18 +206,25 @@ QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
         o.selhani = s.selhani;
         co_return o;
     }
-    if (s.data.size() < kVelkeTelo) {
+    const qint64 velikost = s.buffer ? s.velikostBufferu : s.data.size();
+    if (velikost < kVelkeTelo) {
+        if (s.buffer)
+            s.data = QByteArray(s.buffer.data(), velikost);
         o.selhani = dekoduj(s.data, o.mapa);
     } else {
-        // A large body (a whole room, a long list) is decoded off the UI thread; the work holds only its bytes.
-        auto dekodovani = naPozadi([data = s.data] {
-            QJsonObject m;
-            QString chyba = dekoduj(data, m);
-            return std::pair{chyba, m};
+        // A large body (a whole room, a long list) is taken and decoded off the UI thread; the work holds only
+        // its bytes (the network's own buffer when there is one, which it copies there).
+        auto dekodovani = naPozadi([data = std::move(s.data), buffer = std::move(s.buffer), velikost] {
+            const QByteArray telo = buffer ? QByteArray(buffer.data(), velikost) : data;
+            Dekodovane d;
+            d.chyba = dekoduj(telo, d.mapa);
+            d.telo = telo;
+            return d;
         });
-        const std::pair<QString, QJsonObject> vysledek = co_await dekodovani;
-        o.selhani = vysledek.first;
-        o.mapa = vysledek.second;
+        Dekodovane vysledek = co_await dekodovani;
+        o.selhani = std::move(vysledek.chyba);
+        o.mapa = std::move(vysledek.mapa);
+        s.data = std::move(vysledek.telo);
     }
     if (o.selhalo())
         o.mapa = {};

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QUrl>
 #include <memory>
@@ -33,6 +34,10 @@ struct Odpoved
 struct Surova
 {
     QByteArray data;
+    // A large body the network thread wrote straight into a buffer of its own (asked for with
+    // `Pozadavek::bezKopie`): `data` is then empty and the bytes are read from here, off the UI thread.
+    QSharedPointer<char> buffer;
+    qint64 velikostBufferu = 0;
     QString selhani;
     int status = 0;
     bool nedovolano = false; // no answer at all (refused, closed, unknown host): the server is not reachable
@@ -85,6 +90,9 @@ struct Pozadavek
     std::optional<QJsonObject> telo; // POST with a JSON body; without one, an empty body
     int casLimitMs = 15000;
     qint64 limitBajtu = kLimitJson; // a longer body is cut off and the request fails
+    // A body of announced length is received into one buffer by the network thread and handed over as
+    // `Surova::buffer` instead of being copied into `data` on the caller's thread.
+    bool bezKopie = false;
 };
 
 // A client with the app's redirect policy: a redirect is followed only within the same origin (scheme, host
