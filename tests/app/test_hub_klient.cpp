@@ -43,6 +43,11 @@ TEST(HubKlient, PrilisVelkaOdpovedSeUtne)
         EXPECT_EQ(o.ok(), c.projde) << c.nazev;
         if (!c.projde) {
             EXPECT_TRUE(o.selhani.contains(QLatin1String("larger than"))) << c.nazev << " " << o.selhani.toStdString();
+        } else {
+            // A large body arrives whole (it is received into the network's own buffer and read on a worker),
+            // and the raw bytes the reply keeps are its own.
+            EXPECT_EQ(o.mapa.value("x").toString().size(), Prenos::kLimitJson - 100) << c.nazev;
+            EXPECT_EQ(o.surove, c.odezva.telo) << c.nazev;
         }
     }
 }
