@@ -30,6 +30,7 @@ Item {
     Component.onCompleted: SezonaFondy.nacti()
     KartaZapasu {
         id: karta
+        modFronty: stav.modCislo
         onZprava: (text) => Navigace.zprava(text)
         onZruseno: {
             stav.zkontrolujFrontu()
