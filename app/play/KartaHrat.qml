@@ -50,6 +50,8 @@ Zvednuti {
             }
             ColumnLayout {
                 Layout.fillWidth: true
+                // The text wraps at the card's width even when the button is wider than a narrow card.
+                Layout.maximumWidth: karta.width - 28
                 Layout.leftMargin: 14
                 Layout.rightMargin: 14
                 Layout.bottomMargin: 14
@@ -84,6 +86,8 @@ Zvednuti {
                 }
                 TlacitkoPas {
                     objectName: karta.objectName + "Tlacitko"
+                    Layout.maximumWidth: karta.width - 28
+                    clip: true
                     visible: karta.tlacitko !== ""
                     text: karta.tlacitko
                     akce: karta.akce
