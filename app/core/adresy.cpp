@@ -135,3 +135,10 @@ void Adresy::nastav(const Konfigurace &k)
     s_site = k.site;
     s_ostrov = k.ostrov;
 }
+
+QString Adresy::naSite(const QString &cesta)
+{
+    if (cesta.isEmpty() || cesta.startsWith(QLatin1String("http")))
+        return cesta;
+    return s_site + (cesta.startsWith(QLatin1Char('/')) ? cesta : QLatin1Char('/') + cesta);
+}

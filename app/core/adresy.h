@@ -28,6 +28,8 @@ public:
     static QString apiRoot() { return s_apiRoot; }
     static QString site() { return s_site; }
     static QString ostrov() { return s_ostrov; }
+    // A path of the site ("/assets/...") as a whole address; a whole address or "" stays as it is.
+    static QString naSite(const QString &cesta);
 
 private:
     static QString s_hub, s_apiRoot, s_site, s_ostrov;

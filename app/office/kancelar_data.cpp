@@ -466,14 +466,12 @@ QVariantMap KancelarData::sloupce(int bran, double sirka) const
 
 QString KancelarData::obrazek(const QString &cesta) const
 {
-    if (cesta.isEmpty() || cesta.startsWith(QLatin1String("http")))
-        return cesta;
-    return Adresy::site() + (cesta.startsWith(QLatin1Char('/')) ? cesta : QLatin1Char('/') + cesta);
+    return Adresy::naSite(cesta);
 }
 
-QString KancelarData::praveTedNadpis() const
+QString praveTedNadpis(const QVariant &prehled)
 {
-    const QVariantMap p = m_prehled.toMap();
+    const QVariantMap p = prehled.toMap();
     if (p.value(QStringLiteral("streamu")).toDouble() > 0)
         return S::t(QStringLiteral("prave_se_vysila"));
     if (p.value(QStringLiteral("vefronte")).toDouble() > 0)
@@ -481,16 +479,20 @@ QString KancelarData::praveTedNadpis() const
     return S::t(QStringLiteral("dnes_se_hraje"));
 }
 
-QString KancelarData::praveTedText() const
+QString praveTedText(const QVariant &prehled)
 {
-    if (!m_prehled.isValid())
+    if (!prehled.isValid())
         return S::t(QStringLiteral("nacitam_deni"));
-    const QVariantMap p = m_prehled.toMap();
+    const QVariantMap p = prehled.toMap();
     if (!(p.value(QStringLiteral("vefronte")).toDouble() > 0))
         return S::t(QStringLiteral("bud_prvni"));
     return S::t(QStringLiteral("chybi_lidi"))
         .replace(QStringLiteral("{n}"), QString::number(p.value(QStringLiteral("doStartu")).toLongLong()));
 }
+
+QString KancelarData::praveTedNadpis() const { return ::praveTedNadpis(m_prehled); }
+
+QString KancelarData::praveTedText() const { return ::praveTedText(m_prehled); }
 
 QString KancelarData::podtitulTabule() const
 {

@@ -29,6 +29,10 @@ bool triSloupce(double sirka);
 // Where a person is, as the office tells it (a "pl_" key of the place, or the office itself).
 QString kdeJe(const QString &kde);
 
+// The current moment from the hub overview (invalid while it is not loaded): its heading and its line.
+QString praveTedNadpis(const QVariant &prehled);
+QString praveTedText(const QVariant &prehled);
+
 // A date "2026-12-15..." as "15. 12." (or with the year as "15. 12. 2026"); other text unchanged.
 QString datumKratce(const QString &datum, bool rok);
 

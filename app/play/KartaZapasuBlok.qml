@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Korvale
 
 // The member's match card on the play tab: its state, the island and PIN to copy, signing the result, the second
-// captain's confirmation, cancelling the meeting, the MVP crown and spectators' tips.
+// captain's confirmation, cancelling the meeting, the MVP crown, spectators' tips and the captains' draft.
 Rectangle {
     id: blok
     objectName: "kartaZapasu"
@@ -14,6 +14,7 @@ Rectangle {
     // The blocks' maps, read untyped.
     readonly property var tipy: karta.tipy
     readonly property var mvp: karta.mvp
+    readonly property var draft: karta.draft
     readonly property bool povysledku: stav === "jednopodpis" || stav === "podepsana" || stav === "sporna"
     visible: karta.maKartu
     implicitHeight: obsah.implicitHeight + 32
@@ -57,7 +58,27 @@ Rectangle {
             }
         }
 
-        // Before the match: what to do, the PIN, copy, sign, cancel; spectators tip.
+        // Before the match: the draft while it runs, what to do, the PIN, copy, sign, cancel; spectators tip.
+        KartaZapasuDraft {
+            width: parent.width
+            karta: blok.karta
+        }
+        // The two teams, once they stand.
+        Repeater {
+            model: blok.predZapasem && blok.draft.ukazat !== true ? [["A", blok.karta.tymA], ["B", blok.karta.tymB]] : []
+            delegate: Label {
+                required property var modelData
+                objectName: "tym" + modelData[0]
+                width: obsah.width
+                visible: modelData[1] !== ""
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: modelData[0] + ": " + modelData[1]
+                color: Tema.text
+                font.pixelSize: 13
+                Accessible.name: text
+            }
+        }
         CoJak {
             width: parent.width
             visible: blok.predZapasem

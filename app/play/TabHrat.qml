@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// The play tab as far as the queue goes: the boxes above the cards (dropped, penalty, waiting, match made,
-// the lobby asked for) and one card per mode with its choices and the join or leave button.
+// The play tab: the header with the invitation, the member's numbers, the queue's boxes (dropped, penalty,
+// waiting, match made), the match card, the mode cards with the queue's detail, the side block (board, running
+// matches, the current moment) and the tournament; the lobby screen instead while the member is in a lobby.
 Item {
     id: tab
     objectName: "tabHrat"
@@ -30,6 +31,7 @@ Item {
     Component.onCompleted: SezonaFondy.nacti()
     KartaZapasu {
         id: karta
+        modFronty: stav.modCislo
         onZprava: (text) => Navigace.zprava(text)
         onZruseno: {
             stav.zkontrolujFrontu()
@@ -75,31 +77,73 @@ Item {
         // qmllint enable unqualified
     }
 
+    HratRozlozeni {
+        id: rozlozeni
+        sirka: tab.width
+        onDetailChanged: stav.karty.serad(detailPoradi)
+    }
+    // Pull-to-refresh: everything the tab shows, in this order.
+    function obnovVse() {
+        tabule.nactiPrehled()
+        stav.nactiFrontu()
+        karta.obnov()
+        stav.zkontrolujFrontu()
+        turnaj.nacti()
+        tabule.nacti()
+        cisla.nacti()
+    }
+
     SledujFokus { flick: svitekHrat }
     Flickable {
         id: svitekHrat
+        objectName: "svitekHrat"
         visible: otevrena.lobby <= 0
         anchors.fill: parent
-        contentHeight: sloupec.implicitHeight + 40
-        boundsBehavior: Flickable.StopAtBounds
+        contentHeight: sloupec.implicitHeight + 2 * rozlozeni.okraj
+        boundsBehavior: Flickable.DragOverBounds
         clip: true
+        onDragEnded: if (contentY < -70) tab.obnovVse()
 
         ColumnLayout {
             id: sloupec
-            x: 16
-            y: 16
-            width: parent.width - 32
+            x: rozlozeni.okraj
+            y: rozlozeni.okraj
+            width: parent.width - 2 * rozlozeni.okraj
             spacing: 14
 
-            Label {
-                textFormat: Text.PlainText
-                text: qsTr("hrat_titul")
-                color: Tema.zlata
-                font.pixelSize: 24
-                font.weight: Font.Black
-                font.letterSpacing: 1.5
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: qsTr("hrat_titul")
+                    color: Tema.zlata
+                    font.pixelSize: 24
+                    font.weight: Font.Black
+                    font.letterSpacing: 1.5
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Label {
+                    objectName: "pozvatKamarada"
+                    textFormat: Text.PlainText
+                    text: qsTr("pozvat_kamarada")
+                    color: Tema.zlataSvetla
+                    font.underline: true
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Accessible.onPressAction: rozlozeni.pozvi()
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: rozlozeni.pozvi()
+                    }
+                }
+            }
+            CoJak {
+                Layout.fillWidth: true
+                co: qsTr("hrat_co")
+                jak: qsTr("hrat_jak")
             }
 
             // The member's own numbers; visitors are told they are kept for citizens.
@@ -128,7 +172,6 @@ Item {
                 visible: !Ja.obcan
                 vysvetleni: qsTr("h_moje_cisla_host")
             }
-
             Box {
                 objectName: "vyhozen"
                 visible: FrontaSdilene.frontaVyhozen !== ""
@@ -166,6 +209,19 @@ Item {
             }
 
             Box {
+                objectName: "cekani"
+                visible: stav.vFronte && stav.slozenaKarta === 0 && !karta.maKartu
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    color: Tema.text
+                    textFormat: Text.PlainText
+                    text: { tab.ted; return stav.cekani }
+                    Accessible.name: text
+                }
+            }
+
+            Box {
                 objectName: "slozeno"
                 visible: stav.slozenaKarta > 0 && !karta.maKartu
                 Label { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Tema.zlataSvetla; font.weight: Font.Bold; textFormat: Text.PlainText; text: qsTr("slozeno_hlaska"); Accessible.name: text }
@@ -178,11 +234,6 @@ Item {
                 }
             }
 
-            KartaZapasuBlok {
-                Layout.fillWidth: true
-                karta: karta
-            }
-
             Box {
                 objectName: "srazZrusen"
                 visible: karta.zrusenoText !== ""
@@ -190,62 +241,69 @@ Item {
                 Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: karta.zrusenoText; color: Tema.text; Accessible.name: text }
             }
 
-            ProObcany {
-                visible: !karta.maKartu && otevrena.lobby <= 0
-                Layout.preferredWidth: domluvit.implicitWidth
-                Layout.preferredHeight: domluvit.implicitHeight
-                TlacitkoPas {
-                    id: domluvit
-                    objectName: "domluvitZapas"
-                    text: qsTr("domluvit_zapas")
-                    akce: karta.pracuje ? null : function() { karta.zaloz() }
-                }
-            }
-
-            Box {
-                objectName: "cekani"
-                visible: stav.vFronte && stav.slozenaKarta === 0
-                Label {
-                    Layout.fillWidth: true
-                    wrapMode: Text.Wrap
-                    color: Tema.text
-                    textFormat: Text.PlainText
-                    text: { tab.ted; return stav.cekani }
-                    Accessible.name: text
-                }
-            }
-
-            // qmllint disable unqualified
-            Repeater {
-                model: stav.karty
-                KartaRezimu {
-                    required property var model
-                    required property string klic
-                    required property bool veFronteTady
-                    Layout.fillWidth: true
-                    data_: model
-                    pracuje: stav.pracuje
-                    trest: tab.trestZbyva > 0
-                    onVyber: (co, hodnota) => stav.vyber(klic, co, hodnota)
-                    onAkce: veFronteTady ? stav.zFronty() : stav.vstupDoRezimu(klic)
-                }
-            }
-            // qmllint enable unqualified
-
-            // The season: its prizes and the top ten in a dialog.
-            SezonaBanner {
+            KartaZapasuBlok {
                 Layout.fillWidth: true
-                onClicked: sezona.open()
+                karta: karta
             }
-            TabuleZapasu {
+
+
+            // The mode cards with the queue's detail beside the side block from 900 px, else above it.
+            Item {
+                id: mrizka
+                objectName: "mrizkaHrat"
                 Layout.fillWidth: true
-                tabule: tabule
+                readonly property bool dva: rozlozeni.dvaSloupce
+                readonly property real mezera: 18
+                implicitHeight: dva ? Math.max(hlavni.implicitHeight, bokHrat.implicitHeight)
+                                    : hlavni.implicitHeight + 14 + bokHrat.implicitHeight
+                ColumnLayout {
+                    id: hlavni
+                    objectName: "hlavniSloupec"
+                    width: mrizka.dva ? (mrizka.width - mrizka.mezera) * 0.62 : mrizka.width
+                    spacing: 14
+                    KartyHrat {
+                        Layout.fillWidth: true
+                        rozlozeni: rozlozeni
+                        stav: stav
+                        tabule: tabule
+                        turnaj: turnaj
+                        trest: tab.trestZbyva > 0
+                        onSezona: sezona.open()
+                        onDuely: tab.duely = true
+                    }
+                    DetailBlok {
+                        Layout.fillWidth: true
+                        rozlozeni: rozlozeni
+                        stav: stav
+                        trest: tab.trestZbyva > 0
+                    }
+                }
+                BokHrat {
+                    id: bokHrat
+                    x: mrizka.dva ? hlavni.width + mrizka.mezera : 0
+                    y: mrizka.dva ? 0 : hlavni.implicitHeight + 14
+                    width: mrizka.dva ? mrizka.width - hlavni.width - mrizka.mezera : mrizka.width
+                    tabule: tabule
+                    karta: karta
+                    lobbyOtevrena: otevrena.lobby > 0
+                }
             }
             TurnajBlok {
                 Layout.fillWidth: true
                 turnaj: turnaj
             }
         }
+    }
+
+    // The duel screen over the tab, from the duel card.
+    property bool duely: false
+    Loader {
+        anchors.fill: parent
+        active: tab.duely
+        z: 2
+        // qmllint disable unqualified
+        sourceComponent: DuelyObrazovka { zpet: () => tab.duely = false }
+        // qmllint enable unqualified
     }
 
     SezonaDialog { id: sezona }

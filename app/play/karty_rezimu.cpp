@@ -1,7 +1,7 @@
 #include "karty_rezimu.h"
 
 KartyRezimu::KartyRezimu(QStringList klice, Popis popis, QObject *parent)
-    : QAbstractListModel(parent), m_klice(std::move(klice)), m_popis(std::move(popis))
+    : QAbstractListModel(parent), m_vsechny(klice), m_klice(std::move(klice)), m_popis(std::move(popis))
 {
     for (const QString &k : m_klice)
         m_karty << m_popis(k);
@@ -60,4 +60,23 @@ const PopisKarty &KartyRezimu::karta(const QString &klic) const
     static const PopisKarty prazdna;
     const qsizetype i = m_klice.indexOf(klic);
     return i < 0 ? prazdna : m_karty.at(i);
+}
+
+void KartyRezimu::serad(const QStringList &poradi)
+{
+    QStringList klice;
+    for (const QString &k : poradi)
+        if (m_vsechny.contains(k) && !klice.contains(k))
+            klice << k;
+    for (const QString &k : m_vsechny)
+        if (!klice.contains(k))
+            klice << k;
+    if (klice == m_klice)
+        return;
+    beginResetModel();
+    m_klice = klice;
+    m_karty.clear();
+    for (const QString &k : m_klice)
+        m_karty << m_popis(k);
+    endResetModel();
 }

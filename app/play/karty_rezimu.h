@@ -59,9 +59,12 @@ public:
 
     // Describes every card again; a row whose description changed reports it.
     void obnov();
+    // Puts these modes first, in this order; the others follow in their own order.
+    Q_INVOKABLE void serad(const QStringList &poradi);
     const PopisKarty &karta(const QString &klic) const;
 
 private:
+    QStringList m_vsechny; // the modes in their own order
     QStringList m_klice;
     Popis m_popis;
     QList<PopisKarty> m_karty;

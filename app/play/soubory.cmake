@@ -6,6 +6,8 @@ list(APPEND APP_SOURCES
   play/karty_rezimu.h play/karty_rezimu.cpp
   play/tab_hrat.h play/tab_hrat.cpp
   play/tab_hrat_karta.h play/tab_hrat_karta.cpp
+  play/tab_hrat_draft.h play/tab_hrat_draft.cpp
+  play/hrat_rozlozeni.h play/hrat_rozlozeni.cpp
   play/tab_hrat_cisla.h play/tab_hrat_cisla.cpp
   play/lobby_hrac.h play/lobby_hrac.cpp
   play/hraci_model.h play/hraci_model.cpp
@@ -27,7 +29,7 @@ list(APPEND APP_SOURCES
   play/sezona_stav.h play/sezona_stav.cpp
   play/tabule_panel.h play/tabule_panel.cpp
 )
-list(APPEND APP_QML play/TabHrat.qml play/TabuleZapasu.qml play/TabuleVypsat.qml play/TurnajBlok.qml play/SezonaDialog.qml play/SezonaBanner.qml play/KartaZapasuBlok.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
+list(APPEND APP_QML play/TabHrat.qml play/TabuleZapasu.qml play/TabuleVypsat.qml play/TurnajBlok.qml play/SezonaDialog.qml play/SezonaBanner.qml play/KartaZapasuBlok.qml play/KartaZapasuDraft.qml play/KartyHrat.qml play/KartaHrat.qml play/HeroKarta.qml play/DetailBlok.qml play/BokHrat.qml play/KartaRezimu.qml play/PripravenVrstva.qml play/PripravenObrazovka.qml play/Palce.qml play/KartaHrace.qml
   play/DuelyObrazovka.qml play/DuelyPanel.qml play/DuelyVyberSoupere.qml
   play/PanelDeni.qml play/DeniObrazovka.qml play/KomentareDeni.qml play/PalceNovinkyRadek.qml play/KartaHraceDialog.qml
   play/lobby/LobbyPanel.qml play/lobby/LobbyHlavicka.qml play/lobby/LobbyHlavni.qml play/lobby/LobbyBok.qml

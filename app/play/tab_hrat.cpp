@@ -154,6 +154,24 @@ QCoro::Task<> TabHratStav::nactiFrontuTask()
     emit zmena();
 }
 
+QStringList TabHratStav::vyzvyRadky() const
+{
+    QStringList v;
+    for (const QJsonValue &h : m_vyzvy) {
+        const QJsonObject o = h.toObject();
+        const QString rezim = o.value(QLatin1String("rezim")).toString();
+        const int mod = o.value(QLatin1String("mod")).toInt(5);
+        QString r = (rezim.isEmpty() ? QStringLiteral("%1v%1").arg(mod) : Fronta::nazevFronty(rezim, mod)) +
+                    QStringLiteral(" · ") +
+                    S::t(QStringLiteral("vas_pocet_kratce")).replace(QLatin1String("{n}"), QString::number(o.value(QLatin1String("nas")).toInt(1)));
+        const QString ceka = o.value(QLatin1String("cekaNaText")).toString();
+        if (!ceka.isEmpty())
+            r += QStringLiteral(" · ") + ceka;
+        v << r;
+    }
+    return v;
+}
+
 void TabHratStav::zkontrolujFrontu() { zkontrolujTask(); }
 
 QCoro::Task<> TabHratStav::zkontrolujTask()

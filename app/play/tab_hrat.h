@@ -32,6 +32,9 @@ class TabHratStav : public QObject
     Q_PROPERTY(bool zrusenySraz READ zrusenySraz NOTIFY zmena)
     Q_PROPERTY(QString zrusilKdo READ zrusilKdo NOTIFY zmena)
     Q_PROPERTY(KartyRezimu *karty READ karty CONSTANT)
+    // Whether the server reports a queue per mode; the open challenges as rows of text.
+    Q_PROPERTY(bool serverZnaRezimy READ serverZnaRezimy NOTIFY zmena)
+    Q_PROPERTY(QStringList vyzvyRadky READ vyzvyRadky NOTIFY zmena)
 
 public:
     enum Stav { Nacitam = 0, Mam = 1, Nedovolano = 2 };
@@ -51,6 +54,8 @@ public:
     int slozenaKarta() const { return m_slozenaKarta; }
     QString slozenyPin() const { return m_slozenyPin; }
     KartyRezimu *karty() { return &m_karty; }
+    bool serverZnaRezimy() const { return m_serverZnaRezimy; }
+    QStringList vyzvyRadky() const;
     bool zrusenySraz() const { return m_zrusenySraz; }
     QString zrusilKdo() const { return m_zrusilKdo; }
     // The waiting box's lines while queued: name, dots and counts, times.

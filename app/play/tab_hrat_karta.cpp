@@ -57,7 +57,14 @@ QString skoreKarty(const QJsonObject &karta)
     return cast("skore_a") + QStringLiteral(" : ") + cast("skore_b");
 }
 
-KartaZapasu::KartaZapasu(QObject *parent) : QObject(parent) { }
+KartaZapasu::KartaZapasu(QObject *parent) : QObject(parent)
+{
+    m_draftCasovac.setInterval(6000);
+    connect(&m_draftCasovac, &QTimer::timeout, this, &KartaZapasu::nactiDraft);
+    m_draftHodiny.setInterval(1000);
+    connect(&m_draftHodiny, &QTimer::timeout, this, &KartaZapasu::draftZmena);
+    connect(this, &KartaZapasu::zmena, this, &KartaZapasu::draftZmena); // the state and the captains' names
+}
 
 QString KartaZapasu::stavText() const
 {
@@ -87,6 +94,15 @@ QString KartaZapasu::vysledek() const
     if (vitez == QLatin1String("REMIZA"))
         return S::t(QStringLiteral("remiza"));
     return S::t(QStringLiteral("vyhral_tym")).replace(QLatin1String("{t}"), vitez);
+}
+
+QString KartaZapasu::tym(const char *klic) const
+{
+    QStringList v;
+    for (const QString &s : text(m_karta, klic).split(QLatin1Char(',')))
+        if (!s.trimmed().isEmpty())
+            v << zobraz(s.trimmed());
+    return v.join(QStringLiteral(", "));
 }
 
 bool KartaZapasu::jsemVRosteru() const
@@ -176,6 +192,8 @@ QCoro::Task<> KartaZapasu::nacti(qint64 id, QString pin)
     co_await nactiJmena();
     if (self)
         co_await nactiRitualy();
+    if (self)
+        co_await nactiDraftTask();
 }
 
 void KartaZapasu::obnov() { obnovTask(); }
@@ -329,6 +347,8 @@ void KartaZapasu::zrus()
             self->m_pin.clear();
             self->m_mvp = {};
             self->m_tip = {};
+            self->m_draftCasovac.stop();
+            self->nastavDraft({});
             emit self->zruseno();
         }
         self->nastavPracuje(false);

@@ -1,13 +1,15 @@
 #pragma once
 // The play tab's match card: the member's one card (from the queue or arranged by him), its names, and what can
 // be done on it — copy the island and PIN, sign the result, confirm the other captain's signature, cancel the
-// meeting, crown the MVP, tip the winner as a spectator. The screen draws what the card says after each refresh.
+// meeting, crown the MVP, tip the winner as a spectator, pick players in turn when the card is split by a draft. The screen draws what the card says after each refresh.
 #include "../core/prenos.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QQmlEngine>
+#include <QTimer>
 #include <QVariantMap>
 #include <optional>
 #include <qcorotask.h>
@@ -31,6 +33,9 @@ class KartaZapasu : public QObject
     Q_PROPERTY(QString pin READ pin NOTIFY zmena)
     Q_PROPERTY(QString skore READ skore NOTIFY zmena)
     Q_PROPERTY(QString vysledek READ vysledek NOTIFY zmena)
+    // The two teams as names joined by ", ".
+    Q_PROPERTY(QString tymA READ tymA NOTIFY zmena)
+    Q_PROPERTY(QString tymB READ tymB NOTIFY zmena)
     Q_PROPERTY(bool jsemVRosteru READ jsemVRosteru NOTIFY zmena)
     Q_PROPERTY(bool pracuje READ pracuje NOTIFY zmena)
     Q_PROPERTY(bool hlasuje READ hlasuje NOTIFY zmena)
@@ -38,6 +43,12 @@ class KartaZapasu : public QObject
     Q_PROPERTY(QVariantMap mvp READ mvpBlok NOTIFY zmena)
     // The tip block: {ukazat, muj ("A", "B" or ""), pocet}.
     Q_PROPERTY(QVariantMap tipy READ tipBlok NOTIFY zmena)
+    // The draft block: {ukazat, kapitanA, kapitanB (names), naTahu, naTahuText, volno, muzu, prazdno,
+    // cipy: [{id, text, lze}]} — see draftBloku().
+    Q_PROPERTY(QVariantMap draft READ draftBlok NOTIFY draftZmena)
+    Q_PROPERTY(bool vybira READ vybira NOTIFY draftZmena)
+    // Players per side of the member's queue mode, for a draft reply that does not say.
+    Q_PROPERTY(int modFronty MEMBER m_modFronty NOTIFY draftZmena)
     // The cancelled notice when no card is left: its second line, "" for none.
     Q_PROPERTY(QString zrusenoText READ zrusenoText NOTIFY zmena)
 
@@ -52,11 +63,17 @@ public:
     QString skore() const { return skoreKarty(m_karta); }
     QString vysledek() const;
     bool jsemVRosteru() const;
+    QString tymA() const { return tym("tym_a"); }
+    QString tymB() const { return tym("tym_b"); }
     bool pracuje() const { return m_pracuje; }
     bool hlasuje() const { return m_hlasuje; }
     QVariantMap mvpBlok() const;
     QVariantMap tipBlok() const;
     QString zrusenoText() const;
+    QVariantMap draftBlok() const;
+    bool vybira() const { return m_vybira; }
+    bool draftBezi() const;
+    bool draftCasovacBezi() const { return m_draftCasovac.isActive(); }
     const QJsonObject &karta() const { return m_karta; }
     qint64 idKarty() const { return m_karta.value(QLatin1String("id")).toInteger(); }
     // The cached name of an identity, else the identity.
@@ -74,9 +91,12 @@ public:
     Q_INVOKABLE void hlasujMvp(const QString &id);
     Q_INVOKABLE void tipni(const QString &tym);
     Q_INVOKABLE void kopiruj();
+    Q_INVOKABLE void nactiDraft();
+    Q_INVOKABLE void vybratDraft(const QString &hrac);
 
 signals:
     void zmena();
+    void draftZmena();
     void zprava(const QString &text);
     // The card was cancelled here: the queue's status and categories are asked again.
     void zruseno();
@@ -87,9 +107,14 @@ private:
     QCoro::Task<> nactiJmena();
     QCoro::Task<> dotahniJmena(QStringList chybi);
     QCoro::Task<> nactiRitualy();
+    QCoro::Task<> nactiDraftTask();
+    void nastavDraft(const QJsonObject &d);
+    // Seconds left for the pick on the clock, counted down since the reply came.
+    int draftZbyvaS() const;
     // An action's reply: a message for the refusal or the missing answer; true when it went through.
     bool vyhodnot(const Odpoved &o);
     void nastavPracuje(bool p);
+    QString tym(const char *klic) const;
 
     QJsonObject m_karta;
     QString m_pin;
@@ -99,4 +124,10 @@ private:
     bool m_pracuje = false, m_hlasuje = false;
     bool m_zruseno = false;
     QString m_zrusilKdo;
+    QJsonObject m_draft;
+    bool m_vybira = false;
+    int m_modFronty = 5;
+    QTimer m_draftCasovac;     // asks for the draft again while it runs
+    QTimer m_draftHodiny;      // redraws the pick's countdown
+    QElapsedTimer m_draftPrijato;
 };

@@ -9,6 +9,7 @@
 #include "../core/slova.h"
 #include "../core/tab.h"
 #include "../core/prvky/hodiny.h"
+#include "../office/kancelar_data.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -118,17 +119,28 @@ QJsonObject vypsani(const QString &rezim, int minut, int kapacita, const QString
             {"poznamka", poznamka.trimmed().left(200)}};
 }
 
-} // namespace Tabule
-
-namespace {
-// The hub overview carries the rates; a failed load keeps the ones known.
-QCoro::Task<> nactiSazby()
+QVariantMap pilulkyRezimu(const QJsonArray &rezimy, const QString &klic)
 {
-    const Odpoved o = co_await Hub::prehled();
-    if (o.ok())
-        Sazby::zPrehledu(o.mapa);
+    QVariantMap v{{QStringLiteral("veFronte"), QString()}, {QStringLiteral("cekani"), QString()}};
+    for (const QJsonValue &r : rezimy) {
+        const QJsonObject o = r.toObject();
+        if (o.value(QLatin1String("klic")).toString() != klic)
+            continue;
+        const QJsonValue n = o.value(QLatin1String("ve_fronte")), t = o.value(QLatin1String("prumerne_cekani_s"));
+        if (n.isDouble()) {
+            v.insert(QStringLiteral("pocet"), QString::number(qint64(n.toDouble())));
+            v.insert(QStringLiteral("veFronte"),
+                     S::t(QStringLiteral("h_ve_fronte")).replace(QLatin1String("{n}"), QString::number(qint64(n.toDouble()))));
+        }
+        if (t.isDouble())
+            v.insert(QStringLiteral("cekani"),
+                     S::t(QStringLiteral("h_cekani")).replace(QLatin1String("{t}"), Hodiny::casOdpoctu(qint64(t.toDouble()))));
+        break; // the first entry of the mode
+    }
+    return v;
 }
-} // namespace
+
+} // namespace Tabule
 
 TabuleStav::TabuleStav(QObject *parent) : QObject(parent)
 {
@@ -166,8 +178,39 @@ void TabuleStav::otevri()
 {
     m_obnova.start();
     nacti();
-    nactiSazby();
+    nactiPrehled();
 }
+
+void TabuleStav::nactiPrehled() { nactiPrehledTask(); }
+
+QCoro::Task<> TabuleStav::nactiPrehledTask()
+{
+    QPointer<TabuleStav> self(this);
+    const Odpoved o = co_await Hub::prehled();
+    if (!self || !o.ok())
+        co_return;
+    Sazby::zPrehledu(o.mapa);
+    m_prehled = o.mapa.toVariantMap();
+    emit zmena();
+}
+
+int TabuleStav::duelyProMne() const
+{
+    int n = 0;
+    for (const QJsonValue &d : m_duely)
+        n += d.toObject().value(QLatin1String("pro_mne")) == QJsonValue(true) ? 1 : 0;
+    return n;
+}
+
+QString TabuleStav::duelDnes() const
+{
+    const QString n = Tabule::pilulkyRezimu(m_rezimy, QStringLiteral("duel")).value(QStringLiteral("pocet")).toString();
+    return n.isEmpty() ? QString() : S::t(QStringLiteral("h_duelu_dnes")).replace(QLatin1String("{n}"), n);
+}
+
+QString TabuleStav::praveTedNadpis() const { return ::praveTedNadpis(m_prehled); }
+
+QString TabuleStav::praveTedText() const { return ::praveTedText(m_prehled); }
 
 void TabuleStav::nacti() { nactiTask(); }
 
@@ -187,6 +230,8 @@ QCoro::Task<> TabuleStav::nactiTask()
     }
     m_vypsane = o.mapa.value(QLatin1String("zapasy_vypsane")).toArray();
     m_bezici = o.mapa.value(QLatin1String("zapasy_bezici")).toArray();
+    m_rezimy = o.mapa.value(QLatin1String("rezimy")).toArray();
+    m_duely = o.mapa.value(QLatin1String("duely")).toArray();
     m_stav = Mam;
     emit zmena();
 }

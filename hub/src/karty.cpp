@@ -1,4 +1,5 @@
 #include "karty.h"
+#include "karty_draft.h"
 #include "katalog.h"
 
 #include <QJsonArray>
@@ -9,11 +10,7 @@
 
 namespace hub {
 
-namespace {
-const char *const SLOUPCE = "id, stav, pin, mod, tym_a, tym_b, kapitan_a, kapitan_b, deleni, vytvoreno, skore_a,"
-                            " skore_b, vitez, mvp, podpis_kdo, zrusil";
-
-QStringList identity(const QString &seznam)
+QStringList identityKarty(const QString &seznam)
 {
     QStringList v;
     for (const QString &s : seznam.split(QLatin1Char(',')))
@@ -21,6 +18,10 @@ QStringList identity(const QString &seznam)
             v << s.trimmed();
     return v;
 }
+
+namespace {
+const char *const SLOUPCE = "id, stav, pin, mod, tym_a, tym_b, kapitan_a, kapitan_b, deleni, vytvoreno, skore_a,"
+                            " skore_b, vitez, mvp, podpis_kdo, zrusil";
 
 Karty::Karta zRadku(const QSqlQuery &q)
 {
@@ -68,7 +69,7 @@ std::optional<int> skore(const Pozadavek &p, const char *klic)
 QStringList Karty::Karta::roster() const
 {
     QStringList v;
-    for (const QString &s : identity(tymA) + identity(tymB) + identity(kapitanA) + identity(kapitanB))
+    for (const QString &s : identityKarty(tymA) + identityKarty(tymB) + identityKarty(kapitanA) + identityKarty(kapitanB))
         if (!v.contains(s))
             v << s;
     return v;
@@ -86,6 +87,21 @@ Karty::Karty(Brana &b, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Udalosti &udalo
     b.post(QStringLiteral("/hub/mvp"), [this](const Pozadavek &p) { return mvpHlas(p); });
     b.get(QStringLiteral("/hub/tip"), [this](const Pozadavek &p) { return tip(p); });
     b.post(QStringLiteral("/hub/tip"), [this](const Pozadavek &p) { return tipni(p); });
+    draft_ = std::make_unique<KartyDraft>(b, sklad, hodiny, ucty, *this);
+}
+
+Karty::~Karty() = default;
+
+QStringList Karty::boti(int n)
+{
+    QStringList v;
+    QSqlQuery q = sklad_.dotaz(QStringLiteral("SELECT cislo FROM clenove WHERE bot = 1 ORDER BY poradi LIMIT ?"), {n});
+    while (q.next())
+        v << q.value(0).toString();
+    const QStringList jmena = katalog::jmenaBotu();
+    for (int i = int(v.size()); i < n; ++i)
+        v << ucty_.zalozClena(jmena.value(i % jmena.size()), {}, true);
+    return v;
 }
 
 std::optional<Karty::Karta> Karty::karta(qint64 id)
@@ -188,20 +204,23 @@ Vystup Karty::zaloz(const Pozadavek &p)
         return *k.odmitnuti;
     if (otevrenaKarta(k.cislo))
         return odmitni(QStringLiteral("zapas_limit"), QStringLiteral("You already have a match card in play."));
-    // The opponents: five simulated members, the first of them their captain.
-    QStringList souperi;
-    QSqlQuery q = sklad_.dotaz(QStringLiteral("SELECT cislo FROM clenove WHERE bot = 1 ORDER BY poradi LIMIT 5"));
-    while (q.next())
-        souperi << q.value(0).toString();
-    const QStringList jmena = katalog::jmenaBotu();
-    for (int i = int(souperi.size()); i < 5; ++i)
-        souperi << ucty_.zalozClena(jmena.value(i % jmena.size()), {}, true);
+    const QString nazev = p.pole(QStringLiteral("nazev")).isEmpty() ? QStringLiteral("Scrim") : p.pole(QStringLiteral("nazev"));
     const QString pin = QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(100000), 5, 10, QLatin1Char('0'));
-    const qint64 id =
-        sklad_.vloz(QStringLiteral("INSERT INTO karty(nazev, stav, pin, mod, tym_a, tym_b, kapitan_a, kapitan_b,"
-                                   " vytvoreno) VALUES(?, 'sraz', ?, 5, ?, ?, ?, ?, ?)"),
-                    {p.pole(QStringLiteral("nazev")).isEmpty() ? QStringLiteral("Scrim") : p.pole(QStringLiteral("nazev")),
-                     pin, k.cislo, souperi.join(QLatin1Char(',')), k.cislo, souperi.first(), hodiny_.s()});
+    const bool draft = p.pole(QStringLiteral("deleni")) == QLatin1String("draft");
+    // The opponents are simulated members, the first of them their captain. Split by a draft, the two captains
+    // start alone and pick the other eight, who wait as a party of two and six alone.
+    const QStringList souperi = boti(draft ? 9 : 5);
+    const QString tymB = draft ? souperi.first() : souperi.join(QLatin1Char(','));
+    const qint64 id = sklad_.vloz(
+        QStringLiteral("INSERT INTO karty(nazev, stav, pin, mod, tym_a, tym_b, kapitan_a, kapitan_b, deleni,"
+                       " vytvoreno) VALUES(?, 'sraz', ?, 5, ?, ?, ?, ?, ?, ?)"),
+        {nazev, pin, k.cislo, tymB, k.cislo, souperi.first(), draft ? QStringLiteral("draft") : QString(), hodiny_.s()});
+    if (draft) {
+        QList<QStringList> skupiny{souperi.mid(1, 2)};
+        for (const QString &c : souperi.mid(3))
+            skupiny << QStringList{c};
+        draft_->zacni(id, skupiny);
+    }
     return kladne({{QStringLiteral("karta"), id}, {QStringLiteral("pin"), pin}});
 }
 

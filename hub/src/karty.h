@@ -9,10 +9,15 @@
 
 namespace hub {
 
+class KartyDraft;
+
+// The identities of a comma-separated list, trimmed, empty entries dropped.
+QStringList identityKarty(const QString &seznam);
+
 // Match cards arranged outside the lobby: "/karta" reads one (the PIN for its two sides only) and makes one for a
 // member, whose opponents are simulated members with a simulated captain; "/podpis" signs the result (captains,
 // with the game's result code and the score), "/potvrzeni" confirms the other captain's signature, "/karta-zrusit"
-// cancels the meeting; "/mvp" crowns the best player (roster members vote), "/tip" takes spectators' tips.
+// cancels the meeting (a card asked for with `deleni` "draft" gets its teams by the captains' draft); "/mvp" crowns the best player (roster members vote), "/tip" takes spectators' tips.
 // The simulated captain confirms a result signed by the member's side and agrees with the member's MVP vote.
 class Karty : public QObject
 {
@@ -20,6 +25,7 @@ public:
     static constexpr int POTVRZENI_MS = 1500; // how long the simulated captain takes to confirm
 
     Karty(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Udalosti &udalosti);
+    ~Karty() override;
 
     struct Karta
     {
@@ -57,11 +63,14 @@ private:
     void dokonciMvp(const Karta &k);
     void oznam(const Karta &k, const QString &druh, const QString &krome);
     bool bot(const QString &cislo);
+    // The first n simulated members, made when there are fewer.
+    QStringList boti(int n);
 
     Sklad &sklad_;
     Hodiny &hodiny_;
     Ucty &ucty_;
     Udalosti &udalosti_;
+    std::unique_ptr<KartyDraft> draft_;
 };
 
 } // namespace hub

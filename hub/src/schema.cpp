@@ -149,6 +149,12 @@ const QList<QStringList> &krokySchematu()
          QStringLiteral("CREATE TABLE vypsane_prihlasky(zapas INTEGER NOT NULL, cislo TEXT NOT NULL,"
                         " kdy INTEGER NOT NULL, PRIMARY KEY(zapas, cislo))"),
          QStringLiteral("CREATE TABLE turnaje(id INTEGER PRIMARY KEY, stav TEXT NOT NULL, data TEXT NOT NULL)")},
+        {// 15: the captains' draft of match cards and the groups waiting to be picked (`strana` "" until picked)
+         QStringLiteral("CREATE TABLE karty_draft(karta INTEGER PRIMARY KEY, stav TEXT NOT NULL,"
+                        " na_tahu TEXT NOT NULL, tah_do INTEGER NOT NULL, tah INTEGER NOT NULL DEFAULT 0)"),
+         QStringLiteral("CREATE TABLE karty_draft_skupiny(karta INTEGER NOT NULL, hrac_id TEXT NOT NULL,"
+                        " cleni TEXT NOT NULL, poradi INTEGER NOT NULL, strana TEXT NOT NULL DEFAULT '',"
+                        " PRIMARY KEY(karta, hrac_id))")},
     };
     return kroky;
 }

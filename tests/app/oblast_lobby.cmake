@@ -25,3 +25,13 @@ if(TARGET korvale-hub)
   add_dependencies(test_karta_zapasu korvale-hub)
   target_compile_definitions(test_karta_zapasu PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
 endif()
+
+# The captains' draft on the play tab's match card, and end to end against the local hub.
+if(TARGET korvale-hub)
+  korvale_test(test_karta_draft test_karta_draft.cpp)
+  add_dependencies(test_karta_draft korvale-hub)
+  target_compile_definitions(test_karta_draft PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
+endif()
+
+# The play tab's arrangement: columns, the queue's detail, the duel card, the invitation.
+korvale_test(test_hrat_rozlozeni test_hrat_rozlozeni.cpp)

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -65,6 +67,19 @@ struct MistniHub
         const QString telo = QString::fromUtf8(r->readAll());
         delete r;
         return telo;
+    }
+    // A POST of a JSON body to the hub's site (e.g. "/hub/karta"); the reply's JSON, empty when there is none.
+    QJsonObject posli(const QString &cesta, const QJsonObject &telo) const
+    {
+        QNetworkAccessManager nam;
+        QNetworkRequest pozadavek{QUrl(adresa + cesta)};
+        pozadavek.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply *r = nam.post(pozadavek, QJsonDocument(telo).toJson(QJsonDocument::Compact));
+        for (int i = 0; i < 1000 && !r->isFinished(); ++i)
+            QTest::qWait(10);
+        const QJsonObject o = QJsonDocument::fromJson(r->readAll()).object();
+        delete r;
+        return o;
     }
     // A sign-in token of the demo member at that place of the hub's member picker.
     QString token(int kolikaty) const
