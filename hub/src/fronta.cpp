@@ -209,9 +209,26 @@ Vystup Fronta::doFronty(const Pozadavek &p)
         z.deleni.clear();
     pridej(z);
     QJsonObject o{{QStringLiteral("veFronte"), zaznam(k.cislo).has_value()}};
-    if (z.vyzva())
+    if (z.vyzva()) {
         o.insert(QStringLiteral("cekaNaText"), textVyzvy(p.q(QStringLiteral("jazyk"))));
+        const auto ulozeny = zaznam(k.cislo);
+        if (prijmiVyzvu_ && ulozeny)
+            QTimer::singleShot(vyzvaPoMs_, this, [this, cislo = k.cislo, kdy = ulozeny->kdy] { prijmiVyzvu(cislo, kdy); });
+    }
     return kladne(o);
+}
+
+void Fronta::prijmiVyzvu(const QString &cislo, qint64 kdy)
+{
+    // Only the same challenge, still standing: not one withdrawn, replaced or posted again since.
+    const auto z = zaznam(cislo);
+    if (!z || !z->vyzva() || z->kdy != kdy || !prijmiVyzvu_)
+        return;
+    const auto [karta, pin] = prijmiVyzvu_(*z);
+    if (karta <= 0)
+        return;
+    odeber(cislo);
+    slozene_.insert(cislo, karta);
 }
 
 Vystup Fronta::zFronty(const Pozadavek &p)
@@ -238,6 +255,9 @@ Vystup Fronta::muj(const Pozadavek &p)
         const QJsonObject k = karty_(cislo);
         for (auto i = k.begin(); i != k.end(); ++i)
             o.insert(i.key(), i.value());
+        // The card in play is the one the queue composed: the member's app takes it over from the queue.
+        if (slozene_.contains(cislo) && k.value(QStringLiteral("karta")).toInteger() == slozene_.value(cislo))
+            o.insert(QStringLiteral("slozeno"), true);
     }
     o.insert(QStringLiteral("veFronte"), z.has_value());
     if (z) {

@@ -34,6 +34,14 @@ public:
     void napoj(JeVLobby jeVLobby, Sestav sestav);
     // What "/muj" adds about the member's match cards.
     void napojKarty(std::function<QJsonObject(const QString &cislo)> f) { karty_ = std::move(f); }
+    // A posted challenge still standing after `poMs` is taken up by a simulated team: `f` makes the match card
+    // (its id and PIN), the challenge leaves the queue and "/muj" reports the match as composed.
+    using PrijmiVyzvu = std::function<std::pair<qint64, QString>(const ZaznamFronty &z)>;
+    void napojVyzvy(PrijmiVyzvu f, int poMs)
+    {
+        prijmiVyzvu_ = std::move(f);
+        vyzvaPoMs_ = poMs;
+    }
 
     std::optional<ZaznamFronty> zaznam(const QString &cislo);
     QList<ZaznamFronty> cekajici(int mod = 0); // first in line first
@@ -53,6 +61,7 @@ private:
     Vystup muj(const Pozadavek &p);
     Vystup kategorie();
     void zkusSestavit(int mod);
+    void prijmiVyzvu(const QString &cislo, qint64 kdy);
     qint64 zacatekDne() const;
 
     Sklad &sklad_;
@@ -65,6 +74,9 @@ private:
     qint64 startMs_;
     QTimer hlidac_;
     std::function<QJsonObject(const QString &)> karty_;
+    PrijmiVyzvu prijmiVyzvu_;
+    int vyzvaPoMs_ = 0;
+    QHash<QString, qint64> slozene_; // member → the card the queue composed for him
 };
 
 } // namespace hub

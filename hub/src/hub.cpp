@@ -103,6 +103,15 @@ Hub::Hub(const Volby &volby, QObject *rodic)
         }
         return o;
     });
+    // A challenge posted in the queue is taken up by a simulated team after a while: a match card against it.
+    fronta_->napojVyzvy(
+        [this](const ZaznamFronty &z) {
+            if (karty_->otevrenaKarta(z.cislo))
+                return std::pair<qint64, QString>{0, QString()};
+            const Karty::Zalozena k = karty_->zalozProti(z.cislo, QStringLiteral("Scrim"), z.deleni, z.mod);
+            return std::pair<qint64, QString>{k.karta, k.pin};
+        },
+        int(VYZVA_PRIJATA_MS / volby_.tempo));
     stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
     odmeny_ = std::make_unique<Odmeny>(*brana_, *sklad_, *hodiny_, *ucty_);
     arena_ = std::make_unique<Arena>(*brana_, *sklad_, *hodiny_);

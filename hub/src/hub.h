@@ -47,6 +47,7 @@ class Zebricky;
 class Hub : public QObject
 {
 public:
+    static constexpr int VYZVA_PRIJATA_MS = 8000; // a posted challenge is taken up by a simulated team after this
     explicit Hub(const Volby &volby, QObject *rodic = nullptr);
     ~Hub() override;
 

@@ -205,23 +205,30 @@ Vystup Karty::zaloz(const Pozadavek &p)
     if (otevrenaKarta(k.cislo))
         return odmitni(QStringLiteral("zapas_limit"), QStringLiteral("You already have a match card in play."));
     const QString nazev = p.pole(QStringLiteral("nazev")).isEmpty() ? QStringLiteral("Scrim") : p.pole(QStringLiteral("nazev"));
+    const Zalozena z = zalozProti(k.cislo, nazev, p.pole(QStringLiteral("deleni")), 5);
+    return kladne({{QStringLiteral("karta"), z.karta}, {QStringLiteral("pin"), z.pin}});
+}
+
+Karty::Zalozena Karty::zalozProti(const QString &cislo, const QString &nazev, const QString &deleni, int mod)
+{
     const QString pin = QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(100000), 5, 10, QLatin1Char('0'));
-    const bool draft = p.pole(QStringLiteral("deleni")) == QLatin1String("draft");
+    mod = qBound(1, mod, 5);
+    const bool draft = deleni == QLatin1String("draft") && mod >= 2;
     // The opponents are simulated members, the first of them their captain. Split by a draft, the two captains
-    // start alone and pick the other eight, who wait as a party of two and six alone.
-    const QStringList souperi = boti(draft ? 9 : 5);
+    // start alone and pick the others, who wait as a party of two and the rest alone.
+    const QStringList souperi = boti(draft ? 2 * mod - 1 : mod);
     const QString tymB = draft ? souperi.first() : souperi.join(QLatin1Char(','));
     const qint64 id = sklad_.vloz(
         QStringLiteral("INSERT INTO karty(nazev, stav, pin, mod, tym_a, tym_b, kapitan_a, kapitan_b, deleni,"
-                       " vytvoreno) VALUES(?, 'sraz', ?, 5, ?, ?, ?, ?, ?, ?)"),
-        {nazev, pin, k.cislo, tymB, k.cislo, souperi.first(), draft ? QStringLiteral("draft") : QString(), hodiny_.s()});
+                       " vytvoreno) VALUES(?, 'sraz', ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {nazev, pin, mod, cislo, tymB, cislo, souperi.first(), draft ? QStringLiteral("draft") : QString(), hodiny_.s()});
     if (draft) {
         QList<QStringList> skupiny{souperi.mid(1, 2)};
         for (const QString &c : souperi.mid(3))
             skupiny << QStringList{c};
         draft_->zacni(id, skupiny);
     }
-    return kladne({{QStringLiteral("karta"), id}, {QStringLiteral("pin"), pin}});
+    return {id, pin};
 }
 
 Vystup Karty::podepis(const Pozadavek &p)

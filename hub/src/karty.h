@@ -37,6 +37,13 @@ public:
         QStringList roster() const; // everyone on the card, each once
     };
     std::optional<Karta> karta(qint64 id);
+    // A new card of `cislo` against simulated opponents (`mod` per side; "draft" in `deleni` starts a draft).
+    struct Zalozena
+    {
+        qint64 karta = 0;
+        QString pin;
+    };
+    Zalozena zalozProti(const QString &cislo, const QString &nazev, const QString &deleni, int mod);
     // The member's newest card still in play (arranged, met, or waiting for the second signature).
     std::optional<Karta> otevrenaKarta(const QString &cislo);
     // The member's newest card, when someone else cancelled it within the last hour.

@@ -139,3 +139,30 @@ TEST(KartaDraftHub, KapitaniVybirajiAzJsouTymyHotove)
         << o.text("tymA").toStdString() << " / " << o.text("tymB").toStdString();
     EXPECT_TRUE(o.text("tymA").contains(Ja::jmeno));
 }
+
+TEST(KartaDraftHub, VyzvuPrijmeSouperAKartaPrijdeZFronty)
+{
+    // A challenge posted in the queue is taken up by a simulated team: the queue's status hands the composed
+    // card over to the tab, which stops watching the queue and shows the card with its PIN.
+    CisteProstredi p;
+    ZachytZprav zpravy;
+    S::nastavJazykZvolen(true);
+    MistniHub hub({"--seed", "demo", "--no-bots", "--bot-pace", "8"});
+    ASSERT_FALSE(hub.adresa.isEmpty()) << "the hub did not start";
+    hub.nastavAdresy();
+    Ja::odhlas();
+    const QString token = hub.token(0);
+    ASSERT_EQ(pockej(prihlasTokenem(token)), "");
+    const QJsonObject vyzva =
+        hub.posli("/hub/fronta", {{"t", token}, {"mod", 5}, {"nas", 5}, {"rezim", "scrim"}, {"typ", "vyzva"}});
+    ASSERT_TRUE(vyzva.value("ok").toBool()) << QJsonDocument(vyzva).toJson().constData();
+
+    OknoQml o(1280, "TabHrat { anchors.fill: parent }", 900);
+    ASSERT_TRUE(o.okno);
+    // The queue's watcher asks every 20 s while the member waits.
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("pinKarty") != nullptr && o.najdi("pinKarty")->isVisible(); }, 40000))
+        << "no card from the queue";
+    EXPECT_FALSE(o.text("pinKarty").trimmed().isEmpty());
+    EXPECT_TRUE(pockejNa([&] { return o.najdi("kopirovatHru") != nullptr; }));
+    Ja::odhlas();
+}

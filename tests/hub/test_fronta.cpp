@@ -1,7 +1,9 @@
 #include "fronta.h"
 #include "pomocnik.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
+#include <QTimer>
 
 namespace {
 
@@ -195,3 +197,57 @@ TEST_F(FrontaTest, PenaltyLocksTheQueue)
 }
 
 } // namespace
+
+namespace {
+// The same hub with a simulated team that takes a challenge up quickly.
+class VyzvaTest : public FrontaTest
+{
+protected:
+    void uprav(hub::Volby &v) override { v.tempo = 40; }
+    QJsonObject karta(qint64 id)
+    {
+        return k_->get(s(QStringLiteral("/hub/karta?id=%1&t=%2").arg(id).arg(t_))).json.value("karta").toObject();
+    }
+    static void cekej(int ms)
+    {
+        QEventLoop smycka;
+        QTimer::singleShot(ms, &smycka, &QEventLoop::quit);
+        smycka.exec();
+    }
+};
+} // namespace
+
+TEST_F(VyzvaTest, ChallengeIsTakenUpWithACardTheStatusHandsOver)
+{
+    const Odp o = doFronty({{QStringLiteral("mod"), 3},
+                            {QStringLiteral("rezim"), QStringLiteral("arena")},
+                            {QStringLiteral("typ"), QStringLiteral("vyzva")},
+                            {QStringLiteral("nas"), 3},
+                            {QStringLiteral("deleni"), QStringLiteral("draft")}});
+    ASSERT_TRUE(o.ok()) << o.telo.constData();
+    EXPECT_EQ(muj().json.value(QStringLiteral("slozeno")), QJsonValue(false)) << "not at once";
+    ASSERT_TRUE(pockejNa([&] { return muj().json.value(QStringLiteral("slozeno")) == QJsonValue(true); }));
+    const QJsonObject m = muj().json;
+    EXPECT_EQ(m.value(QStringLiteral("veFronte")), QJsonValue(false)) << "the challenge left the queue";
+    EXPECT_EQ(m.value(QStringLiteral("pin")).toString().size(), 5);
+    const QJsonObject k = karta(m.value(QStringLiteral("karta")).toInteger());
+    EXPECT_EQ(k.value(QStringLiteral("kapitan_a")).toString(), cislo_);
+    EXPECT_EQ(k.value(QStringLiteral("deleni")).toString(), QStringLiteral("draft")) << "the challenge's split";
+    EXPECT_EQ(k.value(QStringLiteral("pin")).toString(), m.value(QStringLiteral("pin")).toString());
+    const QJsonObject d = k_->get(s(QStringLiteral("/hub/draft?karta=%1").arg(k.value("id").toInteger()))).json;
+    EXPECT_EQ(d.value(QStringLiteral("mod")).toInt(), 3) << "the challenge's size";
+    EXPECT_TRUE(k_->get(s(QStringLiteral("/hub/fronta"))).json.value(QStringLiteral("vyzvy")).toArray().isEmpty());
+}
+
+TEST_F(VyzvaTest, WithdrawnOrOrdinaryEntriesAreNotTakenUp)
+{
+    ASSERT_TRUE(doFronty({{QStringLiteral("mod"), 5}, {QStringLiteral("typ"), QStringLiteral("vyzva")}}).ok());
+    ASSERT_TRUE(k_->post(s(QStringLiteral("/hub/fronta-pryc")), {{QStringLiteral("t"), t_}}).ok());
+    ASSERT_TRUE(doFronty({{QStringLiteral("mod"), 5}, {QStringLiteral("rezim"), QStringLiteral("ranked_solo")}}).ok());
+    // Well past the simulated team's time: nothing composed, the ordinary entry still waits.
+    cekej(4 * hub::Hub::VYZVA_PRIJATA_MS / 40);
+    const QJsonObject m = muj().json;
+    EXPECT_EQ(m.value(QStringLiteral("slozeno")), QJsonValue(false));
+    EXPECT_EQ(m.value(QStringLiteral("veFronte")), QJsonValue(true));
+    EXPECT_FALSE(m.contains(QStringLiteral("karta")));
+}
