@@ -2,6 +2,7 @@
 #include "katalog.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 namespace hub {
 
@@ -57,10 +58,12 @@ Vystup Prehledy::prehled()
 Vystup Prehledy::hratPrehled(const Pozadavek &p)
 {
     QJsonObject o;
+    QString cislo;
     if (!p.token().isEmpty()) {
         const Prihlaseny k = ucty_.kdo(p);
         if (k.odmitnuti)
             return *k.odmitnuti;
+        cislo = k.cislo;
         const auto [trestDo, dnes] = fronta_.trest(k.cislo);
         o.insert(QStringLiteral("trest_do"), trestDo);
         o.insert(QStringLiteral("trest_pocet_dnes"), dnes);
@@ -99,10 +102,33 @@ Vystup Prehledy::hratPrehled(const Pozadavek &p)
         }
         bezici.append(b);
     }
+    // Duels: the member's open challenges (those waiting for his answer marked), and how many members were
+    // in a duel over the last day.
+    const qint64 ted = hodiny_.s();
+    QJsonArray duely;
+    if (!cislo.isEmpty()) {
+        QSqlQuery d = sklad_.dotaz(QStringLiteral("SELECT id, od, komu, body FROM duely WHERE stav = 'ceka'"
+                                                  " AND plati_do > ? AND (od = ? OR komu = ?) ORDER BY id"),
+                                   {ted, cislo, cislo});
+        while (d.next())
+            duely.append(QJsonObject{{QStringLiteral("id"), d.value(0).toLongLong()},
+                                     {QStringLiteral("od"), d.value(1).toString()},
+                                     {QStringLiteral("komu"), d.value(2).toString()},
+                                     {QStringLiteral("body"), d.value(3).toInt()},
+                                     {QStringLiteral("pro_mne"), d.value(2).toString() == cislo}});
+    }
+    QSet<QString> vDuelu;
+    QSqlQuery dnes = sklad_.dotaz(QStringLiteral("SELECT od, komu FROM duely WHERE vytvoreno >= ?"
+                                                 " AND stav NOT IN ('odmitnuta', 'vyprsela')"),
+                                  {ted - 86400});
+    while (dnes.next())
+        vDuelu << dnes.value(0).toString() << dnes.value(1).toString();
+    rezimy.append(QJsonObject{{QStringLiteral("klic"), QStringLiteral("duel")},
+                              {QStringLiteral("ve_fronte"), int(vDuelu.size())}});
     o.insert(QStringLiteral("rezimy"), rezimy);
     o.insert(QStringLiteral("zapasy_vypsane"), vypsane_ ? vypsane_() : QJsonArray());
     o.insert(QStringLiteral("zapasy_bezici"), bezici);
-    o.insert(QStringLiteral("duely"), QJsonArray());
+    o.insert(QStringLiteral("duely"), duely);
     return kladne(o);
 }
 

@@ -315,3 +315,36 @@ TEST_F(SocialniBotiTest, SimulatedMemberAcceptsChallengesAndConfirmsTheDuel)
 }
 
 } // namespace
+
+TEST_F(SocialniTest, PlayOverviewShowsOpenDuelsAndWhoIsInDuels)
+{
+    const auto prehled = [&](const QString &t) {
+        return k_->get(s(QStringLiteral("/hub/hrat/prehled?t=") + t)).json;
+    };
+    const auto vDuelech = [](const QJsonObject &o) {
+        for (const QJsonValue &r : o.value(QStringLiteral("rezimy")).toArray())
+            if (r.toObject().value(QStringLiteral("klic")).toString() == QLatin1String("duel"))
+                return r.toObject().value(QStringLiteral("ve_fronte")).toInt();
+        return -1;
+    };
+    EXPECT_TRUE(prehled(tb_).value(QStringLiteral("duely")).toArray().isEmpty());
+    EXPECT_EQ(vDuelech(prehled(tb_)), 0);
+    const qint64 id = vyzviNaDuel(ta_, b_);
+    ASSERT_GT(id, 0);
+    // The challenged member sees it waiting for him; the challenger sees it too, not as his to answer.
+    const QJsonArray proB = prehled(tb_).value(QStringLiteral("duely")).toArray();
+    ASSERT_EQ(proB.size(), 1);
+    EXPECT_EQ(proB[0].toObject().value(QStringLiteral("id")).toInteger(), id);
+    EXPECT_EQ(proB[0].toObject().value(QStringLiteral("pro_mne")), QJsonValue(true));
+    const QJsonArray proA = prehled(ta_).value(QStringLiteral("duely")).toArray();
+    ASSERT_EQ(proA.size(), 1);
+    EXPECT_EQ(proA[0].toObject().value(QStringLiteral("pro_mne")), QJsonValue(false));
+    EXPECT_EQ(vDuelech(prehled(ta_)), 2);
+    // A visitor gets no one's duels, only the count.
+    const QJsonObject host = k_->get(s(QStringLiteral("/hub/hrat/prehled"))).json;
+    EXPECT_TRUE(host.value(QStringLiteral("duely")).toArray().isEmpty());
+    EXPECT_EQ(vDuelech(host), 2);
+    // Answered, it no longer waits for anyone.
+    ASSERT_TRUE(post(QStringLiteral("/hub/duely/%1/prijmout").arg(id), tb_).ok());
+    EXPECT_TRUE(prehled(tb_).value(QStringLiteral("duely")).toArray().isEmpty());
+}
