@@ -79,20 +79,10 @@ Rectangle {
             Layout.fillWidth: true
             onClicked: hero.sezona()
         }
-        Label {
+        Odkaz {
             objectName: "nastavitFrontu"
-            textFormat: Text.PlainText
             text: qsTr("h_nastavit_frontu")
-            color: Tema.zlata
-            font.underline: true
-            Accessible.role: Accessible.Link
-            Accessible.name: text
-            Accessible.onPressAction: hero.nastavit()
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: hero.nastavit()
-            }
+            onClicked: hero.nastavit()
         }
     }
 }

@@ -124,20 +124,11 @@ Item {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Label {
+                Odkaz {
                     objectName: "pozvatKamarada"
-                    textFormat: Text.PlainText
                     text: qsTr("pozvat_kamarada")
-                    color: Tema.zlataSvetla
-                    font.underline: true
-                    Accessible.role: Accessible.Link
-                    Accessible.name: text
-                    Accessible.onPressAction: rozlozeni.pozvi()
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: rozlozeni.pozvi()
-                    }
+                    barva: Tema.zlataSvetla
+                    onClicked: rozlozeni.pozvi()
                 }
             }
             CoJak {

@@ -8,6 +8,7 @@
 #include "play/tabule.h"
 #include "pomocnici.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -112,6 +113,16 @@ TEST(HratRozlozeni, DetailFrontyDuelAPozvanka)
     ASSERT_TRUE(o.klikni("nastavitFrontu"));
     ASSERT_TRUE(pockejNa([&] { return o.najdi("detailBlok") && o.najdi("rezim_ranked_solo"); }));
     ASSERT_TRUE(o.klikni("nastavitFrontu"));
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("detailBlok") == nullptr; }));
+    // The same link from the keyboard, and pressed by a screen reader.
+    QQuickItem *odkaz = o.najdi("nastavitFrontu");
+    odkaz->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(o.okno.get(), Qt::Key_Return);
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("detailBlok") != nullptr; }));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(odkaz);
+    ASSERT_TRUE(a && a->actionInterface());
+    EXPECT_EQ(a->text(QAccessible::Name), "set up the queue in detail");
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(pockejNa([&] { return o.najdi("detailBlok") == nullptr; }));
 
     // The duo card: duo first, crew second, then the rest.

@@ -3,7 +3,7 @@
 // picks by himself, the draft ends and the card shows both teams.
 #include "core/ja.h"
 #include "core/relace.h"
-#include "mistni_hub.h"
+#include "clen_na_hubu.h"
 #include "okno_qml.h"
 #include "play/tab_hrat_draft.h"
 #include "pomocnici.h"
@@ -78,15 +78,10 @@ TEST(KartaDraft, KteraSkupinaJdeVybrat)
 
 TEST(KartaDraftHub, KapitaniVybirajiAzJsouTymyHotove)
 {
-    CisteProstredi p;
-    ZachytZprav zpravy;
-    S::nastavJazykZvolen(true);
-    MistniHub hub({"--seed", "demo", "--no-bots"});
-    ASSERT_FALSE(hub.adresa.isEmpty()) << "the hub did not start";
-    hub.nastavAdresy();
-    Ja::odhlas();
-    const QString token = hub.token(0);
-    ASSERT_EQ(pockej(prihlasTokenem(token)), "");
+    ClenNaHubu c;
+    ASSERT_TRUE(c.prihlasen()) << "the hub did not start or the sign-in failed";
+    MistniHub &hub = c.hub;
+    const QString &token = c.token;
     const QJsonObject zalozena = hub.posli("/hub/karta", {{"t", token}, {"nazev", "Scrim"}, {"deleni", "draft"}});
     ASSERT_TRUE(zalozena.value("ok").toBool()) << QJsonDocument(zalozena).toJson().constData();
 
@@ -144,15 +139,10 @@ TEST(KartaDraftHub, VyzvuPrijmeSouperAKartaPrijdeZFronty)
 {
     // A challenge posted in the queue is taken up by a simulated team: the queue's status hands the composed
     // card over to the tab, which stops watching the queue and shows the card with its PIN.
-    CisteProstredi p;
-    ZachytZprav zpravy;
-    S::nastavJazykZvolen(true);
-    MistniHub hub({"--seed", "demo", "--no-bots", "--bot-pace", "8"});
-    ASSERT_FALSE(hub.adresa.isEmpty()) << "the hub did not start";
-    hub.nastavAdresy();
-    Ja::odhlas();
-    const QString token = hub.token(0);
-    ASSERT_EQ(pockej(prihlasTokenem(token)), "");
+    ClenNaHubu c({"--bot-pace", "8"});
+    ASSERT_TRUE(c.prihlasen()) << "the hub did not start or the sign-in failed";
+    MistniHub &hub = c.hub;
+    const QString &token = c.token;
     const QJsonObject vyzva =
         hub.posli("/hub/fronta", {{"t", token}, {"mod", 5}, {"nas", 5}, {"rezim", "scrim"}, {"typ", "vyzva"}});
     ASSERT_TRUE(vyzva.value("ok").toBool()) << QJsonDocument(vyzva).toJson().constData();

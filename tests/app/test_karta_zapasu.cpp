@@ -3,7 +3,7 @@
 // crown the MVP.
 #include "core/ja.h"
 #include "core/relace.h"
-#include "mistni_hub.h"
+#include "clen_na_hubu.h"
 #include "okno_qml.h"
 #include "play/tab_hrat_cisla.h"
 #include "play/tab_hrat_karta.h"
@@ -199,14 +199,8 @@ TEST(KartaZapasu, ZruseniOdstraniBlokHned)
 
 TEST(KartaZapasuHub, DomluvitPodepsatPotvrditKorunovat)
 {
-    CisteProstredi p;
-    ZachytZprav zpravy;
-    S::nastavJazykZvolen(true);
-    MistniHub hub({"--seed", "demo", "--no-bots"});
-    ASSERT_FALSE(hub.adresa.isEmpty()) << "the hub did not start";
-    hub.nastavAdresy();
-    Ja::odhlas();
-    ASSERT_EQ(pockej(prihlasTokenem(hub.token(0))), "");
+    ClenNaHubu c;
+    ASSERT_TRUE(c.prihlasen()) << "the hub did not start or the sign-in failed";
 
     OknoQml o(1280, "TabHrat { anchors.fill: parent }", 900);
     ASSERT_TRUE(o.okno);

@@ -41,6 +41,7 @@ list(APPEND APP_QML
   core/prvky/TelefonUprostred.qml
   core/prvky/Zvednuti.qml
   core/prvky/Zare.qml
+  core/prvky/Odkaz.qml
   core/prvky/ScenaKancelare.qml
 )
 list(APPEND APP_RESOURCES
