@@ -86,8 +86,7 @@ Zvednuti {
                 }
                 TlacitkoPas {
                     objectName: karta.objectName + "Tlacitko"
-                    Layout.maximumWidth: karta.width - 28
-                    clip: true
+                    nejvetsiSirka: karta.width - 28
                     visible: karta.tlacitko !== ""
                     text: karta.tlacitko
                     akce: karta.akce

@@ -5,6 +5,7 @@
 #include "pomocnici.h"
 
 #include <QAccessible>
+#include <functional>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
@@ -419,4 +420,32 @@ TEST(Rohy, ZakryvajiJenRohyAToIPoZmeneVelikosti)
     r->setSize({120, 60});
     ASSERT_TRUE(pockejNa([&] { return modra(o.snimek().pixelColor(10 + 119, 10 + 59)); }));
     over(120, 60);
+}
+
+TEST(TlacitkoPas, DlouhyTextSeVejdeDoNejvetsiSirky)
+{
+    // A long label within a narrow limit: the button keeps to the limit and its text ends in "…"; without a
+    // limit it is as wide as its text. The name for screen readers stays whole.
+    OknoPrvku o(QStringLiteral("Column {\n"
+                               "TlacitkoPas { objectName: \"uzke\"; nejvetsiSirka: 150; akce: function() {};"
+                               " text: \"Stell deine Gruppe zusammen\" }\n"
+                               "TlacitkoPas { objectName: \"volne\"; akce: function() {};"
+                               " text: \"Stell deine Gruppe zusammen\" }\n}"),
+                480, 200);
+    ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
+    QQuickItem *uzke = o.najdi("uzke"), *volne = o.najdi("volne");
+    ASSERT_TRUE(uzke && volne);
+    EXPECT_LE(uzke->width(), 150);
+    EXPECT_GT(volne->width(), 200) << "the text itself is wider than the limit";
+    QQuickItem *popisek = nullptr;
+    std::function<void(QQuickItem *)> hledej = [&](QQuickItem *i) {
+        if (i->property("text").toString() == "Stell deine Gruppe zusammen" && i->property("elide").isValid())
+            popisek = i;
+        for (QQuickItem *d : i->childItems())
+            hledej(d);
+    };
+    hledej(uzke);
+    ASSERT_TRUE(popisek);
+    EXPECT_TRUE(popisek->property("truncated").toBool());
+    EXPECT_EQ(jmenoPristupnosti(uzke), "Stell deine Gruppe zusammen");
 }

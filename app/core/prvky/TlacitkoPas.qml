@@ -12,10 +12,12 @@ AbstractButton {
     property string znak
     readonly property bool maAkci: typeof akce === "function"
     readonly property color barvaTextu: primarni ? Tema.pozadi : Tema.text
+    // The widest the button may be (0: as wide as its text); a longer text ends in "…" instead of overflowing.
+    property real nejvetsiSirka: 0
+    implicitWidth: nejvetsiSirka > 0 ? Math.min(implicitContentWidth + 32, nejvetsiSirka) : implicitContentWidth + 32
     enabled: maAkci
     hoverEnabled: maAkci
     implicitHeight: 40
-    implicitWidth: implicitContentWidth + 32
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -90,6 +92,11 @@ AbstractButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                // Within the widest the button may be, less its padding and the sign or icon before the text.
+                width: tlacitko.nejvetsiSirka > 0
+                       ? Math.min(implicitWidth, Math.max(0, tlacitko.nejvetsiSirka - 32 - (parent.children[0].visible || parent.children[1].visible ? 24 : 0)))
+                       : implicitWidth
+                elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: tlacitko.text
                 color: tlacitko.barvaTextu
