@@ -9,6 +9,7 @@
 #include "../core/slova.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QUrlQuery>
 
 KvAppStav *KvAppStav::ja()
@@ -69,6 +70,11 @@ void KvAppStav::poPrvnimSnimku()
         co_await obnovProfil();
         emit self->profilObnoven();
     }(this);
+    // A turn later, so the profile request is on its way while the root view is built.
+    QTimer::singleShot(0, this, [this] {
+        m_sestaveno = true;
+        emit sestavenoChanged();
+    });
 }
 
 void KvAppStav::zpracujOdkaz(const QUrl &odkaz)

@@ -14,6 +14,9 @@ class KvAppStav : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString prvniObrazovka READ prvniObrazovka CONSTANT)
     Q_PROPERTY(bool pracuje READ pracuje NOTIFY pracujeChanged)
+    // The window's root view is built: from the turn after the window's first frame, which carries the start
+    // mark only.
+    Q_PROPERTY(bool sestaveno READ sestaveno NOTIFY sestavenoChanged)
 
 public:
     static KvAppStav *ja();
@@ -24,11 +27,12 @@ public:
     // "VolbaJazyka", "Domov" or "Prihlaseni".
     QString prvniObrazovka() const;
     bool pracuje() const { return m_pracuje; }
+    bool sestaveno() const { return m_sestaveno; }
 
     // The root view is there: listen to deep links (those that came before are handled now).
     Q_INVOKABLE void pripojit();
     Q_INVOKABLE void odpojit();
-    // Once, after the first frame.
+    // Once, after the window's first frame: the profile is asked for, then the root view is built.
     Q_INVOKABLE void poPrvnimSnimku();
     // The language picker's confirmation; `rezim` is "start", "login" or "domov".
     Q_INVOKABLE void potvrdJazyk(const QString &kod, const QString &rezim);
@@ -42,6 +46,7 @@ public:
 
 signals:
     void pracujeChanged();
+    void sestavenoChanged();
     void prihlaseniSkoncilo(const QString &klicChyby);
     void profilObnoven();
     // A sign-in link for another account arrived while signed in: ask before switching.
@@ -54,6 +59,7 @@ private:
     bool m_maToken = false;
     bool m_obnoveno = false;
     bool m_pracuje = false;
+    bool m_sestaveno = false;
     QMetaObject::Connection m_odkazy;
     struct CekajiciUcet
     {

@@ -1,7 +1,9 @@
-// Start-up benchmark: time from process start to the first frame, and resident memory on the first screen, of
-// the app with a stored session (the home shell) and of a bare Qt Quick window (a label and a button) started
-// the same way in the same run, alternately, so both meet the same machine load. Both ask the local server once
-// right after their first frame (the app for the profile), and the arrival of that request marks the frame.
+// Start-up benchmark: time from process start to the first frame, and resident memory on the settled home
+// shell, of the app with a stored session and of a bare Qt Quick window (a label and a button) started the same
+// way in the same run, alternately, so both meet the same machine load. Both ask the local server once right
+// after their first frame (the app for the profile), and the arrival of that request marks the frame. The app's
+// first frame carries its start mark; the home shell is built right after it, and the shell's first request to
+// the event stream marks that it is built (its services start with it).
 // Prints one table row under a header line: medians over the runs and the app-to-bare-window ratios.
 //   build/bench/app/bench_start [runs] [--bez-hlavicky]
 #include "zkusebni_server.h"
@@ -33,14 +35,15 @@ long pametKb(qint64 pid, const char *pole)
 struct Beh
 {
     double prvniSnimekMs = 0;
+    double dalsiZnackaMs = -1; // the second mark (the app's home shell built), -1 without one
     double rssMiB = 0; // resident after the first screen settled
     double vrcholMiB = 0; // peak
 };
 
-// Starts a program, waits until a request to `znacka` arrives (its first frame), lets the screen settle and
-// reads its memory; nullopt when no frame came within 30 s.
+// Starts a program, waits until a request to `znacka` arrives (its first frame) and, when given, one to
+// `dalsiZnacka`, lets the screen settle and reads its memory; nullopt when no frame came within 30 s.
 std::optional<Beh> spust(ZkusebniServer &server, const QString &program, const QStringList &argumenty,
-                         const QString &znacka)
+                         const QString &znacka, const QString &dalsiZnacka = {})
 {
     server.vymaz();
     QProcess p;
@@ -60,7 +63,13 @@ std::optional<Beh> spust(ZkusebniServer &server, const QString &program, const Q
     }
     Beh b;
     b.prvniSnimekMs = t.nsecsElapsed() / 1e6;
-    QTest::qWait(1500); // the home shell settles: the tabs built after the first frame, the profile taken over
+    if (snimek && !dalsiZnacka.isEmpty()) {
+        while (server.pozadavkyNa(dalsiZnacka).isEmpty() && t.elapsed() < 30000)
+            QTest::qWait(1);
+        if (!server.pozadavkyNa(dalsiZnacka).isEmpty())
+            b.dalsiZnackaMs = t.nsecsElapsed() / 1e6;
+    }
+    QTest::qWait(1500); // the home shell settles: the dock built after its first frame, the profile taken over
     b.rssMiB = pametKb(p.processId(), "VmRSS:") / 1024.0;
     b.vrcholMiB = pametKb(p.processId(), "VmHWM:") / 1024.0;
     p.kill();
@@ -98,7 +107,7 @@ int main(int argc, char **argv)
         return Odezva::json({{"ok", true}});
     });
 
-    QList<double> app1, hole1, appRss, holeRss, appVrchol, holeVrchol;
+    QList<double> app1, appDomov, hole1, appRss, holeRss, appVrchol, holeVrchol;
     for (int i = 0; i < behu; ++i) {
         QTemporaryDir profil;
         {
@@ -111,7 +120,7 @@ int main(int argc, char **argv)
         const auto a = spust(server, QStringLiteral(KORVALE_BIN),
                              {QStringLiteral("--profile"), profil.path(), QStringLiteral("--hub"),
                               server.adresa() + QStringLiteral("/hub"), QStringLiteral("--site"), server.adresa()},
-                             QStringLiteral("/api/me_app.php"));
+                             QStringLiteral("/api/me_app.php"), QStringLiteral("/hub/udalosti"));
         const auto h = spust(server, QStringLiteral(HOLE_OKNO_BIN), {server.adresa() + QStringLiteral("/snimek")},
                              QStringLiteral("/snimek"));
         if (!a || !h) {
@@ -119,21 +128,25 @@ int main(int argc, char **argv)
             return 1;
         }
         app1 << a->prvniSnimekMs;
+        appDomov << a->dalsiZnackaMs;
         hole1 << h->prvniSnimekMs;
         appRss << a->rssMiB;
         holeRss << h->rssMiB;
         appVrchol << a->vrcholMiB;
         holeVrchol << h->vrcholMiB;
-        std::fprintf(stderr, "run %d: app %.1f ms %.1f MiB (peak %.1f) | bare window %.1f ms %.1f MiB (peak %.1f)\n",
-                     i + 1, a->prvniSnimekMs, a->rssMiB, a->vrcholMiB, h->prvniSnimekMs, h->rssMiB, h->vrcholMiB);
+        std::fprintf(stderr,
+                     "run %d: app %.1f ms (home shell built %.1f ms) %.1f MiB (peak %.1f) | bare window %.1f ms %.1f MiB"
+                     " (peak %.1f)\n",
+                     i + 1, a->prvniSnimekMs, a->dalsiZnackaMs, a->rssMiB, a->vrcholMiB, h->prvniSnimekMs, h->rssMiB,
+                     h->vrcholMiB);
     }
-    const double a = median(app1), h = median(hole1);
+    const double a = median(app1), h = median(hole1), d = median(appDomov);
     const double ar = median(appRss), hr = median(holeRss);
     const double av = median(appVrchol), hv = median(holeVrchol);
     if (!argumenty.contains(QStringLiteral("--bez-hlavicky")))
-        std::printf("| runs | first frame ms: app / bare window | ratio | resident MiB: app / bare window | ratio"
-                    " | peak MiB: app / bare window | ratio |\n");
-    std::printf("| %d | %.0f / %.0f | %.2f× | %.1f / %.1f | %.2f× | %.1f / %.1f | %.2f× |\n", behu, a, h, a / h, ar, hr,
-                ar / hr, av, hv, av / hv);
+        std::printf("| runs | first frame ms: app / bare window | ratio | home shell built ms | ratio"
+                    " | resident MiB: app / bare window | ratio | peak MiB: app / bare window | ratio |\n");
+    std::printf("| %d | %.0f / %.0f | %.2f× | %.0f | %.2f× | %.1f / %.1f | %.2f× | %.1f / %.1f | %.2f× |\n", behu, a, h,
+                a / h, d, d / h, ar, hr, ar / hr, av, hv, av / hv);
     return 0;
 }

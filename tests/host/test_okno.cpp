@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -50,11 +51,20 @@ TEST(Okno, PripraveneAUkazanePoPrvnimSnimku)
     EXPECT_EQ(okno->minimumSize(), QSize(360, 600));
     EXPECT_EQ(okno->framePosition(), QPoint(10, 10));
 
+    // The first frame carries the start mark only; the root view is built after it and takes its place.
+    auto *znak = okno->findChild<QQuickItem *>(QStringLiteral("startZnak"));
+    ASSERT_NE(znak, nullptr);
+    EXPECT_EQ(okno->findChild<QQuickItem *>(QStringLiteral("kvApp")), nullptr);
     QSignalSpy snimky(okno, &QQuickWindow::frameSwapped);
     ukazPoPrvnimSnimku(*okno);
     EXPECT_TRUE(okno->isVisible());
     EXPECT_TRUE(snimky.wait(10000) || snimky.count() > 0);
     EXPECT_DOUBLE_EQ(okno->opacity(), 1.0);
+    EXPECT_TRUE(pockejNa([&] { return okno->findChild<QQuickItem *>(QStringLiteral("kvApp")) != nullptr; }));
+    EXPECT_FALSE(znak->isVisible());
+    auto *koren = okno->findChild<QQuickItem *>(QStringLiteral("kvApp"));
+    ASSERT_NE(koren, nullptr);
+    EXPECT_EQ(koren->size(), okno->contentItem()->size());
 }
 
 TEST(Okno, BezObrazovkyVychoziVelikost)
