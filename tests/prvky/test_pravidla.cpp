@@ -209,16 +209,21 @@ TEST(Pisma, VestavenaPismaSeNactou)
 {
     ASSERT_TRUE(nactiPisma());
     EXPECT_TRUE(nactiPisma()); // again: nothing new, still fine
-    // Both families come from the embedded files, not from whatever the system has.
+    // Both families are there, embedded or from the system's fonts, and every weight the app draws with is
+    // its own face (not a neighbouring weight made bolder or a fallback family).
     const QStringList rodiny = nactenaPisma();
     EXPECT_TRUE(rodiny.contains(Pisma::text())) << rodiny.join(", ").toStdString();
     EXPECT_TRUE(rodiny.contains(Pisma::druk())) << rodiny.join(", ").toStdString();
-    QFont druk(Pisma::druk());
-    druk.setWeight(QFont::Black);
-    EXPECT_EQ(QFontInfo(druk).family(), Pisma::druk());
-    EXPECT_EQ(QFontInfo(druk).weight(), int(QFont::Black));
-    QFont text(Pisma::text());
-    text.setWeight(QFont::DemiBold);
-    EXPECT_EQ(QFontInfo(text).family(), Pisma::text());
-    EXPECT_EQ(QFontInfo(text).weight(), int(QFont::DemiBold));
+    const struct
+    {
+        QString rodina;
+        QFont::Weight vaha;
+    } tvary[] = {{Pisma::druk(), QFont::Black},  {Pisma::text(), QFont::Normal}, {Pisma::text(), QFont::Medium},
+                 {Pisma::text(), QFont::DemiBold}, {Pisma::text(), QFont::Bold},   {Pisma::text(), QFont::Black}};
+    for (const auto &t : tvary) {
+        QFont f(t.rodina);
+        f.setWeight(t.vaha);
+        EXPECT_EQ(QFontInfo(f).family(), t.rodina) << int(t.vaha);
+        EXPECT_EQ(QFontInfo(f).weight(), int(t.vaha)) << t.rodina.toStdString();
+    }
 }

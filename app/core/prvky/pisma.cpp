@@ -1,16 +1,35 @@
 #include "pisma.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QResource>
+#include <algorithm>
 
 namespace {
-const char *const souboryPisem[] = {
-    "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
-    "Inter-Bold.otf",    "Inter-Black.otf",  "LeagueSpartan-Black.otf",
+struct Tvar
+{
+    const char *soubor;
+    const char *rodina;
+    int vaha; // QFont::Weight
 };
+const Tvar tvary[] = {
+    {"Inter-Regular.otf", "Inter", QFont::Normal},     {"Inter-Medium.otf", "Inter", QFont::Medium},
+    {"Inter-SemiBold.otf", "Inter", QFont::DemiBold},  {"Inter-Bold.otf", "Inter", QFont::Bold},
+    {"Inter-Black.otf", "Inter", QFont::Black},        {"LeagueSpartan-Black.otf", "League Spartan", QFont::Black},
+};
+
+// Whether the system's fonts already have this family in this upright weight: then the embedded copy is not
+// registered, which spares parsing it and keeping its pages in memory.
+bool systemMa(const QString &rodina, int vaha)
+{
+    if (!QFontDatabase::families().contains(rodina))
+        return false;
+    const QStringList styly = QFontDatabase::styles(rodina);
+    return std::any_of(styly.begin(), styly.end(), [&](const QString &styl) {
+        return !QFontDatabase::italic(rodina, styl) && QFontDatabase::weight(rodina, styl) == vaha;
+    });
 }
 
-namespace {
 struct Nactena
 {
     bool ok = true;
@@ -21,8 +40,14 @@ const Nactena &nactena()
 {
     static const Nactena n = [] {
         Nactena v;
-        for (const char *soubor : souboryPisem) {
-            const QString cesta = QStringLiteral(":/Korvale/core/prvky/pisma/") + QLatin1String(soubor);
+        for (const Tvar &tvar : tvary) {
+            const QString rodina = QLatin1String(tvar.rodina);
+            if (systemMa(rodina, tvar.vaha)) {
+                if (!v.rodiny.contains(rodina))
+                    v.rodiny << rodina;
+                continue;
+            }
+            const QString cesta = QStringLiteral(":/Korvale/core/prvky/pisma/") + QLatin1String(tvar.soubor);
             // An uncompressed font is handed over where it lies in the program, without a copy on the heap.
             const QResource zdroj(cesta);
             const int id = zdroj.isValid() && zdroj.compressionAlgorithm() == QResource::NoCompression
@@ -30,13 +55,13 @@ const Nactena &nactena()
                                      reinterpret_cast<const char *>(zdroj.data()), zdroj.size()))
                                : QFontDatabase::addApplicationFont(cesta);
             if (id < 0) {
-                qWarning("Font %s could not be loaded", soubor);
+                qWarning("Font %s could not be loaded", tvar.soubor);
                 v.ok = false;
                 continue;
             }
-            for (const QString &rodina : QFontDatabase::applicationFontFamilies(id))
-                if (!v.rodiny.contains(rodina))
-                    v.rodiny << rodina;
+            for (const QString &r : QFontDatabase::applicationFontFamilies(id))
+                if (!v.rodiny.contains(r))
+                    v.rodiny << r;
         }
         return v;
     }();

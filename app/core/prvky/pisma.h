@@ -1,7 +1,8 @@
 #pragma once
 // The app's own fonts: Inter for text and a wide, heavy display face for the capitals of display texts. Both
 // are embedded with their licences; `nactiPisma()` registers them once (the start calls it; QML's `Pisma`
-// calls it too, so tests and tools get the same faces).
+// calls it too, so tests and tools get the same faces). A face the system's fonts already have (Debian's
+// fonts-inter) is taken from there.
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -9,7 +10,7 @@
 
 // Registers the embedded fonts with the font database; safe to call more than once. False when a file failed.
 bool nactiPisma();
-// The families that the embedded files brought, in file order.
+// The families of the app's faces, embedded or found on the system, in file order.
 QStringList nactenaPisma();
 
 class Pisma : public QObject
