@@ -1,5 +1,7 @@
 list(APPEND APP_SOURCES
   core/adresy.h core/adresy.cpp
+  core/moduly.h core/moduly.cpp
+  core/zvuk.h core/zvuk.cpp core/zvuk_jadro.h
   core/predvolby.h core/predvolby.cpp
   core/json_cteni.h core/json_cteni.cpp
   core/prenos.h core/prenos.cpp core/na_pozadi.h

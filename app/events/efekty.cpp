@@ -5,11 +5,10 @@
 #include "../core/relace.h"
 #include "../core/slova.h"
 #include "../core/prvky/pohyb.h"
+#include "../core/zvuk.h"
 
-#include <QAudioOutput>
 #include <QEasingCurve>
 #include <QHash>
-#include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -224,8 +223,6 @@ EfektPrehravac::EfektPrehravac(QObject *parent) : QObject(parent)
 EfektPrehravac::~EfektPrehravac()
 {
     m_animace.stop();
-    if (m_prehravac)
-        m_prehravac->stop();
     delete m_prehravac;
 }
 
@@ -285,14 +282,9 @@ void EfektPrehravac::rozjezd()
         (adresa.scheme() != QLatin1String("https") && adresa.scheme() != QLatin1String("http")))
         return;
     emit zvukSpusten(zvuk);
-    if (!m_prehravac) {
-        m_prehravac = new QMediaPlayer;
-        m_vystup = new QAudioOutput(m_prehravac);
-        m_prehravac->setAudioOutput(m_vystup);
-    }
-    m_prehravac->stop();
-    m_prehravac->setSource(adresa); // a sound that cannot be played is skipped by the player
-    m_prehravac->play();
+    if (!m_prehravac)
+        m_prehravac = new Zvuk;
+    m_prehravac->prehraj(adresa); // a sound that cannot be played is skipped by the player
 }
 
 void EfektPrehravac::klepnuti()
@@ -303,7 +295,7 @@ void EfektPrehravac::klepnuti()
     if (m_postup >= hranice)
         return;
     if (m_prehravac)
-        m_prehravac->stop();
+        m_prehravac->zastav();
     m_animace.setCurrentTime(m_delka - kDozvukMs);
 }
 

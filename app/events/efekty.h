@@ -11,8 +11,7 @@
 #include <QVariantMap>
 #include <qcorotask.h>
 
-class QMediaPlayer;
-class QAudioOutput;
+class Zvuk;
 
 // The glyph of an effect id ("◈" for ids without their own).
 QString efektZnak(const QString &id);
@@ -165,6 +164,5 @@ private:
     QString m_klic;
     int m_delka = 2600;
     double m_postup = 0;
-    QMediaPlayer *m_prehravac = nullptr;
-    QAudioOutput *m_vystup = nullptr;
+    Zvuk *m_prehravac = nullptr;
 };

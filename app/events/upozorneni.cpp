@@ -1,8 +1,8 @@
 #include "upozorneni.h"
 #include "../core/slova.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include "../core/zvuk.h"
+
 #include <QUrl>
 
 namespace {
@@ -24,15 +24,8 @@ Stav &stav()
 void zahraj()
 {
     ++stav().zvuku;
-    static QMediaPlayer *prehravac = nullptr;
-    if (!prehravac) {
-        prehravac = new QMediaPlayer;
-        auto *vystup = new QAudioOutput(prehravac);
-        prehravac->setAudioOutput(vystup);
-        prehravac->setSource(QUrl(QStringLiteral("qrc:/Korvale/events/zvuk/match_found.mp3")));
-    }
-    prehravac->stop();
-    prehravac->play();
+    static Zvuk *prehravac = new Zvuk;
+    prehravac->prehraj(QUrl(QStringLiteral("qrc:/Korvale/events/zvuk/match_found.mp3")));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "turnaj_stav.h"
 #include "tab_hrat.h"
 #include "../core/adresy.h"
+#include "../core/zvuk.h"
 #include "../core/api.h"
 #include "../core/ja.h"
 #include "../core/navigace.h"
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
-#include <QMediaPlayer>
 #include <QMimeData>
 #include <QUrl>
 
@@ -109,7 +109,6 @@ TurnajStav::~TurnajStav()
     // The player and its subscription go with the block.
     if (m_prehravac) {
         m_prehravac->disconnect(this);
-        m_prehravac->stop();
         delete m_prehravac;
     }
 }
@@ -232,7 +231,7 @@ void TurnajStav::prehrajLaudatio()
 {
     if (m_hraje) {
         if (m_prehravac)
-            m_prehravac->stop();
+            m_prehravac->zastav();
         m_hraje = false;
         emit zmena();
         return;
@@ -240,16 +239,14 @@ void TurnajStav::prehrajLaudatio()
     if (audio().isEmpty())
         return;
     if (!m_prehravac) {
-        m_prehravac = new QMediaPlayer;
-        connect(m_prehravac, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-            if (s == QMediaPlayer::StoppedState && m_hraje) {
+        m_prehravac = new Zvuk;
+        connect(m_prehravac, &Zvuk::zastaveno, this, [this] {
+            if (m_hraje) {
                 m_hraje = false;
                 emit zmena();
             }
         });
-        connect(m_prehravac, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error e, const QString &) {
-            if (e == QMediaPlayer::NoError)
-                return;
+        connect(m_prehravac, &Zvuk::chyba, this, [this] {
             m_hraje = false;
             emit zmena();
             Navigace::ja()->zprava(S::t(QStringLiteral("server_neodpovida")));
@@ -257,8 +254,7 @@ void TurnajStav::prehrajLaudatio()
     }
     m_hraje = true;
     emit zmena();
-    m_prehravac->setSource(QUrl(audio()));
-    m_prehravac->play();
+    m_prehravac->prehraj(QUrl(audio()));
 }
 
 void TurnajStav::sdilejPlakat()

@@ -11,7 +11,7 @@
 #include <QVariantMap>
 #include <qcorotask.h>
 
-class QMediaPlayer;
+class Zvuk;
 
 namespace Turnaj {
 // A file the hub hands out: a path without "http" at its start is put on the API root address.
@@ -84,5 +84,5 @@ private:
     qint64 m_ceremonieId = 0;
     int m_nacteniCeremonie = 0; // ceremony requests made (a load runs at most once per tournament)
     bool m_pracuje = false, m_ceremonieNacita = false, m_hraje = false, m_sdili = false;
-    QMediaPlayer *m_prehravac = nullptr;
+    Zvuk *m_prehravac = nullptr;
 };
