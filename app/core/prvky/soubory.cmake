@@ -44,7 +44,9 @@ list(APPEND APP_QML
   core/prvky/Odkaz.qml
   core/prvky/ScenaKancelare.qml
 )
-list(APPEND APP_RESOURCES
+# The fonts are a resource of their own, uncompressed (registered where they lie): the program's pages that are
+# read for the screens' resources do not bring the fonts' pages into memory with them.
+qt_add_resources(app pisma PREFIX /Korvale/core/prvky/pisma BASE core/prvky/pisma OPTIONS --no-compress FILES
   core/prvky/pisma/Inter-Regular.otf
   core/prvky/pisma/Inter-Medium.otf
   core/prvky/pisma/Inter-SemiBold.otf
@@ -53,6 +55,8 @@ list(APPEND APP_RESOURCES
   core/prvky/pisma/LeagueSpartan-Black.otf
   core/prvky/pisma/LICENCE-Inter.txt
   core/prvky/pisma/LICENCE-LeagueSpartan.txt
+)
+list(APPEND APP_RESOURCES
   core/prvky/obrazky/silueta.svg
   core/prvky/obrazky/fajfka.svg
   core/prvky/obrazky/prazdno.svg
