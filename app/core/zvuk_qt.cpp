@@ -23,7 +23,9 @@ public:
     }
     ~ZvukQt() override
     {
-        QObject::disconnect(&m_prehravac, nullptr, nullptr, nullptr);
+        // Stopping on the way out reports nothing to the owner, who is going too.
+        zastaveno = {};
+        chyba = {};
         m_prehravac.stop();
     }
     void prehraj(const QUrl &adresa) override

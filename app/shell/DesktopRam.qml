@@ -206,8 +206,9 @@ Item {
             Item {
                 id: oblast
                 objectName: "oblastObsahu"
-                // Tabs 3 to 6 read better in a column of at most 760 px, top left.
-                width: (ram.tab >= 3 && ram.tab <= 6) ? Math.min(parent.width, 760) : parent.width
+                // The same width for every tab (tabs 3 to 6 keep to 760 px themselves): switching tabs resizes
+                // none of them, not even those kept hidden.
+                width: parent.width
                 // The dock's strip keeps the bottom right corner: the content ends above it.
                 height: parent.height - (Aplikace.dokViditelny && Ja.obcan ? 64 : 0)
             }

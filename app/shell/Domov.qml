@@ -46,6 +46,8 @@ Page {
                 id: misto
                 required property int index
                 objectName: "tab" + index
+                // In the desktop frame, tabs 3 to 6 read better in a column of at most 760 px, top left.
+                Layout.maximumWidth: domov.siroke && index >= 3 && index <= 6 ? 760 : Number.POSITIVE_INFINITY
                 // A tab is built when first shown and stays from then on: the first frame carries one tab only,
                 // and memory holds the tabs the member has visited.
                 active: index === taby.currentIndex || postaven
