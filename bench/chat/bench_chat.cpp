@@ -5,7 +5,8 @@
 //  - merging a 50-message long-poll reply (40 new messages, 10 changed ones) into it, decoding included, with
 //    the list attached,
 //  - the quiet-period full refresh (od 0, the whole room with 10 changed messages): the UI thread's CPU time from
-//    the request to the applied rows, and the longest the UI thread was busy at a stretch meanwhile,
+//    the request to the applied rows, and the longest the UI thread was busy at a stretch meanwhile (medians of
+//    five refreshes, each with other changes),
 //  - frame time while scrolling the real list back through the history,
 //  - resident memory with the room open.
 // Prints one table row under a header line.
@@ -30,6 +31,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
 #include <atomic>
+#include <vector>
 #include <cstdio>
 #include <ctime>
 
@@ -143,8 +145,8 @@ int main(int argc, char **argv)
     QObject vHubu;
     vHubu.moveToThread(&vlakno);
     ZkusebniServer *hub = nullptr;
-    std::atomic<bool> obnova{false};
-    QByteArray celaMistnost; // written before `obnova` is set, read by the hub thread after
+    std::atomic<int> obnova{-1}; // which full refresh the hub answers with; -1: the first load
+    std::vector<QByteArray> celaMistnost; // filled before `obnova` is set, read by the hub thread after
     QMetaObject::invokeMethod(
         &vHubu,
         [&] {
@@ -153,7 +155,8 @@ int main(int argc, char **argv)
             hub->nastavObsluhu([&](const ZaznamPozadavku &r) {
                 if (r.cesta == "/hub/mistnosti/5/zpravy" && r.dotaz.queryItemValue("od") == "0") {
                     Odezva o;
-                    o.telo = obnova ? celaMistnost : prvni;
+                    const int k = obnova.load();
+                    o.telo = k >= 0 ? celaMistnost[size_t(k)] : prvni;
                     return o;
                 }
                 if (r.dotaz.queryItemValue("cekat") == "1") {
@@ -211,21 +214,30 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     }
 
-    // The full refresh after a quiet period: the whole room again, 10 messages changed since.
-    QJsonArray vse;
-    for (qint64 id = 1; id <= dalsi; ++id)
-        vse.append(zprava(id, id % 9 == 0 && id > dalsi - 200 ? 99 : 0));
-    celaMistnost = odpoved(vse, dalsi);
-    obnova = true;
-    QTest::qWait(200);
-    const quint64 verze = stav->model()->verze();
-    Hlidac hlidac;
-    hlidac.start();
-    const double cpuPred = cpuVlaknaMs();
-    stav->obnov();
-    pockejNa([&] { return stav->model()->verze() != verze; }, 60000);
-    const double cpuObnovy = cpuVlaknaMs() - cpuPred;
-    const double nejdeleObnova = hlidac.stop();
+    // The full refresh after a quiet period: the whole room again, 10 messages changed since, five times (each
+    // time the same messages change again).
+    constexpr int kObnov = 5;
+    for (int k = 0; k < kObnov; ++k) {
+        QJsonArray vse;
+        for (qint64 id = 1; id <= dalsi; ++id)
+            vse.append(zprava(id, id % 9 == 0 && id > dalsi - 200 ? 99 + k : 0));
+        celaMistnost.push_back(odpoved(vse, dalsi));
+    }
+    QList<double> cpuObnov, nejdeleObnov;
+    for (int k = 0; k < kObnov; ++k) {
+        obnova = k;
+        QTest::qWait(200);
+        const quint64 verze = stav->model()->verze();
+        Hlidac hlidac;
+        hlidac.start();
+        const double cpuPred = cpuVlaknaMs();
+        stav->obnov();
+        pockejNa([&] { return stav->model()->verze() != verze; }, 60000);
+        cpuObnov << cpuVlaknaMs() - cpuPred;
+        nejdeleObnov << hlidac.stop();
+    }
+    const double cpuObnovy = statistika(cpuObnov).median;
+    const double nejdeleObnova = statistika(nejdeleObnov).median;
 
     // Scrolling back through the history, 60 px a frame.
     QList<double> snimky;
