@@ -20,9 +20,9 @@ const Tvar tvary[] = {
 
 // Whether the system's fonts already have this family in this upright weight: then the embedded copy is not
 // registered, which spares parsing it and keeping its pages in memory.
-bool systemMa(const QString &rodina, int vaha)
+bool systemMa(const QStringList &rodinySystemu, const QString &rodina, int vaha)
 {
-    if (!QFontDatabase::families().contains(rodina))
+    if (!rodinySystemu.contains(rodina))
         return false;
     const QStringList styly = QFontDatabase::styles(rodina);
     return std::any_of(styly.begin(), styly.end(), [&](const QString &styl) {
@@ -40,9 +40,10 @@ const Nactena &nactena()
 {
     static const Nactena n = [] {
         Nactena v;
+        const QStringList rodinySystemu = QFontDatabase::families();
         for (const Tvar &tvar : tvary) {
             const QString rodina = QLatin1String(tvar.rodina);
-            if (systemMa(rodina, tvar.vaha)) {
+            if (systemMa(rodinySystemu, rodina, tvar.vaha)) {
                 if (!v.rodiny.contains(rodina))
                     v.rodiny << rodina;
                 continue;
