@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +32,8 @@ void zvedniLimitSouboru()
 
 int main(int argc, char **argv)
 {
+    // The store, its -wal/-shm/-journal files and the mail hold sign-in material: nobody else may read them.
+    ::umask(077);
     zvedniLimitSouboru();
     // The plain Unix event loop: GLib's keeps socket notifiers in lists, which gets slow with thousands of them.
     qputenv("QT_NO_GLIB", "1");

@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -28,14 +29,21 @@ void navazASpust(QSqlQuery &q, const QString &sql, const QVariantList &hodnoty)
 
 Sklad::Sklad(const QString &cesta) : jmeno_(QStringLiteral("hub-%1").arg(pocitadlo.fetchAndAddRelaxed(1)))
 {
-    if (cesta != QLatin1String(":memory:"))
-        QDir().mkpath(QFileInfo(cesta).absolutePath());
+    if (cesta != QLatin1String(":memory:")) {
+        // A folder made here is the hub's own (0700); one that exists already keeps its mode.
+        const QString slozka = QFileInfo(cesta).absolutePath();
+        if (!QDir(slozka).exists()) {
+            QDir().mkpath(slozka);
+            QFile::setPermissions(slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), jmeno_);
     db_.setDatabaseName(cesta);
     if (!db_.open())
         selhani(QStringLiteral("cannot open ") + cesta, db_.lastError());
     dotaz(QStringLiteral("PRAGMA foreign_keys = ON"));
     if (cesta != QLatin1String(":memory:")) {
+        QFile::setPermissions(cesta, QFile::ReadOwner | QFile::WriteOwner); // its -wal and -shm take the mode too
         dotaz(QStringLiteral("PRAGMA journal_mode = WAL"));
         dotaz(QStringLiteral("PRAGMA synchronous = NORMAL"));
     }

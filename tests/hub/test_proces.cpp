@@ -1,9 +1,12 @@
 #include "pomocnik.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -196,3 +199,41 @@ TEST(Program, TakenPortEndsWithError)
 }
 
 } // namespace
+
+TEST(Program, StoreAndMailAreTheUsersOnly)
+{
+    // The store (with its -wal and -shm files), a store folder the hub makes and the mail hold sign-in material:
+    // the hub makes them readable by its user only, whatever the umask it was started with.
+    QTemporaryDir dir;
+    const QString slozka = dir.filePath(QStringLiteral("novy/hub"));
+    const QString posta = dir.filePath(QStringLiteral("posta"));
+    const mode_t drive = ::umask(022);
+    ProgramHubu h({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"),
+                   slozka + QStringLiteral("/hub.sqlite"), QStringLiteral("--mail-dir"), posta,
+                   QStringLiteral("--no-bots")});
+    ::umask(drive);
+    const quint16 port = h.port();
+    ASSERT_NE(port, 0) << h.vystup().constData();
+    Klient k(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    ASSERT_FALSE(prihlasPres(k, posta, QStringLiteral("mody@example.org")).isEmpty());
+    const auto mod = [](const QString &cesta) {
+        struct stat st{};
+        return ::stat(QFile::encodeName(cesta).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    struct Pripad
+    {
+        QString cesta;
+        int ocekavany;
+    };
+    const QString eml = QDir(posta).entryList({QStringLiteral("*.eml")}, QDir::Files).value(0);
+    const QList<Pripad> pripady = {
+        {slozka, 0700},
+        {slozka + QStringLiteral("/hub.sqlite"), 0600},
+        {slozka + QStringLiteral("/hub.sqlite-wal"), 0600},
+        {slozka + QStringLiteral("/hub.sqlite-shm"), 0600},
+        {posta, 0700},
+        {QDir(posta).filePath(eml), 0600},
+    };
+    for (const Pripad &p : pripady)
+        EXPECT_EQ(mod(p.cesta), p.ocekavany) << p.cesta.toStdString();
+}
