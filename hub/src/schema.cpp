@@ -155,6 +155,11 @@ const QList<QStringList> &krokySchematu()
          QStringLiteral("CREATE TABLE karty_draft_skupiny(karta INTEGER NOT NULL, hrac_id TEXT NOT NULL,"
                         " cleni TEXT NOT NULL, poradi INTEGER NOT NULL, strana TEXT NOT NULL DEFAULT '',"
                         " PRIMARY KEY(karta, hrac_id))")},
+        {// 16: a site session remembers the app token it came from (sign-out ends it) and when it was last used
+         QStringLiteral("ALTER TABLE web_relace ADD COLUMN token TEXT NOT NULL DEFAULT ''"),
+         QStringLiteral("ALTER TABLE web_relace ADD COLUMN pouzito INTEGER NOT NULL DEFAULT 0"),
+         QStringLiteral("UPDATE web_relace SET pouzito = vytvoreno"),
+         QStringLiteral("CREATE INDEX web_relace_token ON web_relace(token)")},
     };
     return kroky;
 }

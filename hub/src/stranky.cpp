@@ -18,7 +18,7 @@ const QStringList &Stranky::cesty()
     return c;
 }
 
-Stranky::Stranky(Brana &b, Sklad &sklad) : sklad_(sklad)
+Stranky::Stranky(Brana &b, Ucty &ucty) : ucty_(ucty)
 {
     for (const QString &c : cesty())
         b.get(QRegularExpression::escape(c), [this](const Pozadavek &p) { return stranka(p); });
@@ -45,13 +45,10 @@ QString Stranky::clenZCookie(const Pozadavek &p)
 {
     static const QRegularExpression kv(QStringLiteral("(?:^|;\\s*)kv_web=([0-9a-f]{64})"));
     const auto m = kv.match(QString::fromLatin1(p.hlavicka("cookie")));
-    if (!m.hasMatch())
+    const auto cislo = m.hasMatch() ? ucty_.overWeb(m.captured(1)) : std::nullopt;
+    if (!cislo)
         return {};
-    return sklad_
-        .hodnota(QStringLiteral("SELECT c.jmeno || ' (' || c.cislo || ')' FROM web_relace w JOIN clenove c"
-                                " ON c.cislo = w.cislo WHERE w.hash = ?"),
-                 {Ucty::hash(m.captured(1))})
-        .toString();
+    return ucty_.jmeno(*cislo) + QStringLiteral(" (") + *cislo + QLatin1Char(')');
 }
 
 Vystup Stranky::stranka(const Pozadavek &p, const QString &obsah)

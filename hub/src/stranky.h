@@ -1,6 +1,6 @@
 #pragma once
 #include "brana.h"
-#include "sklad.h"
+#include "ucty.h"
 
 namespace hub {
 
@@ -11,7 +11,7 @@ namespace hub {
 class Stranky
 {
 public:
-    Stranky(Brana &brana, Sklad &sklad);
+    Stranky(Brana &brana, Ucty &ucty);
 
     static const QStringList &cesty(); // every page path of the template
 
@@ -19,7 +19,7 @@ private:
     Vystup stranka(const Pozadavek &p, const QString &obsah = {});
     QString clenZCookie(const Pozadavek &p);
 
-    Sklad &sklad_;
+    Ucty &ucty_;
 };
 
 } // namespace hub

@@ -113,6 +113,42 @@ std::optional<QString> Ucty::over(const QString &token)
     return v.toString();
 }
 
+void Ucty::odhlas(const QString &token)
+{
+    const QString h = hash(token);
+    sklad_.transakce([&] {
+        sklad_.dotaz(QStringLiteral("DELETE FROM web_relace WHERE token = ?"), {h});
+        sklad_.dotaz(QStringLiteral("DELETE FROM relace WHERE hash = ?"), {h});
+    });
+}
+
+QString Ucty::zalozWebRelaci(const QString &token)
+{
+    const auto cislo = over(token);
+    if (!cislo)
+        return {};
+    const QString web = nahodnyHex(32);
+    sklad_.dotaz(QStringLiteral("INSERT INTO web_relace(hash, cislo, vytvoreno, token, pouzito) VALUES(?, ?, ?, ?, ?)"),
+                 {hash(web), *cislo, hodiny_.s(), hash(token), hodiny_.s()});
+    return web;
+}
+
+std::optional<QString> Ucty::overWeb(const QString &web)
+{
+    const QString h = hash(web);
+    const QVariant cislo = sklad_.hodnota(
+        QStringLiteral("SELECT cislo FROM web_relace WHERE hash = ? AND pouzito >= ?"), {h, hodiny_.s() - WEB_NECINNOST_S});
+    if (!cislo.isValid())
+        return std::nullopt;
+    sklad_.dotaz(QStringLiteral("UPDATE web_relace SET pouzito = ? WHERE hash = ?"), {hodiny_.s(), h});
+    return cislo.toString();
+}
+
+void Ucty::uklid()
+{
+    sklad_.dotaz(QStringLiteral("DELETE FROM web_relace WHERE pouzito < ?"), {hodiny_.s() - WEB_NECINNOST_S});
+}
+
 Prihlaseny Ucty::kdo(const Pozadavek &p)
 {
     const QString t = p.token();

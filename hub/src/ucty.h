@@ -37,8 +37,17 @@ public:
     QString jmeno(const QString &cislo); // empty when unknown
     QList<Clen> vsichni(bool jenLide = false); // ordered by number
 
+    static constexpr qint64 WEB_NECINNOST_S = 30 * 86400; // a site session unused this long is over
+
     QString vydejToken(const QString &cislo);
     std::optional<QString> over(const QString &token); // the member of a valid token
+    // Sign-out: the token stops working and so does every site session made from it.
+    void odhlas(const QString &token);
+    // A site session (the `kv_web` cookie) made from a valid app token; empty when the token is not valid.
+    QString zalozWebRelaci(const QString &token);
+    // The member of a site session that has been used within WEB_NECINNOST_S; using it keeps it alive.
+    std::optional<QString> overWeb(const QString &web);
+    void uklid(); // forgets site sessions that have run out
     Prihlaseny kdo(const Pozadavek &p); // the member of the request's `t`
 
     void aktivita(const QString &cislo);

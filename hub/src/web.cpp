@@ -20,6 +20,7 @@ Web::Web(Brana &b, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, EmailPrihlaseni &em
     });
     b.get(QStringLiteral("/member/appstart\\.php"), [this](const Pozadavek &p) { return appstart(p); });
     b.get(QStringLiteral("/api/sso\\.php"), [this](const Pozadavek &p) { return sso(p); });
+    b.post(QStringLiteral("/hub/odhlasit"), [this](const Pozadavek &p) { return odhlasit(p); });
     b.get(QStringLiteral("/api/online\\.php"), [this](const Pozadavek &) { return online(); });
     b.get(QStringLiteral("/api/leaderboard\\.php"), [this](const Pozadavek &) { return leaderboard(); });
     b.get(QStringLiteral("/api/news\\.json"), [this](const Pozadavek &) { return novinky(); });
@@ -82,14 +83,22 @@ Vystup Web::sso(const Pozadavek &p)
         return kladne({{QStringLiteral("sso"), true}});
     if (!dal.startsWith(QLatin1Char('/')) || dal.startsWith(QStringLiteral("//")))
         dal = QStringLiteral("/"); // only pages of this site
-    const auto cislo = ucty_.over(p.q(QStringLiteral("t")));
-    if (!cislo)
+    const QString web = ucty_.zalozWebRelaci(p.q(QStringLiteral("t")));
+    if (web.isEmpty())
         return Vystup::presmerovani(QUrl(dal).toEncoded());
-    const QString web = Ucty::nahodnyHex(32);
-    sklad_.dotaz(QStringLiteral("INSERT INTO web_relace(hash, cislo, vytvoreno) VALUES(?, ?, ?)"),
-                 {Ucty::hash(web), *cislo, hodiny_.s()});
-    return Vystup::presmerovani(QUrl(dal).toEncoded(),
-                                QStringLiteral("kv_web=%1; Path=/; HttpOnly; SameSite=Lax").arg(web).toLatin1());
+    return Vystup::presmerovani(QUrl(dal).toEncoded(), QStringLiteral("kv_web=%1; Path=/; Max-Age=%2; HttpOnly; SameSite=Lax")
+                                                           .arg(web)
+                                                           .arg(Ucty::WEB_NECINNOST_S)
+                                                           .toLatin1());
+}
+
+Vystup Web::odhlasit(const Pozadavek &p)
+{
+    const Prihlaseny k = ucty_.kdo(p);
+    if (k.odmitnuti)
+        return *k.odmitnuti;
+    ucty_.odhlas(p.token());
+    return kladne();
 }
 
 Vystup Web::online()

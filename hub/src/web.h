@@ -22,6 +22,7 @@ private:
     Vystup uvitaniVidel(const Pozadavek &p);
     Vystup appstart(const Pozadavek &p);
     Vystup sso(const Pozadavek &p);
+    Vystup odhlasit(const Pozadavek &p); // POST /hub/odhlasit {t}: the token and its site sessions end
     Vystup online();
     Vystup leaderboard();
     Vystup novinky();
