@@ -94,6 +94,7 @@ void Brana::prijmi(HttpPozadavek &&h, Spojeni *s, quint64 cislo)
     p.telo = std::move(h.telo);
     p.hlavicky = std::move(h.hlavicky);
     p.mistniAdresa = s->mistniAdresa();
+    p.odkud = s->vzdalenaAdresa();
     vyrid(std::move(p), std::move(o));
 }
 

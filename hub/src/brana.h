@@ -25,6 +25,7 @@ struct Pozadavek
     QByteArray telo;
     QJsonObject json; // the POST body when it is a JSON object, else empty
     QHostAddress mistniAdresa; // the hub's own address the request came in on
+    QHostAddress odkud; // the client's address
     QStringList casti; // captured parts of the route pattern
     QList<QPair<QByteArray, QByteArray>> hlavicky;
 

@@ -10,7 +10,8 @@ namespace hub {
 Chat::Chat(Brana &b, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, Efekty &efekty,
            int drzetS)
     : sklad_(sklad), hodiny_(hodiny), cekarna_(cekarna), ucty_(ucty), mistnosti_(mistnosti), efekty_(efekty),
-      drzetS_(drzetS), revize_(sklad.hodnota(QStringLiteral("SELECT COALESCE(MAX(rev), 0) FROM zpravy")).toLongLong())
+      drzetS_(drzetS), revize_(sklad.hodnota(QStringLiteral("SELECT COALESCE(MAX(rev), 0) FROM zpravy")).toLongLong()),
+      odeslano_(hodiny, ZPRAV_ZA_10S, 10 * 1000)
 {
     b.get(QStringLiteral("/hub/mistnosti"), [this](const Pozadavek &p) { return seznam(p); });
     b.post(QStringLiteral("/hub/mistnosti/pripnute"), [this](const Pozadavek &p) { return pripni(p); });

@@ -3,6 +3,7 @@
 #include "cekarna.h"
 #include "efekty.h"
 #include "mistnosti.h"
+#include "omezovac.h"
 #include "sklad.h"
 #include "ucty.h"
 
@@ -18,12 +19,16 @@ public:
     static constexpr int DELKA = 800; // longest message text
     static constexpr int ZPRAV_ZA_10S = 5; // more is flooding
     static constexpr int PIN_MAX = 6;
+    static constexpr int REAKCI_MAX = 10; // distinct reactions of one member on one message
 
     Chat(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, Mistnosti &mistnosti, Efekty &efekty,
          int drzetS);
 
     // A message written by the hub itself (seed, simulated members); `cas` 0 = now.
     qint64 napis(qint64 mistnost, const QString &cislo, const QString &text, qint64 cas = 0);
+    // The room flood limit of a member's messages (ZPRAV_ZA_10S): counts one more, or the refusal when he has
+    // written enough for now. Every way a member writes goes through it.
+    std::optional<Vystup> hlidejZaplavu(const QString &cislo);
     static QString jazykTextu(const QString &text);
     // The translator stand-in (chat_fraze.cpp): the app's quick phrases in every language, nothing else.
     struct Fraze
@@ -84,7 +89,7 @@ private:
     Efekty &efekty_;
     int drzetS_;
     qint64 revize_ = 0;
-    QHash<QString, QList<qint64>> odeslano_; // member -> times of recent messages (ms)
+    Omezovac odeslano_; // members' recent messages
 };
 
 } // namespace hub

@@ -25,6 +25,39 @@ QString nazev(const Polozka &p, const Pozadavek &r)
 }
 } // namespace
 
+bool ObsahChatu::unicodeEmoji(const QString &text)
+{
+    const QList<uint> body = text.toUcs4();
+    if (body.isEmpty() || body.size() > 12)
+        return false;
+    const auto obrazek = [](uint c) {
+        return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2300 && c <= 0x23FF) ||
+               (c >= 0x2B00 && c <= 0x2BFF) || (c >= 0x2190 && c <= 0x21FF) || (c >= 0x2900 && c <= 0x297F) ||
+               c == 0x00A9 || c == 0x00AE || c == 0x203C || c == 0x2049 || c == 0x2122 || c == 0x2139 ||
+               c == 0x3030 || c == 0x303D || c == 0x3297 || c == 0x3299;
+    };
+    const auto pripojene = [](uint c) { // joiner, variation selectors, keycap, tag characters
+        return c == 0x200D || c == 0xFE0E || c == 0xFE0F || c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F);
+    };
+    bool nejakyObrazek = false;
+    for (int i = 0; i < body.size(); ++i) {
+        const uint c = body[i];
+        const bool klavesa = (c == '#' || c == '*' || (c >= '0' && c <= '9')) && i + 1 < body.size() &&
+                             (body[i + 1] == 0xFE0F || body[i + 1] == 0x20E3);
+        if (obrazek(c) || klavesa)
+            nejakyObrazek = true;
+        else if (!pripojene(c))
+            return false;
+    }
+    return nejakyObrazek;
+}
+
+bool ObsahChatu::znamaReakce(const QString &emoji)
+{
+    static const QStringList balicek = {QStringLiteral(":kv_gold:"), QStringLiteral(":nyra:"), QStringLiteral(":koi:")};
+    return balicek.contains(emoji) || kodyEmoji().contains(emoji) || unicodeEmoji(emoji);
+}
+
 QStringList ObsahChatu::kodyEmoji()
 {
     QStringList v;

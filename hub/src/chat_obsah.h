@@ -15,6 +15,10 @@ public:
 
     static QStringList kodyEmoji(); // ":kv_gg:", ...
     static QStringList nalepkyId(); // ready stickers, in pack order
+    // A reaction the hub takes: one of the club's own emoji codes (the custom emoji and the sticker pack's
+    // reactions) or one Unicode emoji (with its skin tone, joiners, keycap or flag parts).
+    static bool znamaReakce(const QString &emoji);
+    static bool unicodeEmoji(const QString &text);
 };
 
 } // namespace hub

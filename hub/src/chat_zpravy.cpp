@@ -1,5 +1,6 @@
 // Messages of a room: the long-poll, sending and the message actions.
 #include "chat.h"
+#include "chat_obsah.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -217,12 +218,8 @@ Vystup Chat::posli(const Pozadavek &p)
     } else {
         return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Unknown message kind: ") + typ);
     }
-    const qint64 ted = hodiny_.ms();
-    QList<qint64> &nedavne = odeslano_[a.kdo.cislo];
-    nedavne.removeIf([&](qint64 t) { return t < ted - 10000; });
-    if (nedavne.size() >= ZPRAV_ZA_10S)
-        return odmitni(QStringLiteral("mistnost_pomalu"), QStringLiteral("Slow down a little."));
-    nedavne.append(ted);
+    if (const auto pomalu = hlidejZaplavu(a.kdo.cislo))
+        return *pomalu;
     qint64 odpovedNa = p.pole(QStringLiteral("odpoved_na")).toLongLong();
     if (odpovedNa > 0 &&
         sklad_.hodnota(QStringLiteral("SELECT COUNT(*) FROM zpravy WHERE id = ? AND mistnost = ?"), {odpovedNa, m.id})
@@ -247,6 +244,13 @@ Vystup Chat::posli(const Pozadavek &p)
             odpoved.insert(QStringLiteral("dalsi_mozny_za_s"), efekt->dalsiZaS);
         }
     return kladne(odpoved);
+}
+
+std::optional<Vystup> Chat::hlidejZaplavu(const QString &cislo)
+{
+    if (!odeslano_.pust(cislo))
+        return odmitni(QStringLiteral("mistnost_pomalu"), QStringLiteral("Slow down a little."));
+    return std::nullopt;
 }
 
 bool Chat::zapojBota(const QString &cislo)
@@ -301,11 +305,21 @@ Vystup Chat::akce(const Pozadavek &p)
         const QString emoji = p.pole(QStringLiteral("emoji"));
         if (emoji.isEmpty() || emoji.size() > 32)
             return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("`emoji` is missing."));
+        if (!ObsahChatu::znamaReakce(emoji))
+            return odmitni(QStringLiteral("reakce_emoji"),
+                           QStringLiteral("A reaction is an emoji or one of the club's own emoji."));
         const bool uz =
             sklad_
                 .hodnota(QStringLiteral("SELECT COUNT(*) FROM reakce WHERE zprava = ? AND cislo = ? AND emoji = ?"),
                          {id, cislo, emoji})
                 .toInt() > 0;
+        // Taking one back is always possible; a new one only while the member has fewer than REAKCI_MAX here.
+        if (!uz && sklad_
+                           .hodnota(QStringLiteral("SELECT COUNT(*) FROM reakce WHERE zprava = ? AND cislo = ?"),
+                                    {id, cislo})
+                           .toInt() >= REAKCI_MAX)
+            return odmitni(QStringLiteral("reakce_emoji"),
+                           QStringLiteral("At most %1 reactions of yours on one message.").arg(REAKCI_MAX));
         sklad_.dotaz(uz ? QStringLiteral("DELETE FROM reakce WHERE zprava = ? AND cislo = ? AND emoji = ?")
                         : QStringLiteral("INSERT INTO reakce(zprava, cislo, emoji) VALUES(?, ?, ?)"),
                      {id, cislo, emoji});

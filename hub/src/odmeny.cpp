@@ -6,7 +6,8 @@
 
 namespace hub {
 
-Odmeny::Odmeny(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty) : sklad_(sklad), hodiny_(hodiny), ucty_(ucty)
+Odmeny::Odmeny(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty)
+    : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), chybyParovani_(hodiny, PAROVANI_CHYB_ZA_MINUTU, 60 * 1000)
 {
     brana.get(QStringLiteral("/hub/streak"), [this](const Pozadavek &p) { return streak(p); });
     brana.get(QStringLiteral("/hub/kniha"), [this](const Pozadavek &p) { return kniha(p); });
@@ -127,12 +128,24 @@ Vystup Odmeny::parovani(const Pozadavek &p)
 
 Vystup Odmeny::prevzit(const Pozadavek &p)
 {
+    // Guessing is slowed down per address and, when the device is signed in already, per member.
+    QStringList klice{QStringLiteral("a:") + p.odkud.toString()};
+    if (const auto kdo = ucty_.over(p.token()))
+        klice.append(QStringLiteral("c:") + *kdo);
+    int zaS = 0;
+    for (const QString &k : klice)
+        zaS = qMax(zaS, chybyParovani_.zaS(k));
+    if (zaS > 0)
+        return mocCasto(zaS, QStringLiteral("Too many wrong codes; try again in a minute."));
     const QString kod = p.pole(QStringLiteral("kod")).trimmed().toUpper().remove(QLatin1Char(' '));
     const QString h = Ucty::hash(kod);
     const QVariant cislo =
         sklad_.hodnota(QStringLiteral("SELECT cislo FROM parovani WHERE hash = ? AND plati_do >= ?"), {h, hodiny_.s()});
-    if (kod.isEmpty() || !cislo.isValid())
+    if (kod.isEmpty() || !cislo.isValid()) {
+        for (const QString &k : klice)
+            chybyParovani_.zapis(k);
         return odmitni(QStringLiteral("kod_spatny"), QStringLiteral("The code is wrong or no longer valid."));
+    }
     sklad_.dotaz(QStringLiteral("DELETE FROM parovani WHERE hash = ?"), {h});
     return kladne({{QStringLiteral("token"), ucty_.vydejToken(cislo.toString())}, {QStringLiteral("cislo"), cislo.toString()}});
 }
@@ -155,6 +168,8 @@ Vystup Odmeny::smazat(const Pozadavek &p)
         sklad_.dotaz(QStringLiteral("UPDATE clenove SET jmeno = ?, email = NULL, demo = 0, skin = '' WHERE cislo = ?"),
                      {QStringLiteral("—"), k.cislo});
     });
+    if (priSmazani_)
+        priSmazani_(k.cislo);
     return kladne();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 #include "brana.h"
 #include "hodiny.h"
+#include "omezovac.h"
 #include "sklad.h"
 #include "ucty.h"
+
+#include <functional>
 
 namespace hub {
 
@@ -17,6 +20,7 @@ public:
     static constexpr int BUG_MAX = 1000; // characters of one report
     static constexpr int BUGU_ZA_DEN = 5; // reports of one member per day
     static constexpr int KNIHA_MAX = 30; // entries in one book reply
+    static constexpr int PAROVANI_CHYB_ZA_MINUTU = 5; // wrong codes per address and per member, then a pause
 
     Odmeny(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty);
 
@@ -28,6 +32,8 @@ public:
     };
     static Serie serie(const QList<qint64> &odS, qint64 tedS);
     static qint64 tyden(qint64 s); // week number of a moment
+    // Told the number of every account that was just deleted (its rooms and voice access end there).
+    void priSmazani(std::function<void(const QString &)> f) { priSmazani_ = std::move(f); }
 
 private:
     Vystup streak(const Pozadavek &p);
@@ -41,6 +47,8 @@ private:
     Sklad &sklad_;
     Hodiny &hodiny_;
     Ucty &ucty_;
+    std::function<void(const QString &)> priSmazani_;
+    Omezovac chybyParovani_; // wrong pairing codes by "a:" + address and "c:" + member
 };
 
 } // namespace hub

@@ -56,4 +56,11 @@ Vystup odmitni(const QString &kod, const QString &chyba, int status, QJsonObject
     return Vystup::json(navic, status);
 }
 
+Vystup mocCasto(int zaS, const QString &chyba)
+{
+    Vystup v = odmitni(QStringLiteral("moc_casto"), chyba, 429, {{QStringLiteral("za_s"), zaS}});
+    v.opakovatZaS = zaS;
+    return v;
+}
+
 } // namespace hub

@@ -13,6 +13,7 @@ struct Vystup
     QByteArray telo;
     QByteArray presmeruj; // Location header
     QByteArray cookie; // Set-Cookie header
+    int opakovatZaS = 0; // Retry-After header when above 0
 
     static inline const QByteArray JSON = "application/json; charset=utf-8";
     static Vystup json(const QJsonObject &o, int status = 200);
@@ -25,5 +26,7 @@ struct Vystup
 QJsonObject okJson(QJsonObject o = {});
 Vystup kladne(QJsonObject o = {});
 Vystup odmitni(const QString &kod, const QString &chyba, int status = 200, QJsonObject navic = {});
+// A refusal for going too fast: 429, `kod` "moc_casto", `za_s` and Retry-After with the seconds to wait.
+Vystup mocCasto(int zaS, const QString &chyba);
 
 } // namespace hub

@@ -6,7 +6,7 @@
 namespace hub {
 
 Pratele::Pratele(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Udalosti &udalosti)
-    : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), udalosti_(udalosti)
+    : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), udalosti_(udalosti), zadosti_(hodiny, ZADOSTI_ZA_HODINU, 3600 * 1000)
 {
     brana.get(QStringLiteral("/hub/pratele"), [this](const Pozadavek &p) { return seznam(p); });
     brana.post(QStringLiteral("/hub/pratele"), [this](const Pozadavek &p) { return akce(p); });
@@ -116,7 +116,11 @@ std::optional<Vystup> Pratele::proved(const QString &kdo, const QString &koho, c
                 odmitnuti = odmitni(QStringLiteral("pratele_uz"), QStringLiteral("You are friends already."));
             else if (zadostOd(koho, kdo)) // he asked first: this answers him
                 spratel(kdo, koho);
-            else if (!zadostOd(kdo, koho)) {
+            else if (zadostOd(kdo, koho)) { // asked already: no second event
+            } else if (!zadosti_.pust(kdo + QLatin1Char('>') + koho)) {
+                odmitnuti = mocCasto(zadosti_.zaS(kdo + QLatin1Char('>') + koho),
+                                     QStringLiteral("You have asked this member often enough for now."));
+            } else {
                 sklad_.dotaz(QStringLiteral("INSERT INTO zadosti_pratel(od, komu, kdy) VALUES(?, ?, ?)"),
                              {kdo, koho, ted});
                 udalosti_.pridej(koho, QStringLiteral("pratele_zadost"), {{QStringLiteral("od"), kdo}});

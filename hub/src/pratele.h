@@ -1,6 +1,7 @@
 #pragma once
 #include "brana.h"
 #include "hodiny.h"
+#include "omezovac.h"
 #include "sklad.h"
 #include "ucty.h"
 #include "udalosti.h"
@@ -19,6 +20,7 @@ class Pratele
 {
 public:
     static constexpr int HRACU_MAX = 20; // players in one search answer
+    static constexpr int ZADOSTI_ZA_HODINU = 3; // requests from one member to another per hour (each is an event)
 
     Pratele(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Udalosti &udalosti);
 
@@ -54,6 +56,7 @@ private:
     Ucty &ucty_;
     Udalosti &udalosti_;
     std::function<void(const QString &, const QString &)> priZadosti_;
+    Omezovac zadosti_; // requests by "from>to"
 };
 
 } // namespace hub

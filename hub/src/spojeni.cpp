@@ -24,6 +24,7 @@ const char *nazevStavu(int status)
     case 408: return "Request Timeout";
     case 413: return "Content Too Large";
     case 415: return "Unsupported Media Type";
+    case 429: return "Too Many Requests";
     case 431: return "Request Header Fields Too Large";
     case 500: return "Internal Server Error";
     case 501: return "Not Implemented";
@@ -92,6 +93,8 @@ bool Spojeni::ceka(quint64 cislo) const
 
 QHostAddress Spojeni::mistniAdresa() const { return socket_->localAddress(); }
 
+QHostAddress Spojeni::vzdalenaAdresa() const { return socket_->peerAddress(); }
+
 void Spojeni::ctiDal()
 {
     ctuVeFronte_ = false;
@@ -139,6 +142,8 @@ void Spojeni::zapis(const Vystup &v, bool zavrit)
         h.append("Cache-Control: no-store\r\n");
     if (!v.cookie.isEmpty())
         h.append("Set-Cookie: ").append(bezZlomu(v.cookie)).append("\r\n");
+    if (v.opakovatZaS > 0)
+        h.append("Retry-After: ").append(QByteArray::number(v.opakovatZaS)).append("\r\n");
     if (zavrit)
         h.append("Connection: close\r\n");
     h.append("\r\n");

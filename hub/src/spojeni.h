@@ -37,6 +37,7 @@ public:
     bool ceka(quint64 cislo) const; // the request still waits for its answer and the client is still there
     void odpovez(quint64 cislo, const Vystup &v);
     QHostAddress mistniAdresa() const;
+    QHostAddress vzdalenaAdresa() const; // the client's
     void hlidej(qint64 tedMs); // closes the connection when it was silent or half-sent for too long
 
     static qint64 monotonniMs();

@@ -13,7 +13,7 @@ const char *const KLIP_SLOUPCE = "k.id, k.nazev, k.odkaz, k.elo, k.vyher, COALES
 } // namespace
 
 Zive::Zive(Brana &brana, Sklad &sklad, Hodiny &hodiny, Ucty &ucty, Chat &chat)
-    : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), chat_(chat)
+    : sklad_(sklad), hodiny_(hodiny), ucty_(ucty), chat_(chat), hoste_(hodiny, HOSTU_ZA_MINUTU, 60 * 1000)
 {
     brana.get(QStringLiteral("/hub/chat"), [this](const Pozadavek &p) { return namesti(p); });
     brana.post(QStringLiteral("/hub/chat"), [this](const Pozadavek &p) { return napisNaNamesti(p); });
@@ -92,14 +92,15 @@ Vystup Zive::napisNaNamesti(const Pozadavek &p)
         const Prihlaseny k = ucty_.kdo(p);
         if (k.odmitnuti)
             return *k.odmitnuti;
+        if (const auto pomalu = chat_.hlidejZaplavu(k.cislo))
+            return *pomalu;
         chat_.napis(m, k.cislo, text);
         return kladne();
     }
-    const qint64 ted = hodiny_.ms();
-    hosteMs_.removeIf([ted](qint64 kdy) { return kdy < ted - 60000; });
-    if (hosteMs_.size() >= HOSTU_ZA_MINUTU)
-        return odmitni(QStringLiteral("moc_casto"), QStringLiteral("Too many visitors' messages, wait a minute."));
-    hosteMs_.append(ted);
+    // Each visitor (by address) has a limit of his own: one cannot silence the others.
+    const QString odkud = p.odkud.toString();
+    if (!hoste_.pust(odkud))
+        return mocCasto(hoste_.zaS(odkud), QStringLiteral("Too many messages from you, wait a minute."));
     const QString host =
         QStringLiteral("Host-%1").arg(QRandomGenerator::global()->bounded(0x10000), 4, 16, QLatin1Char('0'));
     sklad_.transakce([&] {
@@ -137,17 +138,29 @@ Vystup Zive::klipy(const Pozadavek &)
                    {QStringLiteral("souboju"), souboju}});
 }
 
-Vystup Zive::duel(const Pozadavek &)
+Vystup Zive::duel(const Pozadavek &p)
 {
+    // A signed-in member is never shown his own clips, and may judge only the pairs shown to him.
+    const auto cislo = p.token().isEmpty() ? std::nullopt : ucty_.over(p.token());
     QList<QJsonObject> dva;
+    QList<qint64> id;
     QSqlQuery q = sklad_.dotaz(QStringLiteral("SELECT %1 FROM klipy k LEFT JOIN clenove c ON c.cislo = k.autor"
-                                              " ORDER BY random() LIMIT 2")
-                                   .arg(QLatin1String(KLIP_SLOUPCE)));
-    while (q.next())
+                                              " WHERE k.autor != ? ORDER BY random() LIMIT 2")
+                                   .arg(QLatin1String(KLIP_SLOUPCE)),
+                               {cislo.value_or(QString())});
+    while (q.next()) {
         dva.append(klipJson(q));
+        id.append(q.value(0).toLongLong());
+    }
     if (dva.size() < 2)
         return kladne({{QStringLiteral("pripraveno"), false},
                        {QStringLiteral("zprava"), QStringLiteral("The arena needs two clips for a battle.")}});
+    if (cislo) {
+        QList<QPair<qint64, qint64>> &moje = podano_[*cislo];
+        moje.append({qMin(id[0], id[1]), qMax(id[0], id[1])});
+        while (moje.size() > PODANYCH_PARU)
+            moje.removeFirst();
+    }
     return kladne({{QStringLiteral("pripraveno"), true}, {QStringLiteral("a"), dva[0]}, {QStringLiteral("b"), dva[1]}});
 }
 
@@ -166,6 +179,12 @@ Vystup Zive::hlas(const Pozadavek &p)
     if (!ev.isValid() || !ep.isValid())
         return odmitni(QStringLiteral("zprava_neni"), QStringLiteral("No such clip."));
     const qint64 mensi = qMin(a, b), vetsi = qMax(a, b);
+    if (sklad_.hodnota(QStringLiteral("SELECT COUNT(*) FROM klipy WHERE id IN (?, ?) AND autor = ?"),
+                       {a, b, k.cislo})
+            .toInt() > 0)
+        return odmitni(QStringLiteral("hodnoceni_sam_sebe"), QStringLiteral("Not in a battle of your own clip."));
+    if (!podano_.value(k.cislo).contains(QPair<qint64, qint64>{mensi, vetsi}))
+        return odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Judge the pair the arena showed you."));
     if (sklad_.hodnota(QStringLiteral("SELECT COUNT(*) FROM klipy_hlasy WHERE a = ? AND b = ? AND cislo = ?"),
                        {mensi, vetsi, k.cislo})
             .toInt() > 0)
@@ -177,6 +196,7 @@ Vystup Zive::hlas(const Pozadavek &p)
         sklad_.dotaz(QStringLiteral("UPDATE klipy SET elo = ?, vyher = vyher + 1 WHERE id = ?"), {novyV, vitez});
         sklad_.dotaz(QStringLiteral("UPDATE klipy SET elo = ? WHERE id = ?"), {novyP, porazeny});
     });
+    podano_[k.cislo].removeAll(QPair<qint64, qint64>{mensi, vetsi});
     return kladne({{QStringLiteral("elo"), novyV}});
 }
 

@@ -99,8 +99,10 @@ std::unique_ptr<Rozbehnuty> Klient::zacniGet(const QString &cesta)
     return std::make_unique<Rozbehnuty>(posli(cesta, nullptr));
 }
 
-Syrove::Syrove(quint16 port)
+Syrove::Syrove(quint16 port, const QHostAddress &zdroj)
 {
+    if (!zdroj.isNull())
+        s_.bind(zdroj);
     QObject::connect(&s_, &QTcpSocket::readyRead, [this] { prijato_ += s_.readAll(); });
     QObject::connect(&s_, &QTcpSocket::disconnected, [this] { zavreno_ = true; });
     QObject::connect(&s_, &QTcpSocket::errorOccurred,

@@ -60,7 +60,8 @@ private:
 class Syrove
 {
 public:
-    explicit Syrove(quint16 port);
+    // `zdroj`: the local address to connect from (another loopback address is another client to the hub)
+    explicit Syrove(quint16 port, const QHostAddress &zdroj = {});
     void posli(const QByteArray &b);
     // Waits for the next whole answer (interim "100 Continue" ones included) and takes it; status 0 when none came.
     Odp odpoved(int ms = 5000);

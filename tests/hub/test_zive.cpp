@@ -82,8 +82,11 @@ TEST_F(ZiveTest, SquareCitizensByNameWithAStarVisitorsAsHost)
 
 TEST_F(ZiveTest, SquareShowsTheNewestThirtyOldestFirst)
 {
-    for (int i = 0; i < 45; ++i)
+    for (int i = 0; i < 45; ++i) {
+        if (i % hub::Chat::ZPRAV_ZA_10S == 0) // within the room flood limit
+            hub_->hodiny().posun(10001);
         ASSERT_TRUE(post(QStringLiteral("/hub/chat"), ta_, {{QStringLiteral("kategorie"), QStringLiteral("namesti")}, {QStringLiteral("text"), QStringLiteral("m%1").arg(i)}}).ok());
+    }
     const QJsonArray z = namesti();
     ASSERT_EQ(z.size(), Zive::NAMESTI_ZPRAV);
     EXPECT_EQ(z.first().toObject().value(QStringLiteral("text")).toString(), QStringLiteral("m15"));
@@ -102,7 +105,9 @@ TEST_F(ZiveTest, ClipSubmittedVotedOnceAndTheBoardFollows)
     EXPECT_EQ(post(QStringLiteral("/hub/klip"), tb_, {{QStringLiteral("odkaz"), QStringLiteral("https://youtu.be/a")}}).kod(),
               QStringLiteral("klip_je_v_arene"));
 
-    const Odp d = k_->get(s(QStringLiteral("/hub/duel")));
+    // A third member judges: a vote counts on the pair the arena showed him.
+    const QString tc = prihlas(QStringLiteral("cyril@example.org"), QStringLiteral("Cyril"));
+    const Odp d = k_->get(s(QStringLiteral("/hub/duel"), tc));
     ASSERT_TRUE(d.json.value(QStringLiteral("pripraveno")).toBool());
     const QSet<qint64> par{d.json.value(QStringLiteral("a")).toObject().value(QStringLiteral("id")).toInteger(),
                            d.json.value(QStringLiteral("b")).toObject().value(QStringLiteral("id")).toInteger()};
@@ -110,10 +115,10 @@ TEST_F(ZiveTest, ClipSubmittedVotedOnceAndTheBoardFollows)
 
     const QJsonObject hlas{{QStringLiteral("a"), a}, {QStringLiteral("b"), b}, {QStringLiteral("vitez"), b}};
     EXPECT_EQ(k_->post(s(QStringLiteral("/hub/hlas")), hlas).kod(), QStringLiteral("pro_obcany_titulek"));
-    EXPECT_FALSE(post(QStringLiteral("/hub/hlas"), ta_, {{QStringLiteral("a"), a}, {QStringLiteral("b"), b}, {QStringLiteral("vitez"), 999}}).ok());
-    ASSERT_TRUE(post(QStringLiteral("/hub/hlas"), ta_, hlas).ok());
+    EXPECT_FALSE(post(QStringLiteral("/hub/hlas"), tc, {{QStringLiteral("a"), a}, {QStringLiteral("b"), b}, {QStringLiteral("vitez"), 999}}).ok());
+    ASSERT_TRUE(post(QStringLiteral("/hub/hlas"), tc, hlas).ok());
     // the same pair again, also swapped, is refused
-    EXPECT_FALSE(post(QStringLiteral("/hub/hlas"), ta_, {{QStringLiteral("a"), b}, {QStringLiteral("b"), a}, {QStringLiteral("vitez"), a}}).ok());
+    EXPECT_FALSE(post(QStringLiteral("/hub/hlas"), tc, {{QStringLiteral("a"), b}, {QStringLiteral("b"), a}, {QStringLiteral("vitez"), a}}).ok());
 
     const Odp k = k_->get(s(QStringLiteral("/hub/klipy")));
     ASSERT_TRUE(k.ok());
