@@ -32,6 +32,7 @@ Hlas::Hlas(Brana &b, Ucty &ucty, Mistnosti &mistnosti, Hodiny &hodiny, const Vol
     b.getDrz(QStringLiteral("/hub/hlas/stav"), [this](const Pozadavek &p, Odpovidac &&o) { stav(p, std::move(o)); });
     b.get(QStringLiteral("/hub/hlas/titulky"), [this](const Pozadavek &p) { return titulky(p); });
     b.post(QStringLiteral("/hub/hlas/titulky"), [this](const Pozadavek &p) { return posliTitulek(p); });
+    mistnosti_.priOdchodu([this](qint64 mistnost, const QString &cislo) { odeber(mistnost, cislo); });
 }
 
 bool Hlas::maHlas(const QString &typ)
@@ -122,21 +123,46 @@ void Hlas::token(const Pozadavek &p, Odpovidac &&o)
     });
 }
 
+void Hlas::zrusPristup(qint64 mistnost, const QString &token, const QString &ucastnik, bool vyhodit)
+{
+    ucastnici_.remove(ucastnik);
+    if (!janus_)
+        return;
+    const QString id = janusMistnost(mistnost), s = janus_->tajemstvi();
+    janus_->odeberToken(token);
+    janus_->postupne({{JanusAdmin::AUDIO, pristupDoMistnosti(id, s, "remove", token)},
+                      {JanusAdmin::TEXT, pristupDoMistnosti(id, s, "remove", token)}},
+                     [](bool) {});
+    if (!vyhodit)
+        return;
+    // Out of the call and the subtitles' text room; someone not in them now is simply not found.
+    janus_->plugin(JanusAdmin::AUDIO, {{"request", "kick"}, {"room", id}, {"secret", s}, {"id", ucastnik}},
+                   [](std::optional<QJsonObject>) {});
+    janus_->plugin(JanusAdmin::TEXT, {{"request", "kick"}, {"room", id}, {"secret", s}, {"username", ucastnik}},
+                   [](std::optional<QJsonObject>) {});
+}
+
+void Hlas::odeber(qint64 mistnost, const QString &cislo)
+{
+    const auto i = tokeny_.find(mistnost);
+    if (i == tokeny_.end() || !i->contains(cislo))
+        return;
+    const Vstupenka v = i->take(cislo);
+    zrusPristup(mistnost, v.token, v.ucastnik, true);
+}
+
 void Hlas::vydejToken(const Pristup &a, const QString &token, Odpovidac &kanal)
 {
-    const QString stary = tokeny_[a.mistnost].value(a.cislo);
-    if (!stary.isEmpty()) { // the member's earlier token of this room stops working
-        const QString id = janusMistnost(a.mistnost), s = janus_->tajemstvi();
-        janus_->odeberToken(stary);
-        janus_->postupne({{JanusAdmin::AUDIO, pristupDoMistnosti(id, s, "remove", stary)},
-                          {JanusAdmin::TEXT, pristupDoMistnosti(id, s, "remove", stary)}},
-                         [](bool) {});
-    }
-    tokeny_[a.mistnost].insert(a.cislo, token);
+    const Vstupenka stara = tokeny_[a.mistnost].value(a.cislo);
+    if (!stara.token.isEmpty()) // the member's earlier token of this room stops working
+        zrusPristup(a.mistnost, stara.token, stara.ucastnik, false);
+    const Vstupenka nova{token, QStringLiteral("u") + Ucty::nahodnyHex(12)};
+    tokeny_[a.mistnost].insert(a.cislo, nova);
+    ucastnici_.insert(nova.ucastnik, a.cislo);
     QUrl url(ws_);
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("mistnost"), janusMistnost(a.mistnost));
-    q.addQueryItem(QStringLiteral("ja"), a.cislo);
+    q.addQueryItem(QStringLiteral("ja"), nova.ucastnik); // the participant id to join with
     q.addQueryItem(QStringLiteral("jmeno"), QString::fromUtf8(QUrl::toPercentEncoding(ucty_.jmeno(a.cislo))));
     if (!ice_.isEmpty())
         q.addQueryItem(QStringLiteral("ice"), ice_);
@@ -160,8 +186,15 @@ void Hlas::stav(const Pozadavek &p, Odpovidac &&o)
         QJsonArray lidi;
         vHovoru_[mistnost] = int(r->value(QLatin1String("participants")).toArray().size());
         for (const QJsonValue &v : r->value(QLatin1String("participants")).toArray()) {
+            // Who a participant is follows from the id the hub gave out with his token; the name from the store.
+            // One that joined under an id the hub did not give out for this room is nobody's and left out.
             const QJsonObject u = v.toObject();
-            lidi.append(QJsonObject{{"jmeno", u.value(QLatin1String("display")).toString()},
+            const QString id = u.value(QLatin1String("id")).toVariant().toString();
+            const QString cislo = ucastnici_.value(id);
+            if (cislo.isEmpty() || tokeny_.value(mistnost).value(cislo).ucastnik != id)
+                continue;
+            lidi.append(QJsonObject{{"jmeno", ucty_.jmeno(cislo)},
+                                    {"cislo", cislo},
                                     {"mluvi_ted", u.value(QLatin1String("talking")).toBool()}});
         }
         kanal->posli(kladne({{"v_hlasu", lidi}, {"pocet", lidi.size()}})); // a room not made yet has nobody

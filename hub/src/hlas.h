@@ -25,6 +25,8 @@ public:
 
     static bool maHlas(const QString &typ);
     static QString janusMistnost(qint64 id) { return QStringLiteral("m%1").arg(id); }
+    // The member may no longer be in the room's call: his token leaves both rooms' lists and he is kicked out.
+    void odeber(qint64 mistnost, const QString &cislo);
     // A subtitle from the hub itself (the demo's speaker): stored when finished and sent into the call.
     void titulek(qint64 mistnost, QJsonObject titulek);
     // Rooms whose voice was asked for in this run, for the demo's speaker.
@@ -49,6 +51,7 @@ private:
     void zalozMistnosti(qint64 mistnost, const QString &nazev, std::function<void(bool)> hotovo);
     void vydejToken(const Pristup &a, const QString &token, Odpovidac &kanal); // the token works: hand it out
     void spocitejHovory();
+    void zrusPristup(qint64 mistnost, const QString &token, const QString &ucastnik, bool vyhodit);
 
     Ucty &ucty_;
     Mistnosti &mistnosti_;
@@ -56,7 +59,14 @@ private:
     QString ws_, ice_;
     std::unique_ptr<JanusAdmin> janus_;
     QHash<qint64, QList<QJsonObject>> titulky_; // room -> finished subtitles, oldest first
-    QHash<qint64, QHash<QString, QString>> tokeny_; // room -> member -> his current Janus token
+    // A member's current voice access to one room: the Janus token and the participant id the hub chose for it.
+    // The call's participants are named by these ids, never by what a client says about itself.
+    struct Vstupenka
+    {
+        QString token, ucastnik;
+    };
+    QHash<qint64, QHash<QString, Vstupenka>> tokeny_; // room -> member -> his current access
+    QHash<QString, QString> ucastnici_; // participant id -> member
     QHash<qint64, int> vHovoru_; // room -> how many were in its call at the last look
     QTimer pocitani_;
 };

@@ -112,8 +112,12 @@ Hub::Hub(const Volby &volby, QObject *rodic)
             return std::pair<qint64, QString>{k.karta, k.pin};
         },
         int(VYZVA_PRIJATA_MS / volby_.tempo));
-    stranky_ = std::make_unique<Stranky>(*brana_, *sklad_);
+    stranky_ = std::make_unique<Stranky>(*brana_, *ucty_);
     odmeny_ = std::make_unique<Odmeny>(*brana_, *sklad_, *hodiny_, *ucty_);
+    odmeny_->priSmazani([this](const QString &cislo) {
+        for (const qint64 m : mistnosti_->mistnostiClena(cislo))
+            mistnosti_->odeberClena(m, cislo);
+    });
     arena_ = std::make_unique<Arena>(*brana_, *sklad_, *hodiny_);
     satnik_ = std::make_unique<Satnik>(*brana_, *sklad_, *ucty_);
     zive_ = std::make_unique<Zive>(*brana_, *sklad_, *hodiny_, *ucty_, *chat_);
@@ -206,6 +210,7 @@ void Hub::registrujDev()
 void Hub::udrzba()
 {
     udalosti_->uklid();
+    ucty_->uklid();
     efekty_->uklid();
     sklad_->dotaz(QStringLiteral("DELETE FROM email_kody WHERE plati_do < ?"), {hodiny_->s() - 86400});
 }

@@ -29,6 +29,22 @@ void Mistnosti::pridejClena(qint64 mistnost, const QString &cislo, const QString
                  {mistnost, cislo, role});
 }
 
+void Mistnosti::odeberClena(qint64 mistnost, const QString &cislo)
+{
+    sklad_.dotaz(QStringLiteral("DELETE FROM clenstvi WHERE mistnost = ? AND cislo = ?"), {mistnost, cislo});
+    for (const auto &f : priOdchodu_)
+        f(mistnost, cislo);
+}
+
+QStringList Mistnosti::clenove(qint64 mistnost)
+{
+    QSqlQuery q = sklad_.dotaz(QStringLiteral("SELECT cislo FROM clenstvi WHERE mistnost = ?"), {mistnost});
+    QStringList v;
+    while (q.next())
+        v.append(q.value(0).toString());
+    return v;
+}
+
 bool Mistnosti::jeClen(qint64 mistnost, const QString &cislo)
 {
     return sklad_

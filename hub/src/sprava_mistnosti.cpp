@@ -89,8 +89,9 @@ Vystup SpravaMistnosti::vstup(const Pozadavek &p)
 void SpravaMistnosti::zavri(qint64 mistnost)
 {
     sklad_.transakce([&] {
-        for (const char *sql : {"DELETE FROM clenstvi WHERE mistnost = ?", "DELETE FROM pozvanky WHERE mistnost = ?",
-                                "DELETE FROM mistnosti WHERE id = ?"})
+        for (const QString &c : mistnosti_.clenove(mistnost))
+            mistnosti_.odeberClena(mistnost, c);
+        for (const char *sql : {"DELETE FROM pozvanky WHERE mistnost = ?", "DELETE FROM mistnosti WHERE id = ?"})
             sklad_.dotaz(QLatin1String(sql), {mistnost});
     });
 }
@@ -125,7 +126,7 @@ Vystup SpravaMistnosti::akce(const Pozadavek &p)
         if (majitel)
             zavri(m->id);
         else
-            sklad_.dotaz(QStringLiteral("DELETE FROM clenstvi WHERE mistnost = ? AND cislo = ?"), {m->id, k.cislo});
+            mistnosti_.odeberClena(m->id, k.cislo);
         return kladne();
     }
     const bool jenMajitel = akce == QLatin1String("odebrat") || m->typ == QLatin1String("soukroma");
@@ -145,7 +146,7 @@ Vystup SpravaMistnosti::akce(const Pozadavek &p)
     }
     if (obcan == k.cislo || obcan == m->majitel)
         return odmitni(QStringLiteral("mistnost_jen_majitel"), QStringLiteral("The owner cannot be removed."));
-    sklad_.dotaz(QStringLiteral("DELETE FROM clenstvi WHERE mistnost = ? AND cislo = ?"), {m->id, obcan});
+    mistnosti_.odeberClena(m->id, obcan);
     return kladne();
 }
 

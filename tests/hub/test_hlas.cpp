@@ -231,7 +231,10 @@ TEST_F(HlasSJanusemTest, TokenAMistnostiNaJanusu)
     EXPECT_EQ(url.host(), "127.0.0.1");
     const QUrlQuery q(url);
     EXPECT_EQ(q.queryItemValue("mistnost"), mistnost);
-    EXPECT_EQ(q.queryItemValue("ja"), ca_);
+    // The participant id to join with is the hub's choice, not the member's number.
+    const QString ja = q.queryItemValue("ja");
+    EXPECT_TRUE(ja.startsWith('u') && ja.size() > 16) << ja.toStdString();
+    EXPECT_FALSE(ja.contains(ca_));
     EXPECT_EQ(q.queryItemValue("jmeno", QUrl::FullyDecoded), "Anna & Co");
     EXPECT_EQ(q.queryItemValue("ice"), "198.18.0.1");
 
@@ -239,6 +242,7 @@ TEST_F(HlasSJanusemTest, TokenAMistnostiNaJanusu)
     const Odp znovu = token(a_, parta_);
     ASSERT_TRUE(znovu.ok());
     EXPECT_NE(znovu.json.value("token").toString(), t);
+    EXPECT_NE(QUrlQuery(QUrl(znovu.json.value("url").toString())).queryItemValue("ja"), ja);
     // The old token is taken off Janus without waiting for it: the answer may come first.
     ASSERT_TRUE(pockejNa([&] { return !janus_->druhu("remove_token").isEmpty(); }));
     const auto odebrane = janus_->druhu("remove_token");
@@ -329,9 +333,18 @@ TEST_F(HlasSJanusemTest, JanusOdpovidaRuzne)
 
 TEST_F(HlasSJanusemTest, KdoJeVHovoru)
 {
-    janus_->odpoved = [](const QJsonObject &) {
-        const QJsonArray lidi{QJsonObject{{"id", "KV-1"}, {"display", "Anna"}, {"talking", false}},
-                              QJsonObject{{"id", "KV-2"}, {"display", "Bob"}, {"talking", true}}};
+    const auto ucastnik = [](const Odp &o) {
+        return QUrlQuery(QUrl(o.json.value("url").toString())).queryItemValue("ja");
+    };
+    const QString anna = ucastnik(token(a_, parta_)), bob = ucastnik(token(b_, parta_));
+    ASSERT_FALSE(anna.isEmpty() || bob.isEmpty());
+    // What joined says about itself does not count: Bob claims to be Anna, a stranger makes up an id, and a
+    // member's number as an id is nobody's either.
+    janus_->odpoved = [&](const QJsonObject &) {
+        const QJsonArray lidi{QJsonObject{{"id", anna}, {"display", "Anna"}, {"talking", false}},
+                              QJsonObject{{"id", bob}, {"display", "Anna & Co"}, {"talking", true}},
+                              QJsonObject{{"id", "u0000"}, {"display", "Bob"}, {"talking", true}},
+                              QJsonObject{{"id", ca_}, {"display", "Anna & Co"}, {"talking", false}}};
         return QJsonObject{{"janus", "success"},
                            {"response", QJsonObject{{"audiobridge", "participants"}, {"participants", lidi}}}};
     };
@@ -339,14 +352,74 @@ TEST_F(HlasSJanusemTest, KdoJeVHovoru)
     ASSERT_TRUE(o.ok());
     EXPECT_EQ(o.json.value("pocet").toInt(), 2);
     EXPECT_EQ(o.json.value("v_hlasu").toArray(),
-              (QJsonArray{QJsonObject{{"jmeno", "Anna"}, {"mluvi_ted", false}},
-                          QJsonObject{{"jmeno", "Bob"}, {"mluvi_ted", true}}}));
+              (QJsonArray{QJsonObject{{"jmeno", "Anna & Co"}, {"cislo", ca_}, {"mluvi_ted", false}},
+                          QJsonObject{{"jmeno", "Bob"}, {"cislo", cb_}, {"mluvi_ted", true}}}));
     const auto dotazy = janus_->druhu("message_plugin", "listparticipants");
     ASSERT_EQ(dotazy.size(), 1);
     EXPECT_EQ(dotazy[0].value("request").toObject().value("room").toString(), QStringLiteral("m%1").arg(parta_));
 
     janus_->odpoved = [](const QJsonObject &) { return QJsonObject{{"janus", "error"}}; };
     EXPECT_EQ(stav(b_, parta_).kod(), "hlas_nedostupny");
+}
+
+TEST_F(HlasSJanusemTest, KdoZMistnostiOdejdeTenZHovoruVypadne)
+{
+    // Removed by the owner, left by himself, the room closed, the account deleted: each time the member's token
+    // leaves both rooms' lists and he is kicked from the call and its text room.
+    struct Pripad
+    {
+        const char *nazev;
+        std::function<void(qint64 mistnost)> odchod;
+        bool jenBob; // only Bob goes (else everybody)
+    };
+    const auto akce = [&](const QString &t, qint64 m, QJsonObject telo) {
+        telo.insert("t", t);
+        ASSERT_TRUE(k_->post(s(QStringLiteral("/hub/mistnosti/%1/clenove").arg(m)), telo).ok());
+    };
+    const QList<Pripad> pripady = {
+        {"removed", [&](qint64 m) { akce(a_, m, {{"akce", "odebrat"}, {"obcan", cb_}}); }, true},
+        {"left", [&](qint64 m) { akce(b_, m, {{"akce", "opustit"}}); }, true},
+        {"room closed", [&](qint64 m) { akce(a_, m, {{"akce", "opustit"}}); }, false},
+        {"account deleted",
+         [&](qint64) {
+             ASSERT_TRUE(k_->post(s(QStringLiteral("/hub/ucet-smazat")), {{"t", b_}, {"potvrzeni", "SMAZAT"}}).ok());
+         },
+         true},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const qint64 m = zaloz(QStringLiteral("klan"));
+        const QString jm = QStringLiteral("m%1").arg(m);
+        const Odp annin = token(a_, m), bobuv = token(b_, m);
+        ASSERT_TRUE(annin.ok() && bobuv.ok());
+        const QString ta = annin.json.value("token").toString(), tb = bobuv.json.value("token").toString();
+        const QString ub = QUrlQuery(QUrl(bobuv.json.value("url").toString())).queryItemValue("ja");
+        const qsizetype kopanoPred = janus_->druhu("message_plugin", "kick").size();
+        p.odchod(m);
+        const QSet<QString> zbyva = p.jenBob ? QSet<QString>{ta} : QSet<QString>{};
+        ASSERT_TRUE(pockejNa([&] { return janus_->pristup(hub::JanusAdmin::TEXT, jm) == zbyva; }));
+        EXPECT_EQ(janus_->pristup(hub::JanusAdmin::AUDIO, jm), zbyva);
+        ASSERT_TRUE(pockejNa([&] {
+            return janus_->druhu("message_plugin", "kick").size() - kopanoPred == (p.jenBob ? 2 : 4);
+        }));
+        bool audio = false, text = false;
+        for (const QJsonObject &z : janus_->druhu("message_plugin", "kick").mid(kopanoPred)) {
+            const QJsonObject r = z.value("request").toObject();
+            EXPECT_EQ(r.value("room").toString(), jm);
+            EXPECT_EQ(r.value("secret").toString(), "tajne-heslo");
+            if (z.value("plugin") == hub::JanusAdmin::AUDIO)
+                audio |= r.value("id").toString() == ub;
+            else
+                text |= r.value("username").toString() == ub;
+        }
+        EXPECT_TRUE(audio && text);
+        bool odebran = false;
+        for (const QJsonObject &z : janus_->druhu("remove_token"))
+            odebran |= z.value("token").toString() == tb;
+        EXPECT_TRUE(odebran);
+        if (p.jenBob) // Bob asks again: he is no member any more
+            EXPECT_FALSE(token(b_, m).ok());
+    }
 }
 
 TEST_F(HlasSJanusemTest, TitulekJdeDoHovoru)
