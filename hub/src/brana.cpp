@@ -155,10 +155,16 @@ void Brana::vyrid(Pozadavek &&p, Odpovidac &&o)
         }
         return;
     }
+    // A browser or the app's web window asking for a page of the site gets a page it can show; the API's clients
+    // (and anything not asking for HTML) get the JSON refusal.
+    const bool strankaWebu = !p.cesta.startsWith(QLatin1String("/hub/")) &&
+        !p.cesta.startsWith(QLatin1String("/api/")) && p.hlavicka("accept").contains("text/html");
     if (jinaMetoda)
-        o.posli(odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Method not allowed here."), 405));
+        o.posli(strankaWebu ? Vystup::chybaWebu(405, QStringLiteral("This page cannot be used this way."))
+                            : odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Method not allowed here."), 405));
     else
-        o.posli(odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Unknown path: ") + p.cesta, 404));
+        o.posli(strankaWebu ? Vystup::chybaWebu(404, QStringLiteral("There is no page at this address."))
+                            : odmitni(QStringLiteral("akce_neznama"), QStringLiteral("Unknown path: ") + p.cesta, 404));
 }
 
 quint16 Brana::poslouchej(const QHostAddress &adresa, quint16 port)

@@ -22,6 +22,23 @@ Vystup Vystup::html(const QString &stranka, int status)
     return v;
 }
 
+Vystup Vystup::strankaWebu(const QString &titul, const QString &telo, int status)
+{
+    return html(QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                               "<style>body{background:#050507;color:#F2EEE6;font-family:sans-serif;padding:24px}"
+                               "h1{color:#C5A059}a{color:#C5A059}</style></head><body><h1>%1</h1>%2</body></html>")
+                    .arg(titul.toHtmlEscaped(), telo),
+                status);
+}
+
+Vystup Vystup::chybaWebu(int status, const QString &zprava)
+{
+    return strankaWebu(QStringLiteral("Korvale · %1").arg(status),
+                       QStringLiteral("<p id=\"chyba\">%1</p><p><a id=\"domu\" href=\"/\">Back to the home page</a></p>")
+                           .arg(zprava.toHtmlEscaped()),
+                       status);
+}
+
 Vystup Vystup::data(const QByteArray &telo, const QByteArray &typ)
 {
     Vystup v;

@@ -18,6 +18,11 @@ struct Vystup
     static inline const QByteArray JSON = "application/json; charset=utf-8";
     static Vystup json(const QJsonObject &o, int status = 200);
     static Vystup html(const QString &stranka, int status = 200);
+    // A page of the site: light text on the site's dark background, `titul` as the title and heading, `telo` as
+    // ready HTML below it.
+    static Vystup strankaWebu(const QString &titul, const QString &telo, int status = 200);
+    // A readable error page: the status, a short message and a link back to the site's home page.
+    static Vystup chybaWebu(int status, const QString &zprava);
     static Vystup data(const QByteArray &telo, const QByteArray &typ);
     static Vystup presmerovani(const QByteArray &kam, const QByteArray &cookie = {});
 };

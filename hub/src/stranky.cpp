@@ -14,7 +14,7 @@ const QStringList &Stranky::cesty()
     static const QStringList c{
         "/league/", "/scrim/",      "/turnaj/",      "/maplive/",   "/decks/weekly-quests/", "/klipy/",
         "/liga/",   "/news3d.html", "/onair3d.html", "/streameri/", "/lobby.html",           "/lobby_marble.html",
-        "/klany/",  "/klub/",       "/office/",      "/ostrov/"};
+        "/klany/",  "/klub/",       "/office/",      "/ostrov/",      "/party/",               "/tourneys/"};
     return c;
 }
 
@@ -55,13 +55,11 @@ Vystup Stranky::stranka(const Pozadavek &p, const QString &obsah)
 {
     const QString clen = clenZCookie(p);
     const QString titul = QStringLiteral("Korvale %1 · %2").arg(p.cesta, clen.isEmpty() ? QStringLiteral("-") : clen);
-    return Vystup::html(
-        QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                       "<style>body{background:#050507;color:#F2EEE6;font-family:sans-serif;padding:24px}"
-                       "h1{color:#C5A059}</style></head><body><h1>%1</h1>"
-                       "<p>lang: <b id=\"lang\">%2</b></p><p>v_appce: <b id=\"v_appce\">%3</b></p>"
-                       "<p>member: <b id=\"clen\">%4</b></p>%5</body></html>")
-            .arg(h(titul), h(p.q(QStringLiteral("lang"))), h(p.q(QStringLiteral("v_appce"))),
+    return Vystup::strankaWebu(
+        titul,
+        QStringLiteral("<p>lang: <b id=\"lang\">%1</b></p><p>v_appce: <b id=\"v_appce\">%2</b></p>"
+                       "<p>member: <b id=\"clen\">%3</b></p>%4")
+            .arg(h(p.q(QStringLiteral("lang"))), h(p.q(QStringLiteral("v_appce"))),
                  h(clen.isEmpty() ? QStringLiteral("-") : clen), obsah));
 }
 

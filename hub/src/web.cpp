@@ -58,7 +58,7 @@ Vystup Web::appstart(const Pozadavek &p)
     if (!kdo.isEmpty()) {
         const auto c = ucty_.clen(kdo);
         if (!c || !c->demo)
-            return Vystup::html(QStringLiteral("<!doctype html><meta charset=utf-8><p>No such demo member.</p>"), 404);
+            return Vystup::chybaWebu(404, QStringLiteral("No such demo member."));
         const QString odkaz = QStringLiteral("kv://prihlaseno?t=") + ucty_.vydejToken(c->cislo);
         telo = QStringLiteral("<h1>Signed in as %1</h1><p><a id=go href=\"%2\">Open Korvale</a></p>"
                               "<script>location.href=document.getElementById('go').href</script>")

@@ -68,6 +68,19 @@ QString tyden(const QDate &d)
     const int t = d.weekNumber(&rok);
     return QStringLiteral("%1-W%2").arg(rok).arg(t, 2, 10, QLatin1Char('0'));
 }
+
+// The club's test and control accounts: a row whose player, party or name begins with TEST or KTRL (leading
+// space and case aside). The boards send them and the app hides them; lists the hub picks itself leave them out.
+bool testovaciRadek(const QJsonObject &r)
+{
+    for (const char *pole : {"kdo", "parta", "jmeno"}) {
+        const QJsonValue v = r.value(QLatin1String(pole));
+        const QString text = (v.isString() ? v.toString() : v.toVariant().toString()).trimmed().toUpper();
+        if (text.startsWith(QLatin1String("TEST")) || text.startsWith(QLatin1String("KTRL")))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 Zebricky::Zebricky(Brana &b, Sklad &sklad, Hodiny &hodiny, Ucty &ucty) : sklad_(sklad), hodiny_(hodiny), ucty_(ucty)
@@ -238,7 +251,8 @@ Vystup Zebricky::sezona(const Pozadavek &p)
     const QJsonArray ranked = radky(QStringLiteral("ranked"));
     QJsonArray top;
     for (qsizetype i = 0; i < ranked.size() && top.size() < 10; ++i)
-        top.append(QJsonObject{{"obcan", ranked.at(i).toObject().value(QLatin1String("kdo"))}});
+        if (!testovaciRadek(ranked.at(i).toObject()))
+            top.append(QJsonObject{{"obcan", ranked.at(i).toObject().value(QLatin1String("kdo"))}});
     QJsonObject o{
         {"fond",
          QJsonObject{{"nadpis", jazyky(QStringLiteral("18 000 Kč v sezóně"), QStringLiteral("CZK 18,000 this season"))},

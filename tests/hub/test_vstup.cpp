@@ -18,6 +18,40 @@ TEST_F(VstupTest, UnknownPathsGetJsonRefusal)
     }
 }
 
+TEST_F(VstupTest, WebWindowGetsReadableErrorPageForMissingSitePages)
+{
+    struct Pripad
+    {
+        QByteArray radek;
+        int status;
+        bool html; // the page, else the JSON refusal
+    };
+    const QList<Pripad> pripady{
+        {"GET /neni/stranka.html HTTP/1.1", 404, true},
+        {"GET /member/appstart.php?cil=win&kdo=KV-999999 HTTP/1.1", 404, true},
+        {"GET /member/email_start.php HTTP/1.1", 405, true},
+        // the API keeps answering in JSON whatever the client accepts
+        {"GET /hub/neexistuje?jazyk=cs HTTP/1.1", 404, false},
+        {"GET /api/nic.php HTTP/1.1", 404, false},
+    };
+    for (const Pripad &p : pripady) {
+        Syrove s(hub_->port());
+        s.posli(hlava(p.radek, hub_->port(), "Accept: text/html,application/xhtml+xml,*/*;q=0.8\r\n"));
+        const Odp o = s.odpoved();
+        EXPECT_EQ(o.status, p.status) << p.radek.toStdString();
+        EXPECT_EQ(o.hlavicka("Content-Type").startsWith("text/html"), p.html) << p.radek.toStdString();
+        if (!p.html) {
+            EXPECT_EQ(o.kod(), QStringLiteral("akce_neznama")) << p.radek.toStdString();
+            continue;
+        }
+        // Light text on the dark page, the status, a sentence and the way home.
+        EXPECT_TRUE(o.telo.contains("color:#F2EEE6")) << p.radek.toStdString();
+        EXPECT_TRUE(o.telo.contains(QByteArray::number(p.status))) << p.radek.toStdString();
+        EXPECT_TRUE(o.telo.contains("<p id=\"chyba\">")) << p.radek.toStdString();
+        EXPECT_TRUE(o.telo.contains("href=\"/\"")) << p.radek.toStdString();
+    }
+}
+
 TEST_F(VstupTest, WrongMethodGetsJsonRefusal)
 {
     const Odp o = k_->post(QStringLiteral("/hub/ranky?jazyk=cs"), {});

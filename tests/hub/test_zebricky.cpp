@@ -216,6 +216,24 @@ TEST_F(ZebrickyTest, SezonaFondACeny)
     EXPECT_TRUE(scrim);
 }
 
+TEST_F(ZebrickyTest, SezonaTopDesetVynechaTestovaciRadky)
+{
+    const QString test = clen("TEST Bot"), ktrl = clen("ktrl kontrola"), ann = clen("Ann"), bob = clen("Bob");
+    // The test and control accounts win their matches, so on the ranked board they stand above Bob.
+    vysledek("ranked_solo", {{test, "a"}, {ann, "b"}}, "A");
+    vysledek("ranked_solo", {{ktrl, "a"}, {bob, "b"}}, "A");
+    vysledek("ranked_solo", {{ann, "a"}, {bob, "b"}}, "A");
+    const QJsonArray ranked = tabulka(k_->get(s("/hub/zebricky?klic=ranked")), "ranked").value("radky").toArray();
+    ASSERT_EQ(ranked.size(), 4) << "the board keeps them; hiding them is the reader's business";
+
+    const Odp o = k_->get(s("/hub/sezona"));
+    ASSERT_TRUE(o.ok());
+    QStringList top;
+    for (const QJsonValue &r : o.json.value("top").toArray())
+        top.append(r.toObject().value("obcan").toString());
+    EXPECT_EQ(top, (QStringList{ann, bob}));
+}
+
 TEST_F(DemoZebrickyTest, DemoMaVysledkyITestovaciRadky)
 {
     const Odp o = k_->get(s("/hub/zebricky"));
@@ -244,6 +262,9 @@ TEST_F(ZebrickyTest, StrankySiteUkazujiCestuJazykAClena)
         {"/league/?lang=cs&v_appce=1", {"Korvale /league/", "id=\"lang\">cs<", "id=\"v_appce\">1<"}},
         {"/lobby_marble.html?lang=en", {"Korvale /lobby_marble.html", "id=\"lang\">en<", "id=\"v_appce\"><"}},
         {"/decks/weekly-quests/?lang=de&v_appce=1", {"Korvale /decks/weekly-quests/", ">de<"}},
+        // the party evening and the cups, which the app opens from the rewards and arena tabs
+        {"/party/?lang=cs&v_appce=1", {"Korvale /party/", "id=\"lang\">cs<", "id=\"v_appce\">1<"}},
+        {"/tourneys/?lang=pl", {"Korvale /tourneys/", "id=\"lang\">pl<"}},
         // What the page shows from its address is escaped.
         {"/klub/?lang=%3Cscript%3E", {"&lt;script&gt;"}},
         {"/zkouska/okno.html", {"target=\"_blank\"", "window.open"}},
