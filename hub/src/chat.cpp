@@ -89,8 +89,10 @@ QJsonObject Chat::mistnostJson(const Mistnost &m, const QString &cislo, int prip
                   {QStringLiteral("pripnuto"), pripnuto}};
     QSqlQuery z =
         sklad_.dotaz(QStringLiteral("SELECT z.text, c.jmeno, z.cas FROM zpravy z JOIN clenove c ON c.cislo = z.autor"
-                                    " WHERE z.mistnost = ? AND z.smazana = 0 ORDER BY z.id DESC LIMIT 1"),
-                     {m.id});
+                                    " WHERE z.mistnost = ? AND z.smazana = 0"
+                                    " AND z.autor NOT IN (SELECT koho FROM blokace WHERE kdo = ?)"
+                                    " ORDER BY z.id DESC LIMIT 1"),
+                     {m.id, cislo});
     if (z.next())
         o.insert(QStringLiteral("posledni"),
                  QJsonObject{{QStringLiteral("text"), z.value(0).toString()},

@@ -12,6 +12,7 @@ namespace hub {
 // Chat rooms: the member's room list with unread counts and his pinned rooms, presence, members, reading marks,
 // messages with their long-poll (cursor = revision of the room: new, changed, reacted,
 // deleted or pinned messages all move it), message actions and translation of the quick phrases.
+// Messages of a member whom the reader blocks go out as `skryta` without their content.
 class Chat
 {
 public:
@@ -41,6 +42,8 @@ public:
     // A simulated member takes part in the newest poll or challenge of a public or clan room where he has not yet
     // (a random option; a challenge while it has room). False when there was nothing for him.
     bool zapojBota(const QString &cislo);
+    // The messages of `cislo` go out again to every room's long-poll (how they read to some members changed).
+    void prepisAutora(const QString &cislo);
     // A room as the member's room list shows it to that member.
     QJsonObject mistnostJson(const Mistnost &m, const QString &cislo);
     // The member's pinned rooms, in his order, without rooms he is no longer in; `nastaveno` once he chose any

@@ -14,7 +14,9 @@ namespace hub {
 namespace {
 const QString SLOUPCE =
     QStringLiteral("SELECT z.id, z.autor, COALESCE(c.jmeno, ''), z.text, z.jazyk, z.cas, z.odpoved_na, z.typ,"
-                   " z.extra, z.pripnuta, z.smazana FROM zpravy z LEFT JOIN clenove c ON c.cislo = z.autor");
+                   " z.extra, z.pripnuta, z.smazana,"
+                   " EXISTS(SELECT 1 FROM blokace b WHERE b.kdo = ? AND b.koho = z.autor)"
+                   " FROM zpravy z LEFT JOIN clenove c ON c.cislo = z.autor");
 QString klic(qint64 mistnost) { return QStringLiteral("room:%1").arg(mistnost); }
 
 // The media fields of a message and what each may hold: addresses only on http(s), sizes only whole pixels.
@@ -56,9 +58,13 @@ QJsonObject Chat::zpravaJson(const QSqlQuery &q, const QString &cislo)
 {
     const qint64 id = q.value(0).toLongLong();
     const bool smazana = q.value(10).toBool();
-    const QString text = smazana ? QString() : q.value(3).toString();
+    // Written by someone the reader blocks: only the placeholder goes out, none of the content.
+    const bool skryta = !smazana && q.value(11).toBool();
+    const bool bezObsahu = smazana || skryta;
+    const QString text = bezObsahu ? QString() : q.value(3).toString();
     const QString typ = q.value(7).toString();
-    const QJsonObject extra = QJsonDocument::fromJson(q.value(8).toByteArray()).object();
+    const QJsonObject extra =
+        bezObsahu ? QJsonObject() : QJsonDocument::fromJson(q.value(8).toByteArray()).object();
     const auto [reakce, moje] = pocty(sklad_, QStringLiteral("reakce"), QStringLiteral("emoji"), id, cislo);
     QJsonArray emojiKv;
     auto it = QRegularExpression(QStringLiteral(":kv_[a-z0-9_]+:")).globalMatch(text);
@@ -70,7 +76,7 @@ QJsonObject Chat::zpravaJson(const QSqlQuery &q, const QString &cislo)
          QJsonObject{{QStringLiteral("cislo"), q.value(1).toString()},
                      {QStringLiteral("jmeno"), q.value(2).toString()}}},
         {QStringLiteral("text"), text},
-        {QStringLiteral("jazyk"), smazana ? QString() : q.value(4).toString()},
+        {QStringLiteral("jazyk"), bezObsahu ? QString() : q.value(4).toString()},
         {QStringLiteral("cas"), q.value(5).toLongLong()},
         {QStringLiteral("odpoved_na"), q.value(6).toLongLong()},
         {QStringLiteral("typ"), typ},
@@ -78,14 +84,16 @@ QJsonObject Chat::zpravaJson(const QSqlQuery &q, const QString &cislo)
         {QStringLiteral("moje_reakce"), moje},
         {QStringLiteral("pripnuta"), q.value(9).toBool()},
         {QStringLiteral("smazana"), smazana},
-        {QStringLiteral("skryta"), false},
-        {QStringLiteral("preklady"), smazana ? QJsonObject() : extra.value(QStringLiteral("preklady")).toObject()},
+        {QStringLiteral("skryta"), skryta},
+        {QStringLiteral("preklady"), extra.value(QStringLiteral("preklady")).toObject()},
         {QStringLiteral("emoji_kv"), emojiKv}};
     for (const char *k : MEDIA)
         if (extra.contains(QLatin1String(k)) && platneMedium(QLatin1String(k), extra.value(QLatin1String(k))))
             o.insert(QLatin1String(k), extra.value(QLatin1String(k)));
     if (extra.value(QLatin1String("nalepka_id")).isString())
         o.insert(QStringLiteral("nalepka_id"), extra.value(QLatin1String("nalepka_id")));
+    if (bezObsahu)
+        return o;
     if (typ == QLatin1String("anketa")) {
         QJsonObject anketa{{QStringLiteral("otazka"), extra.value(QStringLiteral("otazka"))},
                            {QStringLiteral("moznosti"), extra.value(QStringLiteral("moznosti"))}};
@@ -112,11 +120,11 @@ QJsonObject Chat::zpravaJson(const QSqlQuery &q, const QString &cislo)
 
 QJsonObject Chat::davka(qint64 mistnost, const QString &cislo, qint64 od)
 {
-    QSqlQuery q = od > 0
-        ? sklad_.dotaz(SLOUPCE + QStringLiteral(" WHERE z.mistnost = ? AND z.rev > ? ORDER BY z.id"), {mistnost, od})
-        : sklad_.dotaz(QStringLiteral("SELECT * FROM (") + SLOUPCE +
-                           QStringLiteral(" WHERE z.mistnost = ? ORDER BY z.id DESC LIMIT ?) ORDER BY 1"),
-                       {mistnost, HISTORIE});
+    QSqlQuery q = od > 0 ? sklad_.dotaz(SLOUPCE + QStringLiteral(" WHERE z.mistnost = ? AND z.rev > ? ORDER BY z.id"),
+                                        {cislo, mistnost, od})
+                         : sklad_.dotaz(QStringLiteral("SELECT * FROM (") + SLOUPCE +
+                                            QStringLiteral(" WHERE z.mistnost = ? ORDER BY z.id DESC LIMIT ?) ORDER BY 1"),
+                                        {cislo, mistnost, HISTORIE});
     QJsonArray seznam;
     while (q.next())
         seznam.append(zpravaJson(q, cislo));
@@ -149,6 +157,19 @@ qint64 Chat::napis(qint64 mistnost, const QString &cislo, const QString &text, q
     mistnosti_.pridejClena(mistnost, cislo);
     cekarna_.probud(klic(mistnost));
     return id;
+}
+
+void Chat::prepisAutora(const QString &cislo)
+{
+    QList<qint64> mistnosti;
+    QSqlQuery q = sklad_.dotaz(QStringLiteral("SELECT DISTINCT mistnost FROM zpravy WHERE autor = ?"), {cislo});
+    while (q.next())
+        mistnosti.append(q.value(0).toLongLong());
+    if (mistnosti.isEmpty())
+        return;
+    sklad_.dotaz(QStringLiteral("UPDATE zpravy SET rev = ? WHERE autor = ?"), {++revize_, cislo});
+    for (qint64 m : mistnosti)
+        cekarna_.probud(klic(m));
 }
 
 void Chat::zmenena(qint64 mistnost, qint64 zprava)

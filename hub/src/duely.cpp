@@ -166,9 +166,10 @@ Vystup Duely::vyzvat(const Pozadavek &p)
         id = sklad_.vloz(QStringLiteral("INSERT INTO duely(od, komu, body, vzkaz, stav, mesic, vytvoreno, plati_do)"
                                         " VALUES(?, ?, ?, ?, 'ceka', ?, ?, ?)"),
                          {k.cislo, souper, body, vzkaz, mesic(), ted, ted + PLATI_S});
-        udalosti_.pridej(
-            souper, QStringLiteral("vyzva_duel"),
-            {{QStringLiteral("duel"), id}, {QStringLiteral("od"), k.cislo}, {QStringLiteral("body"), body}});
+        QJsonObject data{{QStringLiteral("duel"), id}, {QStringLiteral("od"), k.cislo}, {QStringLiteral("body"), body}};
+        if (!vzkaz.isEmpty())
+            data.insert(QStringLiteral("vzkaz"), vzkaz);
+        udalosti_.pridej(souper, QStringLiteral("vyzva_duel"), data);
     });
     if (priVyzve_)
         priVyzve_(id, souper);

@@ -112,6 +112,8 @@ Hub::Hub(const Volby &volby, QObject *rodic)
             return std::pair<qint64, QString>{k.karta, k.pin};
         },
         int(VYZVA_PRIJATA_MS / volby_.tempo));
+    // A block hides the blocked member's messages from the blocker: his messages go out again to open rooms.
+    pratele_->priBlokaci([this](const QString &, const QString &koho) { chat_->prepisAutora(koho); });
     stranky_ = std::make_unique<Stranky>(*brana_, *ucty_);
     odmeny_ = std::make_unique<Odmeny>(*brana_, *sklad_, *hodiny_, *ucty_);
     odmeny_->priSmazani([this](const QString &cislo) {

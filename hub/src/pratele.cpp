@@ -123,7 +123,8 @@ std::optional<Vystup> Pratele::proved(const QString &kdo, const QString &koho, c
             } else {
                 sklad_.dotaz(QStringLiteral("INSERT INTO zadosti_pratel(od, komu, kdy) VALUES(?, ?, ?)"),
                              {kdo, koho, ted});
-                udalosti_.pridej(koho, QStringLiteral("pratele_zadost"), {{QStringLiteral("od"), kdo}});
+                udalosti_.pridejSTitulkem(koho, QStringLiteral("pratele_zadost"), {{QStringLiteral("od"), kdo}},
+                                          QStringLiteral("pratele_zadost"), kdo);
                 zadost = true;
             }
         } else if (akce == QLatin1String("prijmout")) {
@@ -131,7 +132,8 @@ std::optional<Vystup> Pratele::proved(const QString &kdo, const QString &koho, c
                 odmitnuti = odmitni(QStringLiteral("pratele_zadna_zadost"), QStringLiteral("No such request."));
             else {
                 spratel(kdo, koho);
-                udalosti_.pridej(koho, QStringLiteral("pratele_prijato"), {{QStringLiteral("od"), kdo}});
+                udalosti_.pridejSTitulkem(koho, QStringLiteral("pratele_prijato"), {{QStringLiteral("od"), kdo}},
+                                          QStringLiteral("pratele_prijato"), kdo);
             }
         } else if (akce == QLatin1String("odmitnout")) {
             if (!zadostOd(koho, kdo))
@@ -154,6 +156,8 @@ std::optional<Vystup> Pratele::proved(const QString &kdo, const QString &koho, c
     });
     if (zadost && priZadosti_)
         priZadosti_(kdo, koho);
+    if (!odmitnuti && (akce == QLatin1String("blok") || akce == QLatin1String("odblok")) && priBlokaci_)
+        priBlokaci_(kdo, koho);
     return odmitnuti;
 }
 

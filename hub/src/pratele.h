@@ -41,6 +41,8 @@ public:
 
     // Called after a request was sent (by whom, to whom); the simulated members answer through it.
     void priZadosti(std::function<void(const QString &od, const QString &komu)> f) { priZadosti_ = std::move(f); }
+    // Called after a member blocked or unblocked another (who, whom); what the blocker reads of him changes.
+    void priBlokaci(std::function<void(const QString &kdo, const QString &koho)> f) { priBlokaci_ = std::move(f); }
 
 private:
     Vystup seznam(const Pozadavek &p);
@@ -56,6 +58,7 @@ private:
     Ucty &ucty_;
     Udalosti &udalosti_;
     std::function<void(const QString &, const QString &)> priZadosti_;
+    std::function<void(const QString &, const QString &)> priBlokaci_;
     Omezovac zadosti_; // requests by "from>to"
 };
 

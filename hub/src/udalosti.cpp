@@ -1,4 +1,6 @@
 #include "udalosti.h"
+#include "email.h"
+#include "udalosti_texty.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,6 +47,17 @@ qint64 Udalosti::pridej(const QString &cislo, const QString &druh, const QJsonOb
     return id;
 }
 
+qint64 Udalosti::pridejSTitulkem(const QString &cislo, const QString &druh, QJsonObject data, const QString &klic,
+                                 const QString &od, int mod)
+{
+    const QString jmeno = ucty_.jmeno(od).isEmpty() ? od : ucty_.jmeno(od);
+    data.insert(QStringLiteral("od_jmeno"), jmeno);
+    data.insert(QStringLiteral("titulek"), textUdalosti(klic, jazyk(cislo), jmeno, mod));
+    return pridej(cislo, druh, data);
+}
+
+QString Udalosti::jazyk(const QString &cislo) const { return jazyky_.value(cislo, QStringLiteral("en")); }
+
 Udalosti::Odpoved Udalosti::odpoved(const QString &cislo, qint64 od)
 {
     if (sklad_.zruseni() != zruseniVidel_) { // events taken in may have been rolled back with their transaction
@@ -89,6 +102,8 @@ void Udalosti::dotaz(const Pozadavek &p, Odpovidac &&o)
         o.posli(*k.odmitnuti);
         return;
     }
+    if (EmailPrihlaseni::JAZYKY.contains(p.q(QStringLiteral("jazyk"))))
+        jazyky_.insert(k.cislo, p.q(QStringLiteral("jazyk")));
     const qint64 od = qMax<qint64>(0, p.q(QStringLiteral("od")).toLongLong());
     Odpoved hned = odpoved(k.cislo, od);
     if (!hned.prazdna || p.q(QStringLiteral("cekat")) != QLatin1String("1")) {

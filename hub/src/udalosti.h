@@ -20,6 +20,12 @@ public:
     Udalosti(Brana &brana, Sklad &sklad, Hodiny &hodiny, Cekarna &cekarna, Ucty &ucty, int drzetS);
 
     qint64 pridej(const QString &cislo, const QString &druh, const QJsonObject &data);
+    // An event whose kind the app has no title of its own for: `data` gains `titulek`, the line `klic` of
+    // textUdalosti in the member's language with the name of `od` and `mod`, and `od_jmeno`, that name.
+    qint64 pridejSTitulkem(const QString &cislo, const QString &druh, QJsonObject data, const QString &klic,
+                           const QString &od, int mod = 0);
+    // The language the member's app last asked for his events in ("en" before it asked).
+    QString jazyk(const QString &cislo) const;
     // The reply for one request; `prazdna` when it holds no events.
     struct Odpoved
     {
@@ -44,6 +50,7 @@ private:
     Pripraveny vloz_, poKurzoru_, cerstve_;
     PametUdalosti pamet_;
     quint64 zruseniVidel_ = 0; // rolled-back transactions the memory has already forgotten
+    QHash<QString, QString> jazyky_; // member → language of his latest long-poll
 };
 
 } // namespace hub

@@ -82,7 +82,10 @@ Vystup Vyzvy::vytvor(const Pozadavek &p)
         id = sklad_.vloz(QStringLiteral("INSERT INTO vyzvy(od, komu, mod, vzkaz, stav, vytvoreno, plati_do)"
                                         " VALUES(?, ?, ?, ?, 'ceka', ?, ?)"),
                          {k.cislo, komu, mod, vzkaz, ted, ted + PLATI_S});
-        udalosti_.pridej(komu, QStringLiteral("vyzva"), {{QStringLiteral("id"), id}, {QStringLiteral("od"), k.cislo}});
+        QJsonObject data{{QStringLiteral("id"), id}, {QStringLiteral("od"), k.cislo}, {QStringLiteral("mod"), mod}};
+        if (!vzkaz.isEmpty())
+            data.insert(QStringLiteral("vzkaz"), vzkaz);
+        udalosti_.pridejSTitulkem(komu, QStringLiteral("vyzva"), data, QStringLiteral("vyzva"), k.cislo, mod);
     });
     if (priVyzve_)
         priVyzve_(id, komu);
@@ -122,7 +125,10 @@ Vyzvy::Odpoved Vyzvy::odpovez(const QString &kdo, qint64 id, const QString &odpo
         QJsonObject data{{QStringLiteral("id"), id}, {QStringLiteral("odpoved"), odpoved}};
         if (o.karta > 0)
             data.insert(QStringLiteral("karta"), o.karta);
-        udalosti_.pridej(od, QStringLiteral("vyzva_odpoved"), data);
+        udalosti_.pridejSTitulkem(od, QStringLiteral("vyzva_odpoved"), data,
+                                  odpoved == QLatin1String("prijmout") ? QStringLiteral("vyzva_prijata")
+                                                                       : QStringLiteral("vyzva_odmitnuta"),
+                                  kdo, mod);
     });
     return o;
 }

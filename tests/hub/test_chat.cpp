@@ -109,6 +109,82 @@ TEST_F(ChatTest, MessageReachesTheOtherMemberThroughTheLongPoll)
     EXPECT_GT(o.json.value(QStringLiteral("dalsi_od")).toInteger(), kurzor);
 }
 
+TEST_F(ChatTest, BlockedAuthorsMessagesReachTheBlockerHiddenOnly)
+{
+    const QString c = prihlas(QStringLiteral("cyril@example.org"), QStringLiteral("Cyril"));
+    hub_->mistnosti().pridejClena(soukroma_, cisloTokenu(c));
+    const qint64 stara = text(b_, soukroma_, QStringLiteral("stará zpráva od Boba")).json.value("id").toInteger();
+    const qint64 anketa = posli(b_, soukroma_,
+                                {{QStringLiteral("typ"), QStringLiteral("anketa")},
+                                 {QStringLiteral("otazka"), QStringLiteral("Kdy?")},
+                                 {QStringLiteral("moznosti"), QJsonArray{QStringLiteral("19"), QStringLiteral("20")}}})
+                              .json.value("id")
+                              .toInteger();
+    const qint64 annina = text(a_, soukroma_, QStringLiteral("Annina zpráva")).json.value("id").toInteger();
+    ASSERT_GT(stara, 0);
+    ASSERT_GT(anketa, 0);
+    ASSERT_GT(annina, 0);
+
+    // Anna's open room hears of the block: Bob's messages come again, hidden.
+    const qint64 kurzor = zpravy(a_, soukroma_).json.value(QStringLiteral("dalsi_od")).toInteger();
+    auto drzeny =
+        k_->zacniGet(s(QStringLiteral("/hub/mistnosti/%1/zpravy?cekat=1&od=%2").arg(soukroma_).arg(kurzor), a_));
+    const auto blok = [&](const QString &akce) {
+        return k_->post(s(QStringLiteral("/hub/pratele")),
+                        {{QStringLiteral("t"), a_}, {QStringLiteral("koho"), cb_}, {QStringLiteral("akce"), akce}});
+    };
+    ASSERT_TRUE(blok(QStringLiteral("blok")).ok());
+    const Odp zive = drzeny->pockej(3000);
+    ASSERT_TRUE(zive.ok());
+    QList<qint64> znovu;
+    for (const QJsonValue &v : zive.json.value(QStringLiteral("zpravy")).toArray()) {
+        znovu.append(v.toObject().value(QStringLiteral("id")).toInteger());
+        EXPECT_EQ(v.toObject().value(QStringLiteral("skryta")), QJsonValue(true));
+    }
+    EXPECT_EQ(znovu, (QList<qint64>{stara, anketa}));
+
+    const qint64 nova = text(b_, soukroma_, QStringLiteral("nová zpráva od Boba")).json.value("id").toInteger();
+    ASSERT_GT(nova, 0);
+    struct Pripad
+    {
+        QString ctenar;
+        qint64 zprava;
+        bool skryta;
+    };
+    const QList<Pripad> pripady{
+        {a_, stara, true}, {a_, anketa, true}, {a_, nova, true}, {a_, annina, false}, // the blocker
+        {c, stara, false}, {c, nova, false},                                           // someone else
+        {b_, nova, false}, {b_, annina, false},                                        // the blocked one himself
+    };
+    for (const Pripad &p : pripady) {
+        const QJsonObject z = zprava(p.ctenar, soukroma_, p.zprava);
+        const std::string kde = QStringLiteral("%1 %2").arg(p.ctenar.left(6)).arg(p.zprava).toStdString();
+        ASSERT_FALSE(z.isEmpty()) << kde;
+        EXPECT_EQ(z.value(QStringLiteral("skryta")), QJsonValue(p.skryta)) << kde;
+        EXPECT_FALSE(z.value(QStringLiteral("autor")).toObject().value(QStringLiteral("cislo")).toString().isEmpty())
+            << kde;
+        if (!p.skryta && p.zprava != anketa) {
+            EXPECT_FALSE(z.value(QStringLiteral("text")).toString().isEmpty()) << kde;
+        }
+        if (p.skryta) { // none of the content goes out
+            EXPECT_TRUE(z.value(QStringLiteral("text")).toString().isEmpty()) << kde;
+            EXPECT_FALSE(z.contains(QStringLiteral("anketa"))) << kde;
+        }
+    }
+    EXPECT_TRUE(zprava(c, soukroma_, anketa).contains(QStringLiteral("anketa")));
+    // The room list does not show Anna his last message either.
+    EXPECT_EQ(mistnost(a_, QString::number(soukroma_)).value("posledni").toObject().value("text").toString(),
+              QStringLiteral("Annina zpráva"));
+    EXPECT_EQ(mistnost(c, QString::number(soukroma_)).value("posledni").toObject().value("text").toString(),
+              QStringLiteral("nová zpráva od Boba"));
+
+    // Unblocked, she reads him in full again.
+    ASSERT_TRUE(blok(QStringLiteral("odblok")).ok());
+    const QJsonObject po = zprava(a_, soukroma_, nova);
+    EXPECT_EQ(po.value(QStringLiteral("skryta")), QJsonValue(false));
+    EXPECT_EQ(po.value(QStringLiteral("text")).toString(), QStringLiteral("nová zpráva od Boba"));
+}
+
 TEST_F(ChatTest, QuietRoomAnswersEmptyAtTimeOut)
 {
     text(a_, namesti_, QStringLiteral("hi"));

@@ -28,6 +28,17 @@ protected:
                 return d.toObject();
         return {};
     }
+    // The newest event of that kind in the member's events, asked for in the given language.
+    QJsonObject udalost(const QString &t, const QString &druh, const QString &jazyk = QStringLiteral("cs"))
+    {
+        QJsonObject posledni;
+        for (const QJsonValue &u : k_->get(QStringLiteral("/hub/udalosti?jazyk=%1&t=%2").arg(jazyk, t))
+                                       .json.value(QStringLiteral("udalosti"))
+                                       .toArray())
+            if (u.toObject().value(QStringLiteral("druh")).toString() == druh)
+                posledni = u.toObject().value(QStringLiteral("data")).toObject();
+        return posledni;
+    }
     qint64 vyzviNaDuel(const QString &t, const QString &souper, int body = 25)
     {
         const Odp o = post(QStringLiteral("/hub/duely/vyzvat"), t, {{"souper", souper}, {"body", body}});
@@ -177,6 +188,71 @@ TEST_F(SocialniTest, DifferentWinnersMakeADisputeWithoutPoints)
     EXPECT_TRUE(k_->get(s(QStringLiteral("/hub/duely/zebricek"))).json.value("top").toArray().isEmpty());
     EXPECT_EQ(post(QStringLiteral("/hub/duely/%1/vysledek").arg(id), ta_, {{"vitez", b_}}).kod(),
               QStringLiteral("duel_stav"));
+}
+
+TEST_F(SocialniTest, FriendAndChallengeEventsCarryALineInTheMembersLanguage)
+{
+    // Bedrich's app asks for its events in German; Alena's has not asked yet, so she gets English.
+    const Odp prvni = k_->get(QStringLiteral("/hub/udalosti?jazyk=de&t=") + tb_);
+    ASSERT_TRUE(prvni.ok());
+    auto drzeny = k_->zacniGet(QStringLiteral("/hub/udalosti?jazyk=de&cekat=1&od=%1&t=%2")
+                                   .arg(prvni.json.value(QStringLiteral("dalsi_od")).toInteger())
+                                   .arg(tb_));
+    ASSERT_TRUE(post(QStringLiteral("/hub/pratele"), ta_, {{"koho", b_}, {"akce", "zadost"}}).ok());
+    const Odp zive = drzeny->pockej(3000);
+    ASSERT_TRUE(zive.ok()) << "the held long-poll wakes for the request";
+    const QJsonObject zadost = zive.json.value(QStringLiteral("udalosti")).toArray().at(0).toObject();
+    EXPECT_EQ(zadost.value(QStringLiteral("druh")).toString(), QStringLiteral("pratele_zadost"));
+    EXPECT_EQ(zadost.value(QStringLiteral("data")).toObject().value(QStringLiteral("titulek")).toString(),
+              QStringLiteral("Alena möchte mit dir befreundet sein."));
+
+    ASSERT_TRUE(post(QStringLiteral("/hub/pratele"), tb_, {{"koho", a_}, {"akce", "prijmout"}}).ok());
+    ASSERT_TRUE(post(QStringLiteral("/hub/vyzva"), ta_, {{"komu", b_}, {"mod", 3}, {"vzkaz", " dnes v osm "}}).ok());
+    const qint64 id = vyzvy(b_).value(QStringLiteral("prijate")).toArray().at(0).toObject().value("id").toInteger();
+    ASSERT_TRUE(post(QStringLiteral("/hub/vyzva-odpoved"), tb_, {{"id", id}, {"odpoved", "odmitnout"}}).ok());
+
+    struct Pripad
+    {
+        QString t, druh, jazyk, titulek, od, odJmeno;
+    };
+    const QList<Pripad> pripady{
+        {ta_, "pratele_prijato", "en", "Bedrich accepted your friend request.", b_, "Bedrich"},
+        {tb_, "vyzva", "de", "Alena fordert dich zu einem 3v3-Match heraus.", a_, "Alena"},
+        {ta_, "vyzva_odpoved", "en", "Bedrich declined your 3v3 challenge.", QString(), "Bedrich"},
+    };
+    for (const Pripad &p : pripady) {
+        const QJsonObject d = udalost(p.t, p.druh, p.jazyk);
+        EXPECT_EQ(d.value(QStringLiteral("titulek")).toString(), p.titulek) << p.druh.toStdString();
+        EXPECT_EQ(d.value(QStringLiteral("od_jmeno")).toString(), p.odJmeno) << p.druh.toStdString();
+        if (!p.od.isEmpty())
+            EXPECT_EQ(d.value(QStringLiteral("od")).toString(), p.od) << p.druh.toStdString();
+    }
+    const QJsonObject vyzva = udalost(tb_, QStringLiteral("vyzva"), QStringLiteral("de"));
+    EXPECT_EQ(vyzva.value(QStringLiteral("vzkaz")).toString(), QStringLiteral("dnes v osm"));
+    EXPECT_EQ(vyzva.value(QStringLiteral("mod")).toInt(), 3);
+    EXPECT_EQ(vyzva.value(QStringLiteral("id")).toInteger(), id);
+}
+
+TEST_F(SocialniTest, DuelMessageReachesTheOpponentInListAndEvent)
+{
+    ASSERT_TRUE(post(QStringLiteral("/hub/duely/vyzvat"), ta_, {{"souper", b_}, {"body", 25}, {"vzkaz", "  na Dust?  "}})
+                    .ok());
+    const QJsonObject prichozi = duely(tb_).value(QStringLiteral("vyzvy")).toArray().at(0).toObject();
+    EXPECT_EQ(prichozi.value(QStringLiteral("pro_mne")), QJsonValue(true));
+    EXPECT_EQ(prichozi.value(QStringLiteral("vzkaz")).toString(), QStringLiteral("na Dust?"));
+    const QJsonObject udalostDuelu = udalost(tb_, QStringLiteral("vyzva_duel"));
+    EXPECT_EQ(udalostDuelu.value(QStringLiteral("vzkaz")).toString(), QStringLiteral("na Dust?"));
+    EXPECT_EQ(udalostDuelu.value(QStringLiteral("duel")).toInteger(), prichozi.value(QStringLiteral("id")).toInteger());
+    // Without a message neither carries one.
+    const qint64 bezVzkazu = vyzviNaDuel(ta_, b_, 10);
+    EXPECT_FALSE(udalost(tb_, QStringLiteral("vyzva_duel")).contains(QStringLiteral("vzkaz")));
+    bool videl = false;
+    for (const QJsonValue &v : duely(tb_).value(QStringLiteral("vyzvy")).toArray())
+        if (v.toObject().value(QStringLiteral("id")).toInteger() == bezVzkazu) {
+            videl = true;
+            EXPECT_FALSE(v.toObject().contains(QStringLiteral("vzkaz")));
+        }
+    EXPECT_TRUE(videl);
 }
 
 TEST_F(SocialniTest, DuelRefusalsLimitAndExpiry)
