@@ -1,5 +1,5 @@
 #include "jedina_instance.h"
-#include "soukroma_slozka.h"
+#include "core/soukroma_slozka.h"
 
 #include <QCryptographicHash>
 #include <QDir>

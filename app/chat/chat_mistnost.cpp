@@ -241,7 +241,8 @@ QCoro::Task<> MistnostStav::prvniNacteni()
         co_return;
     if (o.selhalo()) {
         m_nacteno = true;
-        m_chyba = S::t(QStringLiteral("nedovolano_co"));
+        // A reply past the size limit came from a reachable hub: it is this room's fault, not the connection's.
+        m_chyba = S::t(o.prilisVelka ? QStringLiteral("mistnost_prilis_velka") : QStringLiteral("nedovolano_co"));
         emit zmena();
         co_return;
     }
@@ -289,6 +290,12 @@ QCoro::Task<Odpoved> MistnostStav::dotaz(QNetworkAccessManager *klient)
         o = co_await Chat::zpravy(m_mistnost, false, klient, 0);
     else
         o = co_await Chat::zpravy(m_mistnost, true, klient, m_dalsiOd);
+    if (self && beh == m_beh && o.prilisVelka) {
+        // Asking again would bring the same oversized reply: the loop ends with the room's own error.
+        Odpoved konec;
+        konec.mapa = {{QStringLiteral("ok"), false}, {QStringLiteral("kod"), QStringLiteral("mistnost_prilis_velka")}};
+        co_return konec;
+    }
     if (!self || beh != m_beh || !o.ok())
         co_return o;
     // The messages are read (a whole room on a worker thread) before the loop hands the answer over; the answer
@@ -306,7 +313,7 @@ QCoro::Task<Odpoved> MistnostStav::dotaz(QNetworkAccessManager *klient)
 DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
 {
     if (!o.ok()) {
-        if (konecMistnosti(o.mapa)) {
+        if (konecMistnosti(o.mapa) || o.mapa.value(QLatin1String("kod")) == QLatin1String("mistnost_prilis_velka")) {
             m_chyba = prelozChybu(o.mapa);
             emit zmena();
             return DlouhyDotaz::Krok::konec();

@@ -41,11 +41,13 @@ Rectangle {
         Row {
             spacing: 8
             Button {
+                objectName: "pustitKlip" + karta.stitek
                 visible: (karta.klip.odkaz || "") !== ""
                 text: qsTr("pustit")
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                onClicked: Prohlizec.otevri(karta.klip.odkaz)
+                // A member's link: the sheet that names its host asks first, as for links in chat.
+                onClicked: Prohlizec.otevriOdClena(karta.klip.odkaz)
             }
             ToolButton {
                 text: qsTr("sdilet")

@@ -132,6 +132,10 @@ QCoro::Task<> TabOdmenyStav::prepniTask(bool ukaz)
 
 void TabOdmenyStav::odhlas()
 {
+    // The hub revokes the token and ends the site session made with it; the member is signed out here at once,
+    // whether or not the hub answers.
+    if (Relace::ja()->maToken())
+        Hub::odhlasit(Relace::ja()->token());
     Ja::odhlas();
     Navigace::ja()->nahradVse(QStringLiteral("Prihlaseni"));
 }

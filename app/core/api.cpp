@@ -170,6 +170,11 @@ QCoro::Task<Odpoved> Hub::smazUcet()
 {
     return _post(QStringLiteral("/ucet-smazat"), B().pole("potvrzeni", QStringLiteral("SMAZAT")));
 }
+QCoro::Task<Odpoved> Hub::odhlasit(QString t)
+{
+    // The token goes in the body as given: the session forgets it while the request is on its way.
+    return _post(QStringLiteral("/odhlasit"), B().pole("t", t), Token::Bez);
+}
 QCoro::Task<Odpoved> Hub::parovani() { return _post(QStringLiteral("/parovani"), {}); }
 QCoro::Task<Odpoved> Hub::streak(QString kdo) { return _get(D(QStringLiteral("/streak")).par("kdo", kdo)); }
 QCoro::Task<Odpoved> Hub::kniha(QString obcan) { return _get(D(QStringLiteral("/kniha")).par("obcan", obcan)); }
@@ -187,7 +192,8 @@ QCoro::Task<Odpoved> Hub::posliChat(QString text)
 }
 
 QCoro::Task<Odpoved> Hub::klipy() { return _get(QStringLiteral("/klipy")); }
-QCoro::Task<Odpoved> Hub::duel() { return _get(QStringLiteral("/duel")); }
+// With the member's token when there is one: the hub counts a vote only for the pair it showed him.
+QCoro::Task<Odpoved> Hub::duel() { return _get(QStringLiteral("/duel"), Token::JeLi); }
 
 QCoro::Task<Odpoved> Hub::hlasujKlip(qint64 a, qint64 b, qint64 vitez, QString hlasujici)
 {

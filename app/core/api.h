@@ -77,6 +77,8 @@ public:
     static QCoro::Task<Odpoved> vyzvaOdpoved(qint64 id, QString odpoved);
     static QCoro::Task<Odpoved> nastaveni(bool ukaz);
     static QCoro::Task<Odpoved> smazUcet();
+    // Sign-out: the hub revokes token `t` and ends the site session made with it.
+    static QCoro::Task<Odpoved> odhlasit(QString t);
     static QCoro::Task<Odpoved> parovani();
     static QCoro::Task<Odpoved> streak(QString kdo);
     static QCoro::Task<Odpoved> kniha(QString obcan);

@@ -4,6 +4,7 @@
 #include "relace.h"
 #include "slova.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <qcorotimer.h>
 
@@ -44,7 +45,11 @@ QCoro::Task<bool> Hub::uvitaniVidel(QString t)
     if (t.isEmpty())
         co_return false;
     const QString cesta = QStringLiteral("/api/uvitani_videl.php?t=") + enc(t);
+    // The report belongs to the session it was made in: a retry after that session ended sends nothing.
+    const QPointer<Relace> relace = Relace::ja();
     for (int pokus = 1; pokus <= 2; ++pokus) {
+        if (!relace)
+            co_return false;
         HubKlient::Zadost z = naWeb(Sloveso::Post, cesta, 8000);
         const Surova s = co_await posliSurove(std::move(z));
         if (s.status == 401)

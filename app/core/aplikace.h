@@ -53,6 +53,11 @@ signals:
     void jdeHrat();
     // A screen is about to need desktop notifications (joining the queue): ask for the permission now.
     void chciUpozorneni();
+    // The session's token changed (sign-out, another account, a sign-in): what the web window kept of the
+    // site for the previous one must go.
+    void tokenVymenen();
+    // A personal event came in (its kind): screens on show that it concerns reload.
+    void udalostPrisla(const QString &druh);
 
     void jazykVerzeChanged();
     void aktivniTabChanged();

@@ -44,9 +44,10 @@ bool vytvorSoukrome(const QString &slozka)
 void jenProVlastnika(const QString &soubor)
 {
     QFile f(soubor);
-    if (!f.exists() && !f.open(QIODevice::WriteOnly))
-        return;
     const QFile::Permissions jen = QFile::ReadOwner | QFile::WriteOwner;
+    // Created exclusively and private from its first moment (never through a link planted in its place).
+    if (!f.exists() && !f.open(QIODevice::WriteOnly | QIODevice::NewOnly, jen))
+        return;
     if ((f.permissions() & ~(jen | QFile::ReadUser | QFile::WriteUser)) != 0)
         f.setPermissions(jen);
 }

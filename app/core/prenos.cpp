@@ -73,6 +73,26 @@ QString sJazykem(const QString &cesta)
         S::jazyk();
 }
 
+void hlidejVelikost(QNetworkReply *reply, qint64 limit, std::function<void()> pres)
+{
+    QPointer<QNetworkReply> r(reply);
+    auto hlidej = [r, limit, pres = std::move(pres), prekroceno = false](qint64 prijato) mutable {
+        if (prekroceno || !r || prijato <= limit)
+            return;
+        prekroceno = true;
+        if (pres)
+            pres();
+        r->abort();
+    };
+    auto sdileny = std::make_shared<decltype(hlidej)>(std::move(hlidej));
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [r, sdileny] {
+        if (r)
+            (*sdileny)(r->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [sdileny](qint64 prijato, qint64) { (*sdileny)(prijato); });
+}
+
 bool jeWebova(const QUrl &adresa)
 {
     const QString schema = adresa.scheme().toLower();
@@ -126,18 +146,7 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
     // A body past the limit is not read into memory: the announced length or the bytes so far end it.
     bool prilisVelke = false;
     const qint64 limit = p.limitBajtu;
-    const auto hlidejVelikost = [&prilisVelke, reply, limit](qint64 prijato) {
-        if (prilisVelke || !reply || prijato <= limit)
-            return;
-        prilisVelke = true;
-        reply->abort();
-    };
-    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [reply, hlidejVelikost]() {
-        if (reply)
-            hlidejVelikost(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-    });
-    QObject::connect(r, &QNetworkReply::downloadProgress, r,
-                     [hlidejVelikost](qint64 prijato, qint64) { hlidejVelikost(prijato); });
+    hlidejVelikost(r, limit, [&prilisVelke] { prilisVelke = true; });
 
     co_await CekejNaKonec{r};
     hlidac.stop();
@@ -150,6 +159,7 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (prilisVelke) {
         vysledek.selhani = QStringLiteral("the reply is larger than %1 bytes").arg(limit);
+        vysledek.prilisVelka = true;
     } else if (vyprselo) {
         vysledek.selhani = QStringLiteral("time-out");
     } else if (!status.isValid()) {
@@ -202,6 +212,7 @@ QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient)
     Odpoved o;
     o.status = s.status;
     o.nedovolano = s.nedovolano;
+    o.prilisVelka = s.prilisVelka;
     if (s.selhalo()) {
         o.selhani = s.selhani;
         co_return o;

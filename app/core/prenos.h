@@ -10,6 +10,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,7 @@ struct Odpoved
     QString selhani; // why the request failed (no connection, time-out, unreadable body); empty on a reply
     int status = 0; // HTTP status, 0 when none arrived
     bool nedovolano = false; // the server was not reachable (not a time-out of ours, not a reply too large)
+    bool prilisVelka = false; // the server answered with a body past the size limit (a fault of the content)
     QByteArray surove; // the body as it came (shared, not copied): for the rare reader that needs key order
 
     bool selhalo() const { return !selhani.isEmpty(); }
@@ -41,6 +43,7 @@ struct Surova
     QString selhani;
     int status = 0;
     bool nedovolano = false; // no answer at all (refused, closed, unknown host): the server is not reachable
+    bool prilisVelka = false; // the body passed the size limit
     bool selhalo() const { return !selhani.isEmpty(); }
 };
 
@@ -106,6 +109,10 @@ QCoro::Task<Surova> posliSurove(Pozadavek p, QPointer<QNetworkAccessManager> kli
 QCoro::Task<Odpoved> posli(Pozadavek p, QPointer<QNetworkAccessManager> klient = {});
 // Decodes a body the way every reply is decoded; returns the reason on failure.
 QString dekoduj(const QByteArray &telo, QJsonObject &mapa);
+
+// Ends `reply` once its body is known to pass `limit` bytes (by its announced length or by what has come), after
+// calling `pres` once; nothing past the limit is kept.
+void hlidejVelikost(QNetworkReply *reply, qint64 limit, std::function<void()> pres = {});
 
 // Whether an address may be fetched or opened at all: http and https only.
 bool jeWebova(const QUrl &adresa);

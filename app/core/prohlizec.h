@@ -22,7 +22,13 @@ public:
 
     // An address the app built itself (a site page, the sign-in page, the island link): opened at once.
     // False, after a message bar, when it is not a web address or the browser could not be started.
+    // Whatever asked, the browser gets the address without the session token (see `bezTokenu`).
     Q_INVOKABLE static bool otevri(const QString &adresa);
+
+    // The address as it may leave the app: a single sign-on address becomes the page it leads to, the in-app
+    // marker goes, and so does every query item that carries `token`. Empty when the token would still be in
+    // it (in the path or the fragment): such an address is not opened at all.
+    static QUrl bezTokenu(const QUrl &url, const QString &token);
 
     // A link from another member. A web address waits for confirmation (true); any other is refused with a
     // message (false). A newer link replaces one still waiting.

@@ -53,6 +53,7 @@ void Relace::nastavToken(const QString &token)
         return;
     m_token = token;
     emit tokenChanged();
+    emit Aplikace::ja()->tokenVymenen();
 }
 
 void Relace::odmitnuta(const QString &token)
@@ -112,9 +113,14 @@ void dokonciPrihlaseni(const QJsonObject &profil, const QString &token)
     // A heavy haptic pulse belongs here; desktops have none.
     const bool uvitani = uvitaniUkazat(o, token);
     Navigace *nav = Navigace::ja();
-    if (nav->pripojena())
-        nav->nahradVse(uvitani ? QStringLiteral("Uvitani") : QStringLiteral("Domov"),
-                       uvitani ? QVariantMap{} : QVariantMap{{QStringLiteral("tab"), 0}});
+    const QString dal = uvitani ? QStringLiteral("Uvitani") : QStringLiteral("Domov");
+    // Signed in before a language was chosen (a first start with a sign-in link): the language comes first,
+    // as on any first start, and the picker then goes on to where the sign-in leads.
+    if (nav->pripojena() && !S::jazykZvolen())
+        nav->nahradVse(QStringLiteral("VolbaJazyka"),
+                       {{QStringLiteral("rezim"), QStringLiteral("start")}, {QStringLiteral("potom"), dal}});
+    else if (nav->pripojena())
+        nav->nahradVse(dal, uvitani ? QVariantMap{} : QVariantMap{{QStringLiteral("tab"), 0}});
     if (!uvitani)
         nav->zprava(S::t(QStringLiteral("prihlasen_jako")).replace(QLatin1String("{j}"), Ja::jmeno));
 }

@@ -21,6 +21,8 @@ list(APPEND APP_SOURCES
   core/hub_klient.h core/hub_klient.cpp
   core/jmena_hracu.h
   core/prohlizec.h core/prohlizec.cpp
+  core/obrazky_sit.h core/obrazky_sit.cpp
+  core/soukroma_slozka.h core/soukroma_slozka.cpp
   core/email_prihlaseni.h core/email_prihlaseni.cpp
   core/prihlaseni_stav.h core/prihlaseni_stav.cpp
   core/karta_obcana.h core/karta_obcana.cpp

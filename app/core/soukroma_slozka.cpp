@@ -71,10 +71,31 @@ QString proSokety(int delkaNazvu)
     }
     return {};
 }
+
+QString proSoubory()
+{
+    const QString behova = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    for (const QString &koren : {QDir::isAbsolutePath(behova) && jeSoukroma(behova) ? behova : QString(), cache}) {
+        if (koren.isEmpty())
+            continue;
+        const QString slozka = QDir::cleanPath(QDir(koren).filePath(QStringLiteral("korvale")));
+        QDir().mkpath(koren); // the user's cache folder may not be there yet
+        if (zajisti(slozka))
+            return slozka;
+    }
+    return {};
+}
 #else
 bool jeSoukroma(const QString &) { return false; }
 bool zajisti(const QString &) { return false; }
 QString proSokety(int) { return {}; }
+// The user's own cache folder: other users have no access to it on these systems.
+QString proSoubory()
+{
+    const QString slozka = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return !slozka.isEmpty() && QDir().mkpath(slozka) ? slozka : QString();
+}
 #endif
 
 } // namespace SoukromaSlozka

@@ -1,6 +1,6 @@
 #pragma once
 // Folders that only this user may enter, for what other local users must not reach (the single-instance
-// socket and its lock). Such a folder is a real folder, not a link, owned by this user, with no access for the
+// socket and its lock, files the app writes for a moment). Such a folder is a real folder, not a link, owned by this user, with no access for the
 // group or others. Unix only: elsewhere the platform keeps named pipes per user.
 #include <QString>
 
@@ -17,5 +17,11 @@ bool zajisti(const QString &cesta);
 // temporary folder, then in /tmp, then "korvale" in the user's cache folder, each made private. A folder is
 // passed over when a socket address of `delkaNazvu` more bytes would not fit in it. Empty when none will do.
 QString proSokety(int delkaNazvu);
+
+// The folder for files the app writes for a while (a picture handed to the clipboard): "korvale" in
+// XDG_RUNTIME_DIR when that is private, else "korvale" in the user's cache folder, made private. Files go in
+// it created exclusively (QTemporaryFile: a fresh name, 0600, never an existing file or link). Empty when
+// neither will do.
+QString proSoubory();
 
 } // namespace SoukromaSlozka

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Korvale
 
 // A page of the site inside the app: the slim bar (back, the page's name, reload, open in the browser) over the
@@ -30,6 +31,18 @@ Page {
         titul: okno.nazev
         zpetText: qsTr("brana_zpet")
         onZpet: okno.odejdi()
+        // Whose page this is: the host of the page on show.
+        Label {
+            objectName: "branaHost"
+            textFormat: Text.PlainText
+            text: telo.stav.host
+            visible: text !== "" && okno.width > 420
+            color: Tema.textTlumeny
+            font.pixelSize: 12
+            elide: Text.ElideMiddle
+            Layout.maximumWidth: 220
+            Layout.rightMargin: 6
+        }
         ToolButton {
             objectName: "branaObnovit"
             text: "\u21BB"
@@ -46,11 +59,13 @@ Page {
             ToolTip.visible: hovered
             ToolTip.text: qsTr("brana_v_prohlizeci")
             Accessible.name: qsTr("brana_v_prohlizeci")
-            onClicked: Brany.otevriVen(okno.adresa)
+            // The page on show, as its plain address: the browser never gets the sign-on step or the token.
+            onClicked: Brany.otevriVen(telo.stav.aktualni || okno.adresa)
         }
     }
 
     WebTelo {
+        id: telo
         anchors.fill: parent
         adresa: okno.adresa
         klic: okno.klic

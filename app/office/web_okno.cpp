@@ -1,8 +1,12 @@
 #include "web_okno.h"
 #include "core/adresy.h"
+#include "core/aplikace.h"
+#include "core/prohlizec.h"
 #include "stara_kancelar.h"
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QTimer>
 
 std::function<QString()> WebOkno::s_verze;
 
@@ -10,6 +14,11 @@ WebOkno *WebOkno::ja()
 {
     static WebOkno *jediny = new WebOkno(qApp);
     return jediny;
+}
+
+WebOkno::WebOkno(QObject *parent) : QObject(parent)
+{
+    connect(Aplikace::ja(), &Aplikace::tokenVymenen, this, &WebOkno::konecRelace);
 }
 
 WebOkno *WebOkno::create(QQmlEngine *, QJSEngine *)
@@ -56,6 +65,40 @@ void WebOkno::odregistruj(int klic, const WebPohled *p)
     const auto it = m_zive.constFind(klic);
     if (it != m_zive.constEnd() && it.value() == p)
         m_zive.remove(klic);
+    if (!m_stare.isEmpty())
+        uklidProfily();
+}
+
+QObject *WebOkno::profil(QQmlComponent *vzor)
+{
+    if (!m_profil && vzor) {
+        QObject *p = vzor->create();
+        if (p) {
+            QQmlEngine::setObjectOwnership(p, QQmlEngine::CppOwnership);
+            p->setParent(this);
+            m_profil = p;
+        }
+    }
+    return m_profil;
+}
+
+void WebOkno::konecRelace()
+{
+    if (!m_profil)
+        return;
+    m_stare << std::exchange(m_profil, nullptr);
+    uklidProfily();
+}
+
+void WebOkno::uklidProfily()
+{
+    // A view still open keeps its profile; the engine's view must go before the profile does, so the deletion
+    // waits for the event loop (the page being taken down is deleted in the turn that closes it).
+    if (pocetZivych() > 0)
+        return;
+    for (const QPointer<QObject> &p : std::exchange(m_stare, {}))
+        if (p)
+            QTimer::singleShot(0, p.data(), &QObject::deleteLater);
 }
 
 int WebOkno::pocetZivych() const
@@ -129,10 +172,33 @@ void WebPohled::selhal()
     emit stavChanged();
 }
 
+bool stejnyPuvod(const QUrl &a, const QUrl &b)
+{
+    const auto port = [](const QUrl &u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
+    return !a.host().isEmpty() && a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+        port(a) == port(b);
+}
+
+bool WebPohled::smiJit(const QUrl &url)
+{
+    if (url == QUrl(QStringLiteral("about:blank")) || stejnyPuvod(url, QUrl(m_adresa)))
+        return true;
+    // Another site, or a scheme that would hand the address to another program: never inside the window.
+    // A web address goes to the confirmation that names its host and is opened outside without the token.
+    const QString s = url.scheme();
+    if (s == QLatin1String("http") || s == QLatin1String("https"))
+        Prohlizec::ja()->otevriOdClena(url.toString(QUrl::FullyEncoded));
+    return false;
+}
+
 void WebPohled::adresaZmenena(const QUrl &url)
 {
     if (m_zavreno || m_zpet)
         return;
+    if (url != m_aktualni && url.scheme().startsWith(QLatin1String("http"))) {
+        m_aktualni = url;
+        emit aktualniChanged();
+    }
     if (!jeStaraKancelar(url, QUrl(Adresy::site()).host()))
         return;
     m_zpet = true;

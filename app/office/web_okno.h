@@ -4,12 +4,14 @@
 // asks once at start, every view asks again when it starts. Running views are kept by key so that a window's bar
 // can reload or close its own view. The drawing itself is QML (WebPohled.qml, WebJadro.qml).
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QUrl>
 #include <functional>
 
+class QQmlComponent;
 class WebPohled;
 
 class WebOkno : public QObject
@@ -49,12 +51,23 @@ public:
     // A fresh run for tests: unknown again, nothing registered.
     void zapomen();
 
+    // The engine's profile that this session's windows share, made from `vzor` (an off-the-record profile:
+    // cookies, storage and cache live in memory only) when the session has none yet.
+    Q_INVOKABLE QObject *profil(QQmlComponent *vzor);
+    // The token changed (sign-out, another account, deletion, a sign-in): the next window starts with a profile
+    // of its own, and the old one, with the site's session in it, is deleted once no view uses it.
+    void konecRelace();
+    int starychProfilu() const { return int(m_stare.size()); }
+
 signals:
     void dostupneChanged();
 
 private:
-    explicit WebOkno(QObject *parent = nullptr) : QObject(parent) { }
+    explicit WebOkno(QObject *parent = nullptr);
+    void uklidProfily();
     Dostupne m_dostupne = Dostupne::nevime;
+    QPointer<QObject> m_profil;
+    QList<QPointer<QObject>> m_stare;
     QHash<int, QPointer<WebPohled>> m_zive;
     int m_citacOken = 0;
     static std::function<QString()> s_verze;
@@ -74,6 +87,9 @@ class WebPohled : public QObject
     Q_PROPERTY(bool zavreno READ zavreno NOTIFY stavChanged)
     Q_PROPERTY(bool vytvaret READ vytvaret NOTIFY stavChanged)
     Q_PROPERTY(int odmitnuto READ odmitnuto NOTIFY odmitnutoChanged)
+    // The page on show (empty before the first load) and its host, for the window's bar.
+    Q_PROPERTY(QString aktualni READ aktualni NOTIFY aktualniChanged)
+    Q_PROPERTY(QString host READ host NOTIFY aktualniChanged)
 
 public:
     explicit WebPohled(QObject *parent = nullptr) : QObject(parent) { }
@@ -89,6 +105,13 @@ public:
     bool zavreno() const { return m_zavreno; }
     bool vytvaret() const { return m_vytvaret; }
     int odmitnuto() const { return m_odmitnuto; }
+    QString aktualni() const { return m_aktualni.toString(); }
+    QString host() const { return (m_aktualni.isEmpty() ? QUrl(m_adresa) : m_aktualni).host(); }
+
+    // Whether the main frame may go to `url`: only within the origin (scheme, host and port) of the address
+    // the window was opened with. Anything else stays out of the window: a web address is offered outside,
+    // through the confirmation that names its host, and false is returned.
+    Q_INVOKABLE bool smiJit(const QUrl &url);
 
     // Registers under the key and asks for the engine: missing fails the start, else the view is to be created.
     Q_INVOKABLE void start();
@@ -115,6 +138,7 @@ signals:
     void klicChanged();
     void stavChanged();
     void odmitnutoChanged();
+    void aktualniChanged();
     void nacistZnovu(); // the QML view reloads its page
     void zpetDoKancelare(); // at most once
 
@@ -124,4 +148,8 @@ private:
     bool m_inicializovano = false, m_zobrazeno = false, m_selhalo = false, m_zavreno = false, m_vytvaret = false;
     bool m_zpet = false;
     int m_odmitnuto = 0;
+    QUrl m_aktualni;
 };
+
+// Whether two addresses share an origin: scheme, host (in any case) and port (the scheme's own when none).
+bool stejnyPuvod(const QUrl &a, const QUrl &b);

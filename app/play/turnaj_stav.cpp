@@ -6,6 +6,7 @@
 #include "../core/ja.h"
 #include "../core/navigace.h"
 #include "../core/slova.h"
+#include "../core/soukroma_slozka.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QMimeData>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace Turnaj {
@@ -264,17 +266,45 @@ void TurnajStav::sdilejPlakat()
     sdilejTask();
 }
 
+namespace {
+// The poster last handed to the clipboard. It lives in the app's private folder under a fresh name and goes as
+// soon as the clipboard holds something else, the next poster replaces it, or the program ends.
+std::unique_ptr<QTemporaryFile> &sdilenyPlakat()
+{
+    static std::unique_ptr<QTemporaryFile> soubor;
+    static const bool hlida = [] {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { soubor.reset(); });
+        if (QClipboard *c = QGuiApplication::clipboard())
+            QObject::connect(c, &QClipboard::dataChanged, [c] {
+                const QMimeData *d = c->mimeData();
+                if (soubor && !(d && d->urls().contains(QUrl::fromLocalFile(soubor->fileName()))))
+                    soubor.reset();
+            });
+        return true;
+    }();
+    Q_UNUSED(hlida);
+    return soubor;
+}
+} // namespace
+
 QCoro::Task<QString> TurnajStav::ulozPlakat()
 {
     const QString adresa = plakat();
     const Surova s = co_await Hub::stahni(adresa);
     if (s.selhalo() || s.data.isEmpty())
         co_return QString();
-    const QString soubor = QDir::tempPath() + QStringLiteral("/kv_ceremonie_%1.png").arg(m_ceremonieId);
-    QFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly) || f.write(s.data) != s.data.size())
+    const QString slozka = SoukromaSlozka::proSoubory();
+    if (slozka.isEmpty())
         co_return QString();
-    co_return soubor;
+    // A fresh name, created exclusively with mode 0600: nothing placed there beforehand is followed or written.
+    auto soubor = std::make_unique<QTemporaryFile>(
+        QDir(slozka).filePath(QStringLiteral("ceremonie-%1-XXXXXX.png").arg(m_ceremonieId)));
+    if (!soubor->open() || soubor->write(s.data) != s.data.size() || !soubor->flush())
+        co_return QString();
+    const QString cesta = soubor->fileName();
+    soubor->close();
+    sdilenyPlakat() = std::move(soubor); // the previous poster's file goes
+    co_return cesta;
 }
 
 QCoro::Task<> TurnajStav::sdilejTask()

@@ -63,7 +63,7 @@ public:
 
     QCoro::Task<> nactiTask();
     QCoro::Task<> nactiCeremoniiTask(qint64 id);
-    // The poster downloaded and written to the temporary folder; the file, or empty on failure.
+    // The poster downloaded and written to the app's private folder; the file, or empty on failure.
     QCoro::Task<QString> ulozPlakat();
 
 signals:

@@ -3,6 +3,7 @@
 #include "../core/api.h"
 #include "../core/ja.h"
 #include "kvapp_stav.h"
+#include "../core/obrazky_sit.h"
 #include "../core/odkazy.h"
 #include "../core/predvolby.h"
 #include "../core/prvky/pisma.h"
@@ -42,6 +43,7 @@ QQuickWindow *nactiOkno(QQmlApplicationEngine &engine)
     nactiPisma();
     QGuiApplication::installTranslator(new SlovaPrekladac(&engine));
     engine.addImportPath(QStringLiteral("qrc:/"));
+    ObrazkovaSitTovarna::nastav(engine);
     QObject::connect(S::ja(), &S::jazykChanged, &engine, &QQmlEngine::retranslate);
     engine.load(QUrl(QStringLiteral("qrc:/Korvale/shell/Okno.qml")));
     if (engine.rootObjects().isEmpty())

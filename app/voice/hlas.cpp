@@ -83,7 +83,10 @@ QCoro::Task<QString> Hlas::pripoj(qint64 mistnost)
                 m_mluvici.insert(u.identita);
             prepocitejLidi();
         });
-        connect(m_posluchac, &MediaPosluchac::ucastnikPripojen, this, &Hlas::prepocitejLidi);
+        connect(m_posluchac, &MediaPosluchac::ucastnikPripojen, this, [this] {
+            prepocitejLidi();
+            zjistiJmena();
+        });
         connect(m_posluchac, &MediaPosluchac::ucastnikOdpojen, this, &Hlas::prepocitejLidi);
         connect(m_posluchac, &MediaPosluchac::odpojena, this, &Hlas::odejdi);
 
@@ -120,6 +123,7 @@ QCoro::Task<QString> Hlas::pripoj(qint64 mistnost)
     prepocitejLidi();
     // A light haptic tick belongs here; desktops have none.
     emit zmena();
+    zjistiJmena();
     dotahniHistorii(mistnost);
     co_return QString();
 }
@@ -137,6 +141,8 @@ void Hlas::uklid()
     m_id = 0;
     m_lidi.clear();
     m_mluvici.clear();
+    m_jmena.clear();
+    m_zjistitZnovu = false;
     m_seznam.vymaz();
     m_titulky = false;
     QPointer<MediaPosluchac> posluchac = m_posluchac;
@@ -162,9 +168,46 @@ void Hlas::prepocitejLidi()
     const MediaUcastnik ja = m_mistnost->mistni();
     lidi << VHlasu{ja.jmeno.isEmpty() ? Ja::jmeno : ja.jmeno, m_mluvici.contains(ja.identita)};
     for (const MediaUcastnik &u : m_mistnost->vzdaleni())
-        lidi << VHlasu{u.jmeno.isEmpty() ? u.identita : u.jmeno, m_mluvici.contains(u.identita)};
+        lidi << VHlasu{jmenoUcastnika(u.identita), m_mluvici.contains(u.identita)};
     m_lidi = lidi;
     emit zmena();
+}
+
+QString Hlas::jmenoUcastnika(const QString &identita) const
+{
+    const QString jmeno = m_jmena.value(identita);
+    return jmeno.isEmpty() ? S::t(QStringLiteral("who_someone")) : jmeno;
+}
+
+QCoro::Task<> Hlas::zjistiJmena()
+{
+    if (m_zjistuje) {
+        m_zjistitZnovu = true;
+        co_return;
+    }
+    QPointer<Hlas> self(this);
+    const qint64 mistnost = m_id;
+    if (mistnost == 0)
+        co_return;
+    m_zjistuje = true;
+    const Odpoved o = co_await Chat::hlasStav(mistnost);
+    if (!self)
+        co_return;
+    m_zjistuje = false;
+    if (m_id != mistnost)
+        co_return;
+    if (o.ok()) {
+        for (const QJsonValue &v : o[QLatin1String("v_hlasu")].toArray()) {
+            const QJsonObject u = v.toObject();
+            const QString id = Json::text(u.value(QLatin1String("id")));
+            const QString jmeno = Json::text(u.value(QLatin1String("jmeno")));
+            if (!id.isEmpty() && !jmeno.isEmpty())
+                m_jmena.insert(id, jmeno);
+        }
+        prepocitejLidi();
+    }
+    if (std::exchange(m_zjistitZnovu, false))
+        zjistiJmena();
 }
 
 void Hlas::prepniMikrofon()
@@ -200,7 +243,7 @@ void Hlas::prijmiData(const MediaUcastnik &od, const QString &tema, const QByteA
     QJsonObject o = d.object();
     if (!od.identita.isEmpty()) {
         o.insert(QStringLiteral("od"), od.identita);
-        o.insert(QStringLiteral("jmeno"), od.jmeno);
+        o.insert(QStringLiteral("jmeno"), jmenoUcastnika(od.identita));
     }
     prijmiTitulek(o);
 }

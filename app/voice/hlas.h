@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -49,7 +50,8 @@ public:
     Q_INVOKABLE void prepniMikrofon();
     Q_INVOKABLE void prijmiTitulek(const QJsonObject &o);
     // A data message of the media room from `od` (as the media server reports him; empty for the hub's
-    // announcements). A subtitle from a participant is shown under him, whatever name its payload gives.
+    // announcements). A subtitle from a participant is shown under him, whatever name its payload gives, and
+    // under the name the hub knows him by.
     void prijmiData(const MediaUcastnik &od, const QString &tema, const QByteArray &obsah);
 
     qint64 id() const { return m_id; }
@@ -60,6 +62,9 @@ public:
     bool maCoUkazat() const { return !m_seznam.prazdny(); }
     const QList<VHlasu> &lidi() const { return m_lidi; }
     const QSet<QString> &mluvici() const { return m_mluvici; }
+    // Who a participant is comes from the hub (from the voice token it gave him), never from what his client
+    // announced: the name the hub gave for his participant id, "someone" while the hub has not named him.
+    QString jmenoUcastnika(const QString &identita) const;
     const SeznamTitulku &seznam() const { return m_seznam; }
     std::optional<QDateTime> posledniTitulek() const { return m_posledniTitulek; }
     bool maMistnost() const { return m_mistnost != nullptr; }
@@ -75,6 +80,8 @@ private:
     explicit Hlas(QObject *parent = nullptr);
     QCoro::Task<> dotahniHistorii(qint64 mistnost);
     QCoro::Task<> nastavMikrofon(bool zapnuto);
+    // Asks the hub who is in the call (one request at a time; a change meanwhile asks once more afterwards).
+    QCoro::Task<> zjistiJmena();
     void uklid();
     void prepocitejLidi();
     QVariantList lidiQml() const;
@@ -87,6 +94,8 @@ private:
     SeznamTitulku m_seznam;
     QList<VHlasu> m_lidi;
     QSet<QString> m_mluvici;
+    QHash<QString, QString> m_jmena; // participant id -> the hub's name for him
+    bool m_zjistuje = false, m_zjistitZnovu = false;
     std::optional<QDateTime> m_posledniTitulek;
     QPointer<MediaMistnost> m_mistnost;
     QPointer<MediaPosluchac> m_posluchac;

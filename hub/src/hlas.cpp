@@ -193,7 +193,8 @@ void Hlas::stav(const Pozadavek &p, Odpovidac &&o)
             const QString cislo = ucastnici_.value(id);
             if (cislo.isEmpty() || tokeny_.value(mistnost).value(cislo).ucastnik != id)
                 continue;
-            lidi.append(QJsonObject{{"jmeno", ucty_.jmeno(cislo)},
+            lidi.append(QJsonObject{{"id", id},
+                                    {"jmeno", ucty_.jmeno(cislo)},
                                     {"cislo", cislo},
                                     {"mluvi_ted", u.value(QLatin1String("talking")).toBool()}});
         }

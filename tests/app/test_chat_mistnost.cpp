@@ -4,6 +4,7 @@
 #include "pomocnici.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -215,4 +216,34 @@ TEST(ChatMistnost, PrvniNacteniOdmitnuto)
     EXPECT_EQ(m.chyba(), S::t("mistnost_nejsi_clen"));
     QTest::qWait(100);
     EXPECT_EQ(p.server.pozadavkyNa("/hub/mistnosti/9/zpravy").size(), 1); // no loop after a refusal
+}
+
+TEST(ChatMistnost, PrilisVelkaMistnostJeChybaMistnosti)
+{
+    // A room whose reply passes the size limit (a message with tens of thousands of reactions) says so as the
+    // room's error, not as a lost connection, whether on opening or in the loop, and the loop stops asking.
+    const QByteArray obri = QJsonDocument(QJsonObject{{"ok", true},
+                                                      {"zpravy", QJsonArray{zprava(1, QString(5 * 1024 * 1024, 'x'))}},
+                                                      {"dalsi_od", 1}})
+                                .toJson(QJsonDocument::Compact);
+    for (const bool voSmycce : {false, true}) {
+        SCOPED_TRACE(voSmycce ? "in the loop" : "on opening");
+        CisteProstredi p;
+        Ja::zPameti(Predvolby::store(), "tok");
+        p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+            if (r.cesta == "/hub/mistnosti/5/precteno")
+                return Odezva::json({{"ok", true}});
+            if (voSmycce && r.dotaz.queryItemValue("cekat") != "1")
+                return Odezva::json({{"ok", true}, {"zpravy", QJsonArray{zprava(1, "a")}}, {"dalsi_od", 1}});
+            return Odezva::data(obri, "application/json");
+        });
+        MistnostStav m;
+        m.setMistnost(5);
+        ASSERT_TRUE(pockejNa([&] { return !m.chyba().isEmpty(); }, 10000));
+        EXPECT_EQ(m.chyba(), S::t("mistnost_prilis_velka"));
+        EXPECT_NE(m.chyba(), S::t("nedovolano_co"));
+        const auto pocet = p.server.pozadavkyNa("/hub/mistnosti/5/zpravy").size();
+        QTest::qWait(1500);
+        EXPECT_EQ(p.server.pozadavkyNa("/hub/mistnosti/5/zpravy").size(), pocet); // not asked again
+    }
 }

@@ -68,6 +68,10 @@ struct Prostredi
     std::function<void(FalesnaMistnost &)> priprav = [](FalesnaMistnost &) {};
     QJsonObject tokenOdpoved{{"ok", true}, {"url", "ws://127.0.0.1:9/?mistnost=m5"}, {"token", "tok-5"}};
     QJsonObject historie{{"ok", true}, {"titulky", QJsonArray{}}};
+    // Who is in the call as the hub knows them: participant ids with the names from its store.
+    QJsonObject vHlasu{{"ok", true},
+                       {"v_hlasu", QJsonArray{QJsonObject{{"id", "KV-2"}, {"jmeno", "Bea"}, {"mluvi_ted", false}},
+                                              QJsonObject{{"id", "KV-9"}, {"jmeno", "Cyril"}, {"mluvi_ted", false}}}}};
 
     Prostredi()
     {
@@ -84,6 +88,8 @@ struct Prostredi
                 return Odezva::json(tokenOdpoved);
             if (r.cesta == "/hub/hlas/titulky")
                 return Odezva::json(historie);
+            if (r.cesta == "/hub/hlas/stav")
+                return Odezva::json(vHlasu);
             return Odezva::json({{"ok", false}});
         });
     }
@@ -135,7 +141,9 @@ TEST(Hlas, PripojeniCelouCestou)
     ASSERT_NE(s.posledni(), nullptr);
     EXPECT_EQ(s.posledni()->zaznam,
               (QStringList{"pripoj ws://127.0.0.1:9/?mistnost=m5 tok-5", "mikrofon 1", "spustZvuk"}));
-    EXPECT_EQ(h->lidi(), (QList<VHlasu>{{"Anna z profilu", false}, {"Bea", false}, {"KV-3", false}}));
+    ASSERT_TRUE(pockejNa([&] { return h->lidi().size() == 3 && h->lidi().at(1).jmeno == "Bea"; }));
+    // KV-3 is not among those the hub names.
+    EXPECT_EQ(h->lidi(), (QList<VHlasu>{{"Anna z profilu", false}, {"Bea", false}, {S::t("who_someone"), false}}));
 
     // The history fetch runs after the join: only finished subtitles, before anything that came live.
     h->prijmiTitulek(titulek("kv-3", "ziva", true));
@@ -279,6 +287,7 @@ TEST(Hlas, UdalostiMistnosti)
     Hlas *h = Hlas::ja();
     FalesnaMistnost *m = s.posledni();
 
+    ASSERT_TRUE(pockejNa([&] { return h->lidi().size() == 2 && h->lidi().at(1).jmeno == "Bea"; }));
     emit m->mluviciZmena({{"KV-2", "Bea"}, {"KV-1", "Anna"}});
     EXPECT_EQ(h->mluvici(), (QSet<QString>{"KV-1", "KV-2"}));
     EXPECT_EQ(h->lidi(), (QList<VHlasu>{{"Anna", true}, {"Bea", true}}));
@@ -286,6 +295,7 @@ TEST(Hlas, UdalostiMistnosti)
     m->ostatni << MediaUcastnik{"KV-9", "Cyril"};
     emit m->ucastnikPripojen({"KV-9", "Cyril"});
     EXPECT_EQ(h->lidi().size(), 3);
+    EXPECT_TRUE(pockejNa([&] { return h->lidi().size() == 3 && h->lidi().at(2).jmeno == "Cyril"; }));
     emit m->mluviciZmena({});
     EXPECT_TRUE(h->mluvici().isEmpty());
     m->ostatni.removeLast();
@@ -307,6 +317,30 @@ TEST(Hlas, UdalostiMistnosti)
     emit m->dataPrijata({"kv-2", "KV-2"}, "titulky", QJsonDocument(titulek("kv-2", "pozde", true)).toJson());
     EXPECT_TRUE(h->mluvici().isEmpty());
     EXPECT_FALSE(h->maCoUkazat());
+}
+
+TEST(Hlas, JmenaUcastnikuOdHubu)
+{
+    // A participant's client chooses the name it announces; the app shows the name the hub gives for his
+    // participant id, and "someone" for an id the hub does not vouch for. Subtitles go under the same names.
+    Prostredi s;
+    s.priprav = [](FalesnaMistnost &m) {
+        m.ostatni = {{"KV-2", "Anna z profilu"}, {"cizi-7", "Cyril"}}; // one poses as the member, one as Cyril
+    };
+    ASSERT_EQ(pockej(Hlas::ja()->pripoj(5)), "");
+    Hlas *h = Hlas::ja();
+    const QString nekdo = S::t("who_someone");
+    ASSERT_TRUE(pockejNa([&] { return !s.p.server.pozadavkyNa("/hub/hlas/stav").isEmpty(); }));
+    ASSERT_TRUE(pockejNa([&] { return h->lidi().size() == 3 && h->lidi().at(1).jmeno == "Bea"; }));
+    EXPECT_EQ(h->lidi(), (QList<VHlasu>{{"Anna", false}, {"Bea", false}, {nekdo, false}}));
+    EXPECT_EQ(s.p.server.pozadavkyNa("/hub/hlas/stav").first().dotaz.queryItemValue("mistnost_id"), "5");
+
+    emit s.posledni()->dataPrijata({"KV-2", "Anna z profilu"}, "titulky",
+                                   QJsonDocument(titulek("KV-2", "ahoj", true, {{"jmeno", "Anna z profilu"}})).toJson());
+    emit s.posledni()->dataPrijata({"cizi-7", "Cyril"}, "titulky", QJsonDocument(titulek("cizi-7", "cau", true)).toJson());
+    ASSERT_EQ(h->seznam().historie().size(), 2);
+    EXPECT_EQ(h->seznam().historie().at(0).jmeno, "Bea");
+    EXPECT_EQ(h->seznam().historie().at(1).jmeno, nekdo);
 }
 
 TEST(Hlas, OdchodBezMistnostiNicNedela)
@@ -339,7 +373,9 @@ TEST(Hlas, PrepnutiMikrofonu)
 TEST(Hlas, DataKanalTitulku)
 {
     const QByteArray platny = QJsonDocument(titulek("kv-2", "ahoj", true)).toJson();
-    const MediaUcastnik bea{"kv-2", "Bea"}, hub;
+    // Outside a call the hub has named nobody: a participant's subtitle goes under "someone", never under the
+    // name his client announced.
+    const MediaUcastnik bea{"kv-2", "Bea"}, hub, neznamy{"kv-2", S::t("who_someone")};
     struct Pripad
     {
         const char *nazev;
@@ -350,12 +386,12 @@ TEST(Hlas, DataKanalTitulku)
         MediaUcastnik ukazanPod; // whom the subtitle is shown under
     };
     const QList<Pripad> pripady = {
-        {"platny", bea, "titulky", platny, true, bea},
+        {"platny", bea, "titulky", platny, true, neznamy},
         // The payload names somebody else: the subtitle stays with the participant who sent it.
         {"cizi jmeno v obsahu", bea, "titulky", QJsonDocument(titulek("kv-1", "ja jsem Anna", true)).toJson(), true,
-         bea},
+         neznamy},
         {"bez jmena v obsahu", bea, "titulky",
-         QJsonDocument(QJsonObject{{"text_puvodni", "ahoj"}, {"konec", true}}).toJson(), true, bea},
+         QJsonDocument(QJsonObject{{"text_puvodni", "ahoj"}, {"konec", true}}).toJson(), true, neznamy},
         // An announcement of the room's owner (the hub) carries the speaker the hub vouches for.
         {"oznameni huba", hub, "titulky", platny, true, {"kv-2", "KV-2"}},
         {"jine tema", bea, "chat", platny, false, {}},

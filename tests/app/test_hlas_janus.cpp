@@ -184,20 +184,26 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     const Odpoved t = jako(tokenBoba, [&] { return Chat::hlasToken(mistnost); });
     ASSERT_TRUE(t.ok()) << QJsonDocument(t.mapa).toJson().toStdString();
     const QString url = t.mapa.value("url").toString();
+    // The hub picks each participant's id with his token; Janus reports him under it.
+    const QString bobUcastnik = QUrlQuery(QUrl(url)).queryItemValue(QStringLiteral("ja"));
+    ASSERT_FALSE(bobUcastnik.isEmpty());
+    EXPECT_NE(bobUcastnik, bob);
     EXPECT_EQ(pockej(bobova.pripoj(url, t.mapa.value("token").toString())), "");
     EXPECT_EQ(pockej(bobova.nastavMikrofon(true)), "");
     ASSERT_TRUE(pockejNa([] { return Hlas::ja()->lidi().size() == 2; }, 15000));
-    EXPECT_EQ(Hlas::ja()->lidi().value(1).jmeno, "Bob");
-    EXPECT_EQ(bobova.vzdaleni(), (QList<MediaUcastnik>{{anna, "Anna"}}));
+    // The name is the hub's for Bob's participant id.
+    EXPECT_TRUE(pockejNa([] { return Hlas::ja()->lidi().value(1).jmeno == "Bob"; }, 10000))
+        << Hlas::ja()->lidi().value(1).jmeno.toStdString();
+    EXPECT_EQ(bobova.vzdaleni(), (QList<MediaUcastnik>{{annina->mistni().identita, "Anna"}}));
 
     EXPECT_TRUE(pockejNa([&] { return annina && annina->hlasitostPrijmu() > -45; }, 25000))
         << "loudness at Anna's: " << (annina ? annina->hlasitostPrijmu() : 0);
-    EXPECT_TRUE(pockejNa([&] { return Hlas::ja()->mluvici().contains(bob); }, 15000));
+    EXPECT_TRUE(pockejNa([&] { return Hlas::ja()->mluvici().contains(bobUcastnik); }, 15000));
     EXPECT_TRUE(pockejNa([&] { return Hlas::ja()->lidi().value(1).mluvi; }, 1000));
 
     // Muted, Bob is neither heard nor shown speaking.
     EXPECT_EQ(pockej(bobova.nastavMikrofon(false)), "");
-    EXPECT_TRUE(pockejNa([&] { return !Hlas::ja()->mluvici().contains(bob); }, 15000));
+    EXPECT_TRUE(pockejNa([&] { return !Hlas::ja()->mluvici().contains(bobUcastnik); }, 15000));
     EXPECT_TRUE(pockejNa([&] { return annina && annina->hlasitostPrijmu() < -70; }, 10000))
         << "loudness at Anna's: " << (annina ? annina->hlasitostPrijmu() : 0);
 
@@ -211,7 +217,7 @@ TEST(HlasJanus, HovorVSoukromeSiti)
     ASSERT_TRUE(bobova.posliData("titulky", QJsonDocument(titulek).toJson(QJsonDocument::Compact)));
     ASSERT_TRUE(pockejNa([] { return Hlas::ja()->seznam().historie().size() == 1; }, 10000));
     EXPECT_EQ(Hlas::ja()->seznam().historie().first().textPuvodni, "hello there");
-    EXPECT_EQ(Hlas::ja()->seznam().historie().first().od, bob);
+    EXPECT_EQ(Hlas::ja()->seznam().historie().first().od, bobUcastnik);
     EXPECT_EQ(Hlas::ja()->seznam().historie().first().jmeno, "Bob");
     EXPECT_TRUE(bobovaData.isEmpty());
 

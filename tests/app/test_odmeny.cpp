@@ -178,3 +178,23 @@ TEST(OdmenyHub, ActivitySwitchPairingCountdownAndAccountDeletionOnTheRealScreen)
         EXPECT_EQ(jako(token, [] { return Hub::pratele(); }).mapa.value("kod").toString(), "prihlaseni_nepovedlo");
     }
 }
+
+TEST(OdmenyHub, SignOutEndsTheTokenOnTheHub)
+{
+    // Signing out on the profile tab asks the hub to end the token: the member lands on the sign-in screen and
+    // the old token no longer opens anything (nor the site session made from it).
+    DemoKomunita d;
+    ASSERT_TRUE(d.pripravena()) << "the hub did not start";
+    const QString token = d.token;
+    OknoAplikace okno(1366, 768);
+    ASSERT_TRUE(okno.okno());
+    ASSERT_EQ(pockej(prihlasTokenem(token)), "");
+    ASSERT_TRUE(pockejNa([&] { return okno.najdi("tabOdmeny") != nullptr || (okno.klikni("kolejnice5") && false); }));
+    EXPECT_TRUE(jako(token, [] { return Hub::pratele(); }).ok());
+    ASSERT_TRUE(pockejNa([&] { return okno.klikniVidet("nastaveniOdhlasit"); }));
+    ASSERT_TRUE(pockejNa([&] { return okno.najdi("prihlaseni") != nullptr; }));
+    EXPECT_FALSE(Ja::obcan());
+    EXPECT_TRUE(pockejNa([&] {
+        return jako(token, [] { return Hub::pratele(); }).mapa.value("kod").toString() == "prihlaseni_nepovedlo";
+    })) << "the hub still takes the token after sign-out";
+}

@@ -4,6 +4,7 @@
 // code opens anything past Prohlizec.
 #include "core/navigace.h"
 #include "core/prohlizec.h"
+#include "core/relace.h"
 #include "okno_aplikace.h"
 #include "pomocnici.h"
 
@@ -106,6 +107,57 @@ TEST(Prohlizec, OteviraJenWeboveAdresy)
     }
 }
 
+TEST(Prohlizec, TokenNejdeVen)
+{
+    // Whatever address an opening path hands over, the browser never gets the session token: a sign-on step
+    // becomes the page it leads to, the token goes from the query (other query items stay), and an address that
+    // still carries it somewhere else is not opened at all.
+    Prostredi p;
+    Opener opener;
+    const QString token = QStringLiteral("4f6c2a9e01bb");
+    Relace::ja()->nastavToken(token);
+    struct Pripad
+    {
+        const char *adresa;
+        const char *otevreno; // nullptr: refused
+    };
+    const Pripad pripady[] = {
+        {"http://127.0.0.1:47800/api/sso.php?t=4f6c2a9e01bb&dal=%2Fleague%2F%3Flang%3Dcs%26v_appce%3D1",
+         "http://127.0.0.1:47800/league/?lang=cs"},
+        {"http://127.0.0.1:47800/api/sso.php?dal=%2Fklub%2F%23clenove&t=4f6c2a9e01bb",
+         "http://127.0.0.1:47800/klub/#clenove"},
+        {"https://site.example/klub/?lang=de&v_appce=1", "https://site.example/klub/?lang=de"},
+        {"https://site.example/x?t=4f6c2a9e01bb&lang=cs", "https://site.example/x?lang=cs"},
+        {"https://site.example/x?token=4f6c2a9e01bb", "https://site.example/x"},
+        {"https://video.example/v?t=30s", "https://video.example/v?t=30s"},
+        {"https://site.example/u/4f6c2a9e01bb/", nullptr},
+        {"https://site.example/x#4f6c2a9e01bb", nullptr},
+        {"https://site.example/api/sso.php?t=4f6c2a9e01bb", nullptr},
+        {"https://site.example/api/sso.php?t=4f6c2a9e01bb&dal=javascript%3Aalert(1)", nullptr},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.adresa);
+        opener.otevrene.clear();
+        const bool ok = Prohlizec::otevri(QString::fromUtf8(c.adresa));
+        if (c.otevreno) {
+            EXPECT_TRUE(ok);
+            ASSERT_EQ(opener.otevrene.size(), 1);
+            EXPECT_EQ(opener.otevrene.at(0), QUrl(QString::fromUtf8(c.otevreno)));
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(opener.otevrene.isEmpty());
+        }
+        for (const QUrl &u : opener.otevrene)
+            EXPECT_FALSE(u.toString(QUrl::FullyDecoded).contains(token)) << u.toString().toStdString();
+    }
+    // A visitor's addresses pass as they are, but for the in-app marker.
+    Relace::ja()->nastavToken(QString());
+    opener.otevrene.clear();
+    EXPECT_TRUE(Prohlizec::otevri(QStringLiteral("https://site.example/x?t=4f6c2a9e01bb&v_appce=1")));
+    ASSERT_EQ(opener.otevrene.size(), 1);
+    EXPECT_EQ(opener.otevrene.at(0), QUrl(QStringLiteral("https://site.example/x?t=4f6c2a9e01bb")));
+}
+
 TEST(Prohlizec, BezProhlizeceZprava)
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -200,34 +252,49 @@ TEST(Prohlizec, ArchVKorenoveObrazovceSHostem)
 
 TEST(Prohlizec, KlipVChatuSeNejdrivPta)
 {
-    Prostredi p;
-    Opener opener;
-    QQmlEngine engine;
-    SlovaPrekladac prekladac;
-    QCoreApplication::installTranslator(&prekladac);
-    auto okno = oknoZQml(engine, 430, 600, QStringLiteral(R"(
-        Column {
-            width: 400
-            ObsahZpravy { objectName: "webovy"; width: 400; typ: "klip"; mediaUrl: "https://clips.example.net/v/9" }
-            ObsahZpravy { objectName: "mistni"; width: 400; typ: "klip"; mediaUrl: "file:///etc/passwd" }
-        }
-        PotvrzeniOdkazu {}
-    )"));
-    ASSERT_TRUE(okno);
-    QQuickItem *webovy = OknoAplikace::najdiV(okno->contentItem(), "webovy");
-    QQuickItem *mistni = OknoAplikace::najdiV(okno->contentItem(), "mistni");
-    ASSERT_TRUE(webovy && mistni);
-    // A clip whose address is not a web one offers no way to open it.
-    EXPECT_FALSE(OknoAplikace::najdiV(mistni, "otevritKlip"));
-    QQuickItem *tlacitko = OknoAplikace::najdiV(webovy, "otevritKlip");
-    ASSERT_TRUE(tlacitko);
-    const QPointF stred = tlacitko->mapToScene(QPointF(tlacitko->width() / 2, tlacitko->height() / 2));
-    QTest::mouseClick(okno.get(), Qt::LeftButton, {}, stred.toPoint());
-    ASSERT_TRUE(pockejNa([&] { return OknoAplikace::najdiV(okno->contentItem(), "otevritOdkaz") != nullptr; }));
-    EXPECT_EQ(Prohlizec::ja()->cekajiciHost(), "clips.example.net");
-    EXPECT_TRUE(opener.otevrene.isEmpty());
-    okno.reset();
-    QCoreApplication::removeTranslator(&prekladac);
+    // A member's clip link, in a chat message or on the Live tab's clip card, opens only after the sheet that
+    // names its host.
+    struct Pripad
+    {
+        const char *kde;
+        const char *qml;
+        const char *tlacitko;
+        const char *host;
+    };
+    const Pripad pripady[] = {
+        {"chat", R"(ObsahZpravy { objectName: "webovy"; width: 400; typ: "klip"; mediaUrl: "https://clips.example.net/v/9" }
+                    ObsahZpravy { objectName: "mistni"; width: 400; typ: "klip"; mediaUrl: "file:///etc/passwd" })",
+         "otevritKlip", "clips.example.net"},
+        {"live", R"(KartaKlipu { objectName: "webovy"; width: 400; stitek: "A"
+                                 klip: ({ id: 4, nazev: "ace", autor: "Anna", odkaz: "https://video.example.org/c/4" }) })",
+         "pustitKlipA", "video.example.org"},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.kde);
+        Prostredi p;
+        Opener opener;
+        QQmlEngine engine;
+        SlovaPrekladac prekladac;
+        QCoreApplication::installTranslator(&prekladac);
+        auto okno = oknoZQml(engine, 430, 600,
+                             QStringLiteral("Column { width: 400\n%1\n}\nPotvrzeniOdkazu {}").arg(QString::fromUtf8(c.qml)));
+        ASSERT_TRUE(okno);
+        QQuickItem *webovy = OknoAplikace::najdiV(okno->contentItem(), "webovy");
+        ASSERT_TRUE(webovy);
+        // A clip whose address is not a web one offers no way to open it.
+        if (QQuickItem *mistni = OknoAplikace::najdiV(okno->contentItem(), "mistni"))
+            EXPECT_FALSE(OknoAplikace::najdiV(mistni, c.tlacitko));
+        QQuickItem *tlacitko = OknoAplikace::najdiV(webovy, c.tlacitko);
+        ASSERT_TRUE(tlacitko);
+        ASSERT_TRUE(pockejNa([&] { return tlacitko->isVisible() && tlacitko->width() > 0; }));
+        const QPointF stred = tlacitko->mapToScene(QPointF(tlacitko->width() / 2, tlacitko->height() / 2));
+        QTest::mouseClick(okno.get(), Qt::LeftButton, {}, stred.toPoint());
+        ASSERT_TRUE(pockejNa([&] { return OknoAplikace::najdiV(okno->contentItem(), "otevritOdkaz") != nullptr; }));
+        EXPECT_EQ(Prohlizec::ja()->cekajiciHost(), c.host);
+        EXPECT_TRUE(opener.otevrene.isEmpty());
+        okno.reset();
+        QCoreApplication::removeTranslator(&prekladac);
+    }
 }
 
 TEST(Prohlizec, NicJinehoNeoteviraVen)

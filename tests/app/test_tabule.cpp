@@ -20,9 +20,13 @@
 #include "office/kancelar_data.h"
 #include "pomocnici.h"
 
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QImage>
@@ -589,16 +593,40 @@ TEST(TabuleHub, TurnajOdPrihlaskyKSampionovi)
     EXPECT_TRUE(o.text("laudatio").contains(turnaj->blok().value("vitez").toString()));
     EXPECT_TRUE(o.najdi("prehratLaudatio") != nullptr);
     EXPECT_TRUE(turnaj->plakat().startsWith(hub.adresa + "/"));
-    const QString soubor = QDir::tempPath() + QStringLiteral("/kv_ceremonie_%1.png").arg(id);
-    QFile::remove(soubor);
+    // The file goes into the app's own folder in the user's private runtime folder, under a fresh name: a
+    // link planted under the old fixed name in the shared temporary folder is never followed.
+    QTemporaryDir behova;
+    ASSERT_TRUE(behova.isValid());
+    const QByteArray puvodniBehova = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(behova.path()));
+    QTemporaryDir cizi;
+    const QString obet = cizi.filePath("obet.txt");
+    {
+        QFile f(obet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    const QString nastraha = QDir::tempPath() + QStringLiteral("/kv_ceremonie_%1.png").arg(id);
+    QFile::remove(nastraha);
+    ASSERT_TRUE(QFile::link(obet, nastraha));
     QSignalSpy sdileno(turnaj, &TurnajStav::sdileno);
     ASSERT_TRUE(klikniVidet(o, "sdiletPlakat"));
     ASSERT_TRUE(pockejNa([&] { return sdileno.count() == 1; })) << "the poster was not shared";
-    EXPECT_EQ(sdileno.first().first().toString(), soubor);
+    qputenv("XDG_RUNTIME_DIR", puvodniBehova);
+    const QString soubor = sdileno.first().first().toString();
+    EXPECT_EQ(QFileInfo(soubor).absolutePath(), behova.filePath("korvale"));
+    EXPECT_EQ(QFileInfo(behova.filePath("korvale")).permissions() & 0x0077, 0) << "the folder is open to others";
+    EXPECT_EQ(QFileInfo(soubor).permissions() & 0x0077, 0) << "the file is open to others";
     const QImage plakat(soubor);
     EXPECT_FALSE(plakat.isNull()) << "the shared file is no PNG";
     EXPECT_EQ(plakat.width() * 5, plakat.height() * 4);
-    QFile::remove(soubor);
+    QFile f(obet);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "keep me");
+    QFile::remove(nastraha);
+    // Once the clipboard holds something else the file is no longer needed, and goes.
+    QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+    EXPECT_TRUE(pockejNa([&] { return !QFile::exists(soubor); })) << "the poster file stayed";
 }
 
 TEST(TabuleHub, HratJakoNavstevnik)

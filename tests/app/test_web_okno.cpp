@@ -4,6 +4,7 @@
 // is switched off by its setting.
 #include "core/navigace.h"
 #include "core/predvolby.h"
+#include "core/prohlizec.h"
 #include "core/relace.h"
 #include "core/slova.h"
 #include "mistni_hub.h"
@@ -105,6 +106,71 @@ TEST_F(WebOknoTest, StrankaSPrihlasenimAJmenemVListe)
     QMetaObject::invokeMethod(najdi("stranaZpet"), "clicked");
     ASSERT_TRUE(pockejNa([&] { return hloubka() == 1; }));
     EXPECT_TRUE(pockejNa([&] { return WebOkno::ja()->pocetZivych() == 0; }));
+}
+
+TEST_F(WebOknoTest, VenBezTokenuAOdhlaseniKonciStranku)
+{
+    FalesnyProhlizec prohlizec;
+    const QString token = hub.token(0);
+    ASSERT_FALSE(token.isEmpty());
+    Relace::ja()->nastavToken(token);
+    Brany::ja()->otevriBranu(QStringLiteral("/league/"), QStringLiteral("League"));
+    ASSERT_TRUE(pockejNa([&] { return titul().contains("(KV-"); }, 60000)) << titul().toStdString();
+    EXPECT_EQ(najdi("branaHost")->property("text").toString(), QUrl(hub.adresa).host());
+
+    // Opening the page outside hands over the page itself, never the sign-on step or the token.
+    QMetaObject::invokeMethod(najdi("branaVen"), "clicked");
+    ASSERT_TRUE(pockejNa([&] { return !prohlizec.otevrene.isEmpty(); }));
+    const QString ven = prohlizec.otevrene.last().toString(QUrl::FullyDecoded);
+    EXPECT_FALSE(ven.contains(token)) << ven.toStdString();
+    EXPECT_FALSE(ven.contains("sso.php")) << ven.toStdString();
+    EXPECT_TRUE(ven.startsWith(hub.adresa + "/league/")) << ven.toStdString();
+
+    // The member signs out and goes on as a visitor: the next page knows nobody.
+    QMetaObject::invokeMethod(najdi("stranaZpet"), "clicked");
+    ASSERT_TRUE(pockejNa([&] { return hloubka() == 1 && WebOkno::ja()->pocetZivych() == 0; }));
+    Relace::ja()->nastavToken(QString());
+    EXPECT_TRUE(pockejNa([&] { return WebOkno::ja()->starychProfilu() == 0; }));
+    Brany::ja()->otevriBranu(QStringLiteral("/klub/"), QStringLiteral("Klub"));
+    ASSERT_TRUE(pockejNa([&] { return titul().startsWith("Korvale /klub/"); }, 60000)) << titul().toStdString();
+    // The site writes whom it knows into the title as it serves the page: nobody.
+    EXPECT_TRUE(titul().endsWith(QString::fromUtf8("\u00b7 -"))) << titul().toStdString();
+}
+
+TEST_F(WebOknoTest, JinyPuvodZustavaVenku)
+{
+    FalesnyProhlizec prohlizec;
+    Prohlizec::ja()->zrus();
+    Brany::ja()->otevriBranu(QStringLiteral("/zkouska/okno.html"), QStringLiteral("Okno"));
+    ASSERT_TRUE(pockejNa([&] { return titul().startsWith("Korvale /zkouska/okno.html"); }, 60000));
+    // The same hub under another host name is another origin: neither a link, nor window.open, nor a redirect
+    // by script takes the window there; each waits for the member's confirmation instead.
+    const QString jinam = QStringLiteral("http://localhost:%1/klub/?z=jinam").arg(QUrl(hub.adresa).port());
+    struct Pripad
+    {
+        const char *jak;
+        QString skript;
+    };
+    const Pripad pripady[] = {
+        {"location", QStringLiteral("location.href = '%1'").arg(jinam)},
+        {"window.open", QStringLiteral("window.open('%1')").arg(jinam)},
+        {"odkaz", QStringLiteral("var a = document.createElement('a'); a.href = '%1'; a.target = '_blank';"
+                                 " document.body.appendChild(a); a.click()")
+                      .arg(jinam)},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.jak);
+        Prohlizec::ja()->zrus();
+        spustJs(c.skript);
+        ASSERT_TRUE(pockejNa([&] { return Prohlizec::ja()->cekajiciHost() == "localhost"; }, 30000));
+        EXPECT_TRUE(jadro()->property("url").toUrl().toString().contains("/zkouska/okno.html"));
+        EXPECT_EQ(hloubka(), 2);
+    }
+    // Within the origin the window follows as before.
+    spustJs(QStringLiteral("location.href = '/klany/?z=doma'"));
+    ASSERT_TRUE(pockejNa([&] { return titul().startsWith("Korvale /klany/"); }, 30000)) << titul().toStdString();
+    EXPECT_TRUE(prohlizec.otevrene.isEmpty());
+    Prohlizec::ja()->zrus();
 }
 
 TEST_F(WebOknoTest, StrankaDomuZavreOkno)

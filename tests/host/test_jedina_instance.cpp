@@ -3,7 +3,7 @@
 // one, and the deep-link service that feeds the app's stream.
 #include "core/odkazy.h"
 #include "jedina_instance.h"
-#include "soukroma_slozka.h"
+#include "core/soukroma_slozka.h"
 #include "zasuvky.h"
 
 #include <QDir>

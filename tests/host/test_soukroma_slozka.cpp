@@ -2,7 +2,7 @@
 // a file or another user's folder refused; XDG_RUNTIME_DIR used only when private; otherwise a folder of this
 // user's own in the temporary folder, never the shared temporary folder itself.
 #include "jedina_instance.h"
-#include "soukroma_slozka.h"
+#include "core/soukroma_slozka.h"
 
 #include <QDir>
 #include <QFile>

@@ -352,8 +352,8 @@ TEST_F(HlasSJanusemTest, KdoJeVHovoru)
     ASSERT_TRUE(o.ok());
     EXPECT_EQ(o.json.value("pocet").toInt(), 2);
     EXPECT_EQ(o.json.value("v_hlasu").toArray(),
-              (QJsonArray{QJsonObject{{"jmeno", "Anna & Co"}, {"cislo", ca_}, {"mluvi_ted", false}},
-                          QJsonObject{{"jmeno", "Bob"}, {"cislo", cb_}, {"mluvi_ted", true}}}));
+              (QJsonArray{QJsonObject{{"id", anna}, {"jmeno", "Anna & Co"}, {"cislo", ca_}, {"mluvi_ted", false}},
+                          QJsonObject{{"id", bob}, {"jmeno", "Bob"}, {"cislo", cb_}, {"mluvi_ted", true}}}));
     const auto dotazy = janus_->druhu("message_plugin", "listparticipants");
     ASSERT_EQ(dotazy.size(), 1);
     EXPECT_EQ(dotazy[0].value("request").toObject().value("room").toString(), QStringLiteral("m%1").arg(parta_));
