@@ -27,7 +27,8 @@ ColumnLayout {
         color: Tema.zlataSvetla
         font.weight: Font.Bold
     }
-    Repeater {
+    RadkyVRozvrzeni {
+        spacing: 4
         model: blok.anketa ? blok.anketa.moznosti : []
         delegate: ItemDelegate {
             id: moznost

@@ -74,7 +74,8 @@ Dialog {
                 }
             }
             Label { textFormat: Text.PlainText; text: qsTr("chat_nova_typ"); color: Tema.textTlumeny }
-            Repeater {
+            RadkyVRozvrzeni {
+                spacing: 6
                 model: dialog.stav ? dialog.stav.typy() : []
                 delegate: RadioButton {
                     id: volbaTypu

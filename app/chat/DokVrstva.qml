@@ -191,16 +191,22 @@ Item {
             }
         }
 
-        Repeater {
-            model: dokStav.kolecka
-            delegate: DokKolecko {
-                required property var modelData
-                objectName: "dokKolecko_" + modelData.id
-                mistnost: modelData
-                otevrena: dokStav.otevrena === modelData.id && !dokStav.sbaleno // qmllint disable unqualified
-                onClicked: dokStav.klepni(modelData.id) // qmllint disable unqualified
-                onOdepnout: dokStav.odepni(modelData.id) // qmllint disable unqualified
-                onNajeto: (text) => dokStav.napoveda = text
+        // The bubbles in a Row of their own: pinning and unpinning replace them, which the layout must not see
+        // mid-pass (see RadkyVRozvrzeni).
+        Row {
+            spacing: pas.spacing
+            Layout.alignment: Qt.AlignVCenter
+            Repeater {
+                model: dokStav.kolecka
+                delegate: DokKolecko {
+                    required property var modelData
+                    objectName: "dokKolecko_" + modelData.id
+                    mistnost: modelData
+                    otevrena: dokStav.otevrena === modelData.id && !dokStav.sbaleno // qmllint disable unqualified
+                    onClicked: dokStav.klepni(modelData.id) // qmllint disable unqualified
+                    onOdepnout: dokStav.odepni(modelData.id) // qmllint disable unqualified
+                    onNajeto: (text) => dokStav.napoveda = text
+                }
             }
         }
 

@@ -4,8 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// The message menu, a sheet over the lower half of the window: quick reactions, reply, translate, pin or unpin,
-// delete, report. What it offers follows the message and the room (nothing but reporting in public rooms).
+// The message menu, a sheet over the lower half of the window: quick reactions, the full emoji panel to react
+// with, reply, translate, pin or unpin, delete, report. What it offers follows the message and the room (nothing
+// but reporting in public rooms).
 Item {
     id: menu
     property MistnostStav stav
@@ -44,16 +45,26 @@ Item {
                 Repeater {
                     model: ["🔥", "👍", "😂", "❤️", "💯", ":kv_gold:"]
                     delegate: RoundButton {
+                        id: rychla
                         required property string modelData
                         required property int index
                         objectName: "rychlaReakce" + index
-                        text: modelData
+                        // The club's reaction as its picture, like on the message.
+                        contentItem: EmojiReakce { hodnota: rychla.modelData; velikost: 18 }
                         Accessible.name: modelData
                         onClicked: {
                             arch.close()
                             menu.stav.akce(menu.zprava.id, "reakce", modelData)
                         }
                     }
+                }
+            }
+            PolozkaMenu {
+                objectName: "menuReagovat"
+                text: "☺ " + qsTr("chat_reagovat")
+                onClicked: {
+                    arch.close()
+                    emojiReakce.open()
                 }
             }
             PolozkaMenu {
@@ -97,6 +108,18 @@ Item {
                 }
             }
         }
+    }
+
+    // The full emoji panel; what is picked there is sent as a reaction to the message.
+    PanelSmajliku {
+        id: emojiReakce
+        objectName: "panelEmojiReakce"
+        onEmoji: (emoji) => menu.reaguj(emoji)
+        onKvEmoji: (kod) => menu.reaguj(kod)
+    }
+    function reaguj(emoji) {
+        emojiReakce.close()
+        stav.akce(zprava.id, "reakce", emoji)
     }
 
     Dialog {

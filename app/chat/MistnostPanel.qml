@@ -33,7 +33,13 @@ Rectangle {
 
     MistnostStav {
         id: stav
-        onOdeslano: vstup.vycisti()
+        // What the member sends he wants to see: back to the end.
+        onOdeslano: {
+            vstup.vycisti()
+            seznam.drzetKonec = true
+            naKonec.restart()
+        }
+        onMistnostChanged: seznam.drzetKonec = true
         onZprava: (text) => Navigace.zprava(text)
     }
 
@@ -158,9 +164,14 @@ Rectangle {
                 model: stav.model
                 reuseItems: true
                 cacheBuffer: 400
-                // New messages bring the list to its end; a refresh that only changed rows does not pull a
-                // member back who scrolled up to read.
-                onCountChanged: naKonec.restart()
+                // The list keeps to its end while the member is there: new messages and rows that settle
+                // their height (pictures, translations) keep the newest in view. A member who scrolled up to
+                // read stays where he is until he comes back down.
+                property bool drzetKonec: true
+                onMovementEnded: drzetKonec = atYEnd
+                onCountChanged: if (drzetKonec) naKonec.restart()
+                onContentHeightChanged: if (drzetKonec && !moving) naKonec.restart()
+                onHeightChanged: if (drzetKonec) naKonec.restart()
                 delegate: ZpravaRadek {
                     width: ListView.view.width
                     onMenu: (zprava) => panel.otevriMenu(zprava)

@@ -39,7 +39,8 @@ Dialog {
             placeholderText: qsTr("chat_anketa_otazka_hint")
             maximumLength: 200
         }
-        Repeater {
+        RadkyVRozvrzeni {
+            spacing: 6
             model: dialog.moznosti.length
             delegate: TextField {
                 required property int index

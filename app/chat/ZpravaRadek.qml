@@ -56,7 +56,9 @@ Item {
     Rectangle {
         id: bublina
         objectName: "bublina_" + radek.id
-        anchors.right: radek.moje ? parent.right : undefined
+        // Placed by x, not by an anchor: a reused row whose anchor is unset would keep the old x, and another
+        // member's message would stand on the right and run past the edge.
+        x: radek.moje ? parent.width - width : 0
         // As wide as the content wants (the longest text line, or 240 for pictures, polls and the like), at most
         // 85 % of the row; the column inside takes this width, so its own implicit width cannot drive it.
         readonly property real prirozena: Math.max(60, hlavickaZpravy.implicitWidth,

@@ -24,6 +24,24 @@ const QRegularExpression &regZminka()
     return r;
 }
 
+const QRegularExpression &regOdkaz()
+{
+    static const QRegularExpression r(QStringLiteral("https?://[^\\s<>\"'`]+"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    return r;
+}
+
+namespace {
+// A link ends before the punctuation that closes the sentence around it.
+qsizetype konecOdkazu(const QString &text, qsizetype zacatek, qsizetype konec)
+{
+    static const QString zaver = QStringLiteral(".,;:!?)]}");
+    while (konec > zacatek && zaver.contains(text.at(konec - 1)))
+        --konec;
+    return konec;
+}
+} // namespace
+
 QString glyfEmoji(const QString &kod)
 {
     static const QHash<QString, QString> glyfy = {
@@ -150,7 +168,8 @@ QString nahledZpravy(const QString &text, const std::function<QString(const QStr
 
 bool potrebujeBohatyText(const QString &text)
 {
-    return regKvEmoji().match(text).hasMatch() || regZminka().match(text).hasMatch();
+    return regKvEmoji().match(text).hasMatch() || regZminka().match(text).hasMatch() ||
+        regOdkaz().match(text).hasMatch();
 }
 
 namespace {
@@ -168,20 +187,28 @@ QString textSEmoji(const QString &text, qreal velikost, const std::function<QStr
 {
     if (velikost <= 0)
         velikost = 13.5;
+    enum class Druh { emoji, zminka, odkaz };
     struct Kus
     {
         qsizetype zacatek, konec;
-        bool emoji;
+        Druh druh;
         QString co;
     };
     QList<Kus> kusy;
     for (auto it = regKvEmoji().globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        kusy.append({m.capturedStart(), m.capturedEnd(), true, m.captured(0)});
+        kusy.append({m.capturedStart(), m.capturedEnd(), Druh::emoji, m.captured(0)});
     }
     for (auto it = regZminka().globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        kusy.append({m.capturedStart(2), m.capturedEnd(2), false, m.captured(2)});
+        kusy.append({m.capturedStart(2), m.capturedEnd(2), Druh::zminka, m.captured(2)});
+    }
+    for (auto it = regOdkaz().globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const qsizetype konec = konecOdkazu(text, m.capturedStart(), m.capturedEnd());
+        const QString adresa = text.mid(m.capturedStart(), konec - m.capturedStart());
+        if (jeWebAdresa(adresa))
+            kusy.append({m.capturedStart(), konec, Druh::odkaz, adresa});
     }
     std::stable_sort(kusy.begin(), kusy.end(), [](const Kus &a, const Kus &b) { return a.zacatek < b.zacatek; });
     QString html;
@@ -190,7 +217,12 @@ QString textSEmoji(const QString &text, qreal velikost, const std::function<QStr
         if (k.zacatek < od)
             continue; // overlaps the previous piece: drawn once, by whichever started first
         html += kusTextu(text.mid(od, k.zacatek - od));
-        if (!k.emoji) {
+        if (k.druh == Druh::odkaz) {
+            // The address as written is the link's target: the member's confirmation opens it (as a web
+            // address only), the text shows it escaped.
+            html += QStringLiteral("<a href=\"%1\" style=\"color:#E8CFA0\">%2</a>")
+                        .arg(QUrl(k.co).toString(QUrl::FullyEncoded).toHtmlEscaped(), kusTextu(k.co));
+        } else if (k.druh == Druh::zminka) {
             html += QStringLiteral("<span style=\"color:#C5A059; font-weight:bold\">%1</span>").arg(kusTextu(k.co));
         } else if (const QString url = obrazek ? obrazek(k.co) : QString(); jeWebAdresa(url)) {
             const int s = int(std::lround(velikost + 6));

@@ -11,6 +11,7 @@
 const QRegularExpression &regKvEmoji(); // whole match = the code
 const QRegularExpression &regEfekt(); // group 1 = the effect id
 const QRegularExpression &regZminka(); // group 2 = the mention
+const QRegularExpression &regOdkaz(); // whole match = a web address (trailing punctuation still to trim)
 
 // The fallback glyph of a club emoji code, and of a club reaction code.
 QString glyfEmoji(const QString &kod);
@@ -43,8 +44,8 @@ struct ObrazekEmoji
 {
     QString url; // http(s) only; empty for the glyph
 };
-// Rich text of a message: the text escaped, mentions gold and bold, club emoji as inline pictures (sized from
-// the font size) or glyphs in a gold-tinted box. `obrazek` gives the picture address of a code ("" for none).
+// Rich text of a message: the text escaped, mentions gold and bold, web addresses as links, club emoji as
+// inline pictures (sized from the font size) or glyphs in a gold-tinted box. `obrazek` gives the picture address of a code ("" for none).
 QString textSEmoji(const QString &text, qreal velikost, const std::function<QString(const QString &)> &obrazek);
 bool potrebujeBohatyText(const QString &text);
 

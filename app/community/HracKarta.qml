@@ -97,14 +97,18 @@ Page {
                 visible: !stav.nacita && !stav.chyba && stav.plna
                 Layout.fillWidth: true
                 spacing: 14
-                RowLayout {
+                // The big figures share the width equally (a Row of its own: see RadkyVRozvrzeni).
+                Row {
+                    id: velkaCisla
+                    objectName: "velkaCisla"
                     Layout.fillWidth: true
                     Repeater {
                         model: stav.velkaCisla
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            Label { Layout.alignment: Qt.AlignHCenter; textFormat: Text.PlainText; text: modelData.hodnota; color: Tema.zlata; font.pixelSize: 24; font.weight: Font.Black }
-                            Label { Layout.alignment: Qt.AlignHCenter; textFormat: Text.PlainText; text: modelData.nazev; color: Tema.textTlumeny; font.pixelSize: 12 }
+                        Column {
+                            required property var modelData
+                            width: velkaCisla.width / Math.max(1, stav.velkaCisla.length)
+                            Label { anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; text: parent.modelData.hodnota; color: Tema.zlata; font.pixelSize: 24; font.weight: Font.Black }
+                            Label { anchors.horizontalCenter: parent.horizontalCenter; textFormat: Text.PlainText; text: parent.modelData.nazev; color: Tema.textTlumeny; font.pixelSize: 12 }
                         }
                     }
                 }
@@ -112,27 +116,27 @@ Page {
                     visible: stav.rezimy.length > 0
                     Layout.fillWidth: true
                     titul: qsTr("podle_souteze")
-                    Repeater {
+                    RadkyVRozvrzeni {
                         model: stav.rezimy
-                        UdajKarty { nazev: modelData.nazev; hodnota: modelData.hodnota }
+                        UdajKarty { required property var modelData; nazev: modelData.nazev; hodnota: modelData.hodnota }
                     }
                 }
                 SkloPanel {
                     Layout.fillWidth: true
                     titul: qsTr("trofeje") + " · " + qsTr("klipy_nadpis")
-                    Repeater {
+                    RadkyVRozvrzeni {
                         model: stav.trofeje
-                        UdajKarty { nazev: modelData.nazev; hodnota: modelData.hodnota }
+                        UdajKarty { required property var modelData; nazev: modelData.nazev; hodnota: modelData.hodnota }
                     }
                 }
                 SkloPanel {
                     visible: stav.posledni.length > 0
                     Layout.fillWidth: true
                     titul: qsTr("poslednich_10")
-                    Repeater {
+                    RadkyVRozvrzeni {
                         model: stav.posledni
                         RowLayout {
-                            Layout.fillWidth: true
+                            required property var modelData
                             Label {
                                 textFormat: Text.PlainText
                                 text: (modelData.vyhral ? "\u25B2 " : "\u25BC ") + qsTr(modelData.vyhral ? "vyhra" : "prohra")

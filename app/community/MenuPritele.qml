@@ -31,7 +31,8 @@ Drawer {
             font.pixelSize: 17
             font.weight: Font.DemiBold
         }
-        Repeater {
+        RadkyVRozvrzeni {
+            spacing: 4
             model: [{ klic: "vyzvi", akce: 0 }, { klic: "zablokovat", akce: 1, cervena: true }, { klic: "odebrat", akce: 2 }]
             PolozkaMenu {
                 required property var modelData

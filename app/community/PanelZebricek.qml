@@ -20,7 +20,7 @@ SkloPanel {
         color: Tema.textTlumeny
         font.pixelSize: 12
     }
-    Repeater {
+    RadkyVRozvrzeni {
         model: (panel.radky || []).slice(0, 3)
         RowLayout {
             Layout.fillWidth: true

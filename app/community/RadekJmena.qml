@@ -28,16 +28,20 @@ RowLayout {
         color: Tema.textTlumeny
         font.pixelSize: 11
     }
-    Repeater {
-        model: koren.tlacitka
-        Button {
-            required property var modelData
-            objectName: modelData.akce + "_" + (koren.radek.cislo || "")
-            text: qsTr(modelData.klic)
-            flat: modelData.tlumene === true
-            enabled: koren.stav && !koren.stav.pracuje
-            Accessible.name: text
-            onClicked: koren.stav.proved(koren.radek.cislo, modelData.akce)
+    // A Row of its own: the buttons change with the data, which a layout must not see mid-pass.
+    Row {
+        spacing: 8
+        Repeater {
+            model: koren.tlacitka
+            Button {
+                required property var modelData
+                objectName: modelData.akce + "_" + (koren.radek.cislo || "")
+                text: qsTr(modelData.klic)
+                flat: modelData.tlumene === true
+                enabled: koren.stav && !koren.stav.pracuje
+                Accessible.name: text
+                onClicked: koren.stav.proved(koren.radek.cislo, modelData.akce)
+            }
         }
     }
 }

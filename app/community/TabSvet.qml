@@ -52,7 +52,7 @@ Flickable {
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
             }
-            Repeater {
+            RadkyVRozvrzeni {
                 model: tab.otevrene
                 KartaDveri { objectName: "dvereOtevrene" + index; Layout.fillWidth: true; dvere: modelData }
             }
@@ -61,7 +61,7 @@ Flickable {
         SkloPanel {
             Layout.fillWidth: true
             titul: qsTr("svet_stavi_se")
-            Repeater {
+            RadkyVRozvrzeni {
                 model: tab.stavi
                 KartaDveri { objectName: "dvereStavi" + index; Layout.fillWidth: true; dvere: modelData }
             }

@@ -44,7 +44,8 @@ Item {
                 objectName: "ziveCisla"
                 width: parent.width
                 mezera: 8
-                Repeater {
+                RadkyVRozvrzeni {
+                    spacing: 8
                     model: stav.cisla
                     Item {
                         id: cisloRadek
@@ -97,7 +98,7 @@ Item {
                     font.weight: Font.DemiBold
                 }
                 CoJak { visible: stav.liveNacteno && stav.streamyClenu.length === 0; co: qsTr("on_air_klub_ticho"); jak: qsTr("on_air_ticho_jak") }
-                Repeater { model: stav.streamyClenu; RadekStreamu { required property var modelData; Layout.fillWidth: true; stream: modelData } }
+                RadkyVRozvrzeni { spacing: 8; model: stav.streamyClenu; RadekStreamu { required property var modelData; Layout.fillWidth: true; stream: modelData } }
                 Text {
                     visible: stav.streamySvet.length > 0
                     textFormat: Text.PlainText
@@ -106,7 +107,7 @@ Item {
                     font.weight: Font.DemiBold
                 }
                 CoJak { visible: stav.streamySvet.length > 0; co: qsTr("on_air_svet_co"); jak: qsTr("on_air_svet_jak") }
-                Repeater { model: stav.streamySvet; RadekStreamu { required property var modelData; Layout.fillWidth: true; stream: modelData } }
+                RadkyVRozvrzeni { spacing: 8; model: stav.streamySvet; RadekStreamu { required property var modelData; Layout.fillWidth: true; stream: modelData } }
             }
 
             // the clip arena
@@ -152,7 +153,7 @@ Item {
                     color: Tema.zlata
                     font.weight: Font.DemiBold
                 }
-                Repeater {
+                RadkyVRozvrzeni {
                     model: stav.deska
                     Row {
                         id: klipRadek
@@ -284,7 +285,8 @@ Item {
                 CoJak { co: qsTr("namesti_co"); jak: qsTr("namesti_jak") }
                 Text { visible: !stav.zpravyNacteny; textFormat: Text.PlainText; text: qsTr("nacitam"); color: Tema.textTlumeny }
                 CoJak { visible: stav.zpravyNacteny && stav.zpravy.length === 0; co: qsTr("ticho_co"); jak: qsTr("ticho_jak") }
-                Repeater {
+                RadkyVRozvrzeni {
+                    spacing: 8
                     model: stav.zpravy
                     Column {
                         id: zpravaRadek

@@ -99,7 +99,7 @@ Page {
                     color: Tema.text
                     font.weight: Font.DemiBold
                 }
-                Repeater {
+                RadkyVRozvrzeni {
                     model: stav.ceny
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -141,7 +141,7 @@ Page {
                     color: Tema.textTlumeny
                     wrapMode: Text.Wrap
                 }
-                Repeater {
+                RadkyVRozvrzeni {
                     model: stav.radky
                     RadekTabulky {
                         objectName: "radek" + index
@@ -210,7 +210,7 @@ Page {
                     font.weight: Font.Black
                     wrapMode: Text.Wrap
                 }
-                Repeater {
+                RadkyVRozvrzeni {
                     model: stav.fond
                     RowLayout {
                         Layout.fillWidth: true
@@ -229,7 +229,7 @@ Page {
                 visible: stav.nacteno && (stav.metoda !== "" || stav.poznVzorec !== "" || stav.zdroj !== "")
                 Layout.fillWidth: true
                 titul: qsTr("jak_se_pocita")
-                Repeater {
+                RadkyVRozvrzeni {
                     model: [stav.metoda, stav.poznVzorec, stav.zdroj]
                     Label {
                         visible: modelData !== ""

@@ -1,6 +1,7 @@
 #include "pratele_stav.h"
 #include "../core/jmena_hracu.h"
 #include "../core/adresy.h"
+#include "../core/aplikace.h"
 #include "../core/api.h"
 #include "../core/ja.h"
 #include "../core/navigace.h"
@@ -38,7 +39,16 @@ QString cisloHrace(const QJsonObject &h)
 }
 } // namespace
 
-PrateleStav::PrateleStav(QObject *parent) : QObject(parent) { }
+PrateleStav::PrateleStav(QObject *parent) : QObject(parent)
+{
+    // A request, an acceptance or a challenge arriving as an event shows on the tab at once.
+    connect(Aplikace::ja(), &Aplikace::udalostPrisla, this, [this](const QString &druh) {
+        static const QStringList tykaSe{QStringLiteral("pratele_zadost"), QStringLiteral("pratele_prijato"),
+                                       QStringLiteral("vyzva"), QStringLiteral("vyzva_odpoved")};
+        if (tykaSe.contains(druh))
+            nacti();
+    });
+}
 
 Aktivita PrateleStav::aktivita(std::optional<qint64> predS)
 {

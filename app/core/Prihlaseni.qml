@@ -75,11 +75,14 @@ Page {
                 wrapMode: Text.Wrap
                 Accessible.name: text
             }
+            // A fixed model (the lines show only in wide windows): a model that changed with the width would
+            // rebuild the lines while the layout is being laid out.
             Repeater {
-                model: prihlaseni.siroke ? [["o_sk_hrat", "o_sk_hrat_s"], ["o_sk_vydelat", "o_sk_vydelat_s"], ["o_sk_patris", "o_sk_patris_s"]] : []
+                model: [["o_sk_hrat", "o_sk_hrat_s"], ["o_sk_vydelat", "o_sk_vydelat_s"], ["o_sk_patris", "o_sk_patris_s"]]
                 RowLayout {
                     id: slib
                     required property var modelData
+                    visible: prihlaseni.siroke
                     Layout.alignment: mrizka.vRade ? Qt.AlignLeft : Qt.AlignHCenter
                     spacing: 12
                     Rectangle { width: 4; height: 30; radius: 2; color: Tema.zlata }

@@ -10,6 +10,8 @@ Page {
     id: volba
     objectName: "volbaJazyka"
     property string rezim: "domov"
+    // The screen after the choice, when a sign-in came first (empty: as `rezim` says).
+    property string potom: ""
     property string vybrany: ""
     readonly property bool siroke: width >= Tema.desktopOd
     readonly property var jazyky: S.seznamJazyku()
@@ -124,7 +126,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("pokracovat")
             enabled: volba.vybrany !== ""
-            akce: function() { KvAppStav.potvrdJazyk(volba.vybrany, volba.rezim) }
+            akce: function() { KvAppStav.potvrdJazyk(volba.vybrany, volba.rezim, volba.potom) }
         }
     }
 }

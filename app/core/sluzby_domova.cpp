@@ -1,6 +1,6 @@
 #include "sluzby_domova.h"
 
-bool SluzbyDomova::s_bezi = false;
+int SluzbyDomova::s_drzitelu = 0;
 
 QList<SluzbyDomova::Sluzba> &SluzbyDomova::seznam()
 {
@@ -26,9 +26,8 @@ void SluzbyDomova::odregistruj(const QString &nazev)
 
 void SluzbyDomova::spustVse()
 {
-    if (s_bezi)
+    if (s_drzitelu++ > 0)
         return;
-    s_bezi = true;
     for (const Sluzba &s : seznam())
         if (s.spust)
             s.spust();
@@ -36,16 +35,15 @@ void SluzbyDomova::spustVse()
 
 void SluzbyDomova::zastavVse()
 {
-    if (!s_bezi)
+    if (s_drzitelu == 0 || --s_drzitelu > 0)
         return;
-    s_bezi = false;
     const QList<Sluzba> l = seznam();
     for (const Sluzba &s : l)
         if (s.zastav)
             s.zastav();
 }
 
-bool SluzbyDomova::bezi() { return s_bezi; }
+bool SluzbyDomova::bezi() { return s_drzitelu > 0; }
 
 QStringList SluzbyDomova::nazvy()
 {

@@ -121,6 +121,7 @@ void Udalosti::zpracuj(const QList<Udalost> &davka)
         }
         if (proReadyCheck(u.druh) && readyCheckHook)
             readyCheckHook(u);
+        emit Aplikace::ja()->udalostPrisla(u.druh);
         if (u.druh != QLatin1String("pripraven_zmena") && S::ma(u.klicTitulku(), QStringLiteral("en")))
             ukazat << u;
     }

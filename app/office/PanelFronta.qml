@@ -33,7 +33,7 @@ SkloPanel {
         color: Tema.textTlumeny
         wrapMode: Text.Wrap
     }
-    Repeater {
+    RadkyVRozvrzeni {
         model: [qsTr("o_step1"), qsTr("o_step2"), qsTr("o_step3"), qsTr("o_step4")]
         Row {
             id: krok

@@ -26,7 +26,8 @@ SkloPanel {
         text: panel.nacteno ? qsTr("o_nobody") : qsTr("nacitam")
         color: Tema.textTlumeny
     }
-    Repeater {
+    RadkyVRozvrzeni {
+        spacing: 8
         model: (panel.lidi || []).slice(0, 8)
         Row {
             id: clovek

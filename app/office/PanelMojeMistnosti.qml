@@ -44,7 +44,8 @@ SkloPanel {
         color: Tema.textTlumeny
         wrapMode: Text.Wrap
     }
-    Repeater {
+    RadkyVRozvrzeni {
+        spacing: 8
         model: Ja.obcan ? panel.pripnute : []
         AbstractButton {
             id: karta
@@ -156,7 +157,8 @@ SkloPanel {
         font.pixelSize: 10
         font.letterSpacing: 1.2
     }
-    Repeater {
+    RadkyVRozvrzeni {
+        spacing: 8
         model: Ja.obcan ? panel.ostatni : []
         AbstractButton {
             id: jina

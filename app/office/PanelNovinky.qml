@@ -38,7 +38,7 @@ SkloPanel {
         color: Tema.textTlumeny
         wrapMode: Text.Wrap
     }
-    Repeater {
+    RadkyVRozvrzeni {
         model: (panel.polozky || []).slice(0, panel.nejvic)
         AbstractButton {
             id: radek

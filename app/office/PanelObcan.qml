@@ -35,7 +35,8 @@ SkloPanel {
             r.push([qsTr("obcanem_od"), KancelarData.datum(Ja.od, true)])
         return r
     }
-    Repeater {
+    RadkyVRozvrzeni {
+        spacing: 8
         model: panel.radky()
         RowLayout {
             id: radek

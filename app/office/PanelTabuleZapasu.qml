@@ -11,6 +11,8 @@ SkloPanel {
     objectName: "panelTabuleZapasu"
     titul: qsTr("o_tz_h")
     mezera: 10
+    // Only while matches are posted.
+    visible: stav.zapasy.length > 0
     TabulePanelStav {
         id: stav
         onChciZamek: zamek.open()
@@ -22,15 +24,14 @@ SkloPanel {
         color: Tema.textTlumeny
         font.pixelSize: 12
     }
-    Repeater {
+    RadkyVRozvrzeni {
+        spacing: 16
         model: stav.zapasy
         delegate: ColumnLayout {
             id: polozka
             required property var modelData
             required property int index
             objectName: "panelZapas" + index
-            Layout.fillWidth: true
-            Layout.bottomMargin: 6
             spacing: 3
             RowLayout {
                 Layout.fillWidth: true

@@ -14,7 +14,8 @@ SkloPanel {
     titul: qsTr("o_vyzva_h")
     mezera: 8
 
-    Repeater {
+    RadkyVRozvrzeni {
+        spacing: 8
         model: panel.ukoly
         Row {
             id: ukol

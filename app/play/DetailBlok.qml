@@ -32,7 +32,7 @@ Sklo {
         }
     }
     // qmllint disable unqualified
-    Repeater {
+    RadkyVRozvrzeni {
         model: detail.stav.karty
         KartaRezimu {
             required property var model
@@ -63,7 +63,8 @@ Sklo {
         visible: detail.stav.stavFronty === 1
         spacing: 4
         DrukText { text: qsTr("vyzvy_na_tabuli"); color: Tema.zlataSvetla; velikost: 12; Accessible.role: Accessible.Heading }
-        Repeater {
+        RadkyVRozvrzeni {
+            spacing: 4
             model: detail.stav.vyzvyRadky
             delegate: Label {
                 required property string modelData

@@ -111,7 +111,8 @@ Flickable {
                         Label { text: "✉"; textFormat: Text.PlainText; color: Tema.textTlumeny }
                         Label { textFormat: Text.PlainText; text: qsTr("duel_zadna_vyzva"); color: Tema.textTlumeny }
                     }
-                    Repeater {
+                    RadkyVRozvrzeni {
+                        spacing: 8
                         model: stav.prichozi
                         RowLayout {
                             id: vyzva
@@ -141,7 +142,8 @@ Flickable {
                     mezera: 8
                     Label { visible: stav.souhrn !== ""; textFormat: Text.PlainText; text: stav.souhrn; color: Tema.zlata }
                     Label { visible: stav.moje.length === 0; textFormat: Text.PlainText; text: qsTr("duel_zadny"); color: Tema.textTlumeny }
-                    Repeater {
+                    RadkyVRozvrzeni {
+                        spacing: 8
                         model: stav.moje
                         RowLayout {
                             id: duel
@@ -183,7 +185,8 @@ Flickable {
                     Label { text: "🏆"; textFormat: Text.PlainText }
                     Label { Layout.fillWidth: true; textFormat: Text.PlainText; text: qsTr("duel_zebricek_prazdny"); color: Tema.textTlumeny; wrapMode: Text.Wrap }
                 }
-                Repeater {
+                RadkyVRozvrzeni {
+                    spacing: 6
                     model: stav.zebricek
                     Rectangle {
                         id: radek

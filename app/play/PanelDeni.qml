@@ -41,7 +41,7 @@ SkloPanel {
         color: Tema.textTlumeny
         wrapMode: Text.Wrap
     }
-    Repeater {
+    RadkyVRozvrzeni {
         model: stav.stav === 1 ? stav.radky : []
         RowLayout {
             id: radek

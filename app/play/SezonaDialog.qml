@@ -45,7 +45,8 @@ Dialog {
                 color: Tema.textTlumeny
                 Accessible.name: text
             }
-            Repeater {
+            RadkyVRozvrzeni {
+                spacing: 8
                 model: sezona.ceny
                 delegate: RowLayout {
                     id: cena
@@ -88,7 +89,8 @@ Dialog {
                 velikost: 14
             }
             DrukText { visible: sezona.top.length > 0; text: qsTr("top_10"); color: Tema.zlata; velikost: 14 }
-            Repeater {
+            RadkyVRozvrzeni {
+                spacing: 8
                 model: sezona.top
                 delegate: Label {
                     required property string modelData

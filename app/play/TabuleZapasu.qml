@@ -44,7 +44,7 @@ ColumnLayout {
             text: qsTr("h_tabule_prazdna")
             text2: qsTr("h_vypsat_pod")
         }
-        Repeater {
+        RadkyVRozvrzeni {
             model: blok.tabule.stav === TabuleStav.Nedovolano ? [] : blok.tabule.vypsane
             delegate: RowLayout {
                 id: radek
@@ -137,15 +137,14 @@ ColumnLayout {
             wrapMode: Text.Wrap
             Accessible.name: text
         }
-        Repeater {
+        RadkyVRozvrzeni {
+            spacing: 14
             model: blok.tabule.bezici
             delegate: RowLayout {
                 id: bezi
                 required property var modelData
                 required property int index
                 objectName: "radekBezi" + index
-                Layout.fillWidth: true
-                Layout.bottomMargin: 4
                 spacing: 12
                 DrukText { objectName: "skoreBezi"; text: bezi.modelData.skore; velikost: 18; color: Tema.zlata }
                 ColumnLayout {

@@ -153,18 +153,19 @@ SkloPanel {
             }
         }
 
-        Repeater {
+        RadkyVRozvrzeni {
+            Layout.topMargin: 6
+            spacing: 10
             model: blok.b.kola || []
             delegate: ColumnLayout {
                 id: kolo
                 required property var modelData
                 required property int index
                 objectName: "turnajKolo" + index
-                Layout.fillWidth: true
-                Layout.topMargin: 6
                 spacing: 4
                 DrukText { text: kolo.modelData.nadpis; color: Tema.textTlumeny; velikost: 12 }
-                Repeater {
+                RadkyVRozvrzeni {
+                    spacing: 4
                     model: kolo.modelData.zapasy
                     delegate: RowLayout {
                         id: zapas

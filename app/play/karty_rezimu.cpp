@@ -73,10 +73,16 @@ void KartyRezimu::serad(const QStringList &poradi)
             klice << k;
     if (klice == m_klice)
         return;
-    beginResetModel();
-    m_klice = klice;
-    m_karty.clear();
-    for (const QString &k : m_klice)
-        m_karty << m_popis(k);
-    endResetModel();
+    // Row by row moves, never a reset: the cards' views are moved, not destroyed and made again, which a
+    // layout being laid out at that moment does not survive.
+    for (int cil = 0; cil < klice.size(); ++cil) {
+        const int odkud = int(m_klice.indexOf(klice.at(cil)));
+        if (odkud == cil || odkud < 0)
+            continue;
+        beginMoveRows({}, odkud, odkud, {}, cil);
+        m_klice.move(odkud, cil);
+        m_karty.move(odkud, cil);
+        endMoveRows();
+    }
+    obnov();
 }

@@ -7,6 +7,9 @@ AbstractButton {
     id: cil
     property string ikona
     property bool vybrany: false
+    // A count badge at the icon's top right (none below 1): gold, red with white text when `zminka`.
+    property int pocet: 0
+    property bool zminka: false
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.checked: vybrany
@@ -39,6 +42,24 @@ AbstractButton {
             sourceSize.width: 40
             sourceSize.height: 40
             source: "qrc:/Korvale/core/ikony/tab_" + cil.ikona + (cil.vybrany ? "_plna" : "") + ".svg"
+        }
+        Rectangle {
+            objectName: "odznakCile"
+            visible: cil.pocet > 0
+            x: parent.width / 2 + 6
+            y: 2
+            height: 18
+            width: Math.max(18, children[0].implicitWidth + 8)
+            radius: 9
+            color: cil.zminka ? "#FF4D4D" : Tema.zlata
+            Label {
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                text: cil.pocet > 99 ? "99+" : String(cil.pocet)
+                color: cil.zminka ? "#FFFFFF" : Tema.pozadi
+                font.pixelSize: 10
+                font.weight: Font.Bold
+            }
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -15,10 +15,12 @@ Item {
     property Item tabObsah: null
     Binding { target: ram.tabObsah; property: "parent"; value: oblast; when: ram.tabObsah !== null }
     signal vybrano(int index)
-    // Count badges of the rail: live streams on the play destination, friends here now on the live one.
+    // Count badges of the rail: live streams on the play destination, friends here now on the live one, the
+    // chat's unread messages on the chat destination (red while a mention waits).
     readonly property var odznaky: ({
         2: KancelarData.liveNacteno ? KancelarData.streamy.length : 0,
-        3: KancelarData.pratelTady
+        3: KancelarData.pratelTady,
+        7: ChatData.neprectenych
     })
     Component.onCompleted: KancelarData.nacti(false)
 
@@ -124,12 +126,13 @@ Item {
                                 bottomPadding: 2
                                 horizontalAlignment: Text.AlignHCenter
                                 textFormat: Text.PlainText
-                                text: String(pocet)
-                                color: Tema.pozadi
+                                readonly property bool zminka: cil.index === 7 && ChatData.zminek > 0
+                                text: pocet > 99 ? "99+" : String(pocet)
+                                color: zminka ? "#FFFFFF" : Tema.pozadi
                                 font.pixelSize: 11
                                 font.weight: Font.Bold
                                 Accessible.name: text
-                                background: Rectangle { radius: 10; color: Tema.zlata }
+                                background: Rectangle { objectName: "pozadiOdznaku"; radius: 10; color: cil.index === 7 && ChatData.zminek > 0 ? "#FF4D4D" : Tema.zlata }
                             }
                         }
                     }

@@ -108,6 +108,9 @@ Page {
                             text: qsTr(domov.tabyKlice[index])
                             ikona: domov.tabyIkony[index]
                             vybrany: stav.zobrazenyTab === index
+                            // The chat lives under friends here: its unread count goes on that destination.
+                            pocet: index === 4 ? ChatData.neprectenych : 0
+                            zminka: index === 4 && ChatData.zminek > 0
                             onClicked: stav.tab = index
                         }
                     }

@@ -139,7 +139,7 @@ void KvAppStav::prihlas(const QString &token)
     }(this, token);
 }
 
-void KvAppStav::potvrdJazyk(const QString &kod, const QString &rezim)
+void KvAppStav::potvrdJazyk(const QString &kod, const QString &rezim, const QString &potom)
 {
     S::nastavJazyk(kod);
     Predvolby::store().setValue(QStringLiteral("jazyk"), kod);
@@ -150,7 +150,9 @@ void KvAppStav::potvrdJazyk(const QString &kod, const QString &rezim)
     Aplikace::ja()->zvysJazykVerze();
 
     Navigace *nav = Navigace::ja();
-    if (rezim == QLatin1String("domov"))
+    if (!potom.isEmpty() && Ja::prihlasen())
+        nav->nahradVse(potom, potom == QLatin1String("Domov") ? QVariantMap{{QStringLiteral("tab"), 0}} : QVariantMap{});
+    else if (rezim == QLatin1String("domov"))
         nav->nahradVse(QStringLiteral("Domov"), {{QStringLiteral("tab"), 0}});
     else if (Ja::prihlasen())
         nav->nahradVse(rezim == QLatin1String("login") ? QStringLiteral("Prihlaseni") : QStringLiteral("Domov"),

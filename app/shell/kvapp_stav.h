@@ -35,7 +35,8 @@ public:
     // Once, after the window's first frame: the profile is asked for, then the root view is built.
     Q_INVOKABLE void poPrvnimSnimku();
     // The language picker's confirmation; `rezim` is "start", "login" or "domov".
-    Q_INVOKABLE void potvrdJazyk(const QString &kod, const QString &rezim);
+    // `potom`, when given, is the screen that follows (after a sign-in that came before the language choice).
+    Q_INVOKABLE void potvrdJazyk(const QString &kod, const QString &rezim, const QString &potom = {});
     // Sign-in with a token from a screen (e-mail sign-in): the result arrives as prihlaseniSkoncilo.
     Q_INVOKABLE void prihlas(const QString &token);
 

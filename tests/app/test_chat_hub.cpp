@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
@@ -176,6 +177,39 @@ TEST(ChatHub, MistnostNaObrazovceProtiHubu)
     EXPECT_EQ(uB.value("reakce").toObject().value(QString::fromUtf8("🔥")).toInt(), 1);
     EXPECT_TRUE(uB.value("moje_reakce").toArray().isEmpty()); // it was A's reaction, not B's
     EXPECT_TRUE(uB.value("pripnuta").toBool());
+
+    // The club's quick reaction shows as its picture or glyph, never as its code; "React" opens the whole emoji
+    // panel and what is picked there goes to the message as a reaction.
+    ASSERT_TRUE(pockejNa([&] { return o.najdi(QStringLiteral("bublina_%1").arg(odB)) != nullptr; }));
+    o.klikni(QStringLiteral("bublina_%1").arg(odB), Qt::RightButton);
+    ASSERT_TRUE(pockejNa([&] { return o.najdi("rychlaReakce5") != nullptr; }));
+    std::function<bool(QQuickItem *)> kodVidet = [&](QQuickItem *i) {
+        if (i->isVisible() && i->property("text").toString() == ":kv_gold:")
+            return true;
+        for (QQuickItem *d : i->childItems())
+            if (kodVidet(d))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(kodVidet(o.najdi("rychlaReakce5"))) << "the quick reaction shows its raw code";
+    // A press outside the sheet closes it.
+    QTest::mouseClick(o.okno.get(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(pockejNa([&] {
+        QQuickItem *m = o.najdi("rychlaReakce5");
+        return !m || !m->isVisible();
+    }));
+    QTest::qWait(300);
+    ASSERT_TRUE(o.zMenu(odB, "menuReagovat"));
+    const QString emoji = QString::fromUtf8("😎");
+    ASSERT_TRUE(pockejNa([&] {
+        QQuickItem *i = o.najdi("emoji_" + emoji);
+        return i && i->isVisible();
+    }));
+    QTest::qWait(300); // the sheet settles
+    ASSERT_TRUE(o.klikni("emoji_" + emoji));
+    EXPECT_TRUE(pockejNa([&] {
+        return zpravaHubu(klan, tokenB, "Pin this please").value("reakce").toObject().value(emoji).toInt() == 1;
+    })) << "the reaction from the panel did not reach the hub";
 
     // Delete the own message: a placeholder stays in its place.
     ASSERT_TRUE(o.zMenu(mojeId, "menuSmazat"));

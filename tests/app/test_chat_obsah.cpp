@@ -9,6 +9,8 @@
 #include "pomocnici.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,7 +168,10 @@ TEST(ChatObsah, BohatyTextJenZEscapovanehoTextu)
                    " @<b>x</b>",
                    14, obrazek);
     EXPECT_FALSE(html.contains("<img src=x")) << html.toStdString();
-    EXPECT_FALSE(html.contains("<a ")) << html.toStdString();
+    // The member's own tag stays text; the one link is ours, around the address he wrote.
+    EXPECT_TRUE(html.contains("&lt;a href=")) << html.toStdString();
+    EXPECT_EQ(html.count("<a "), 1) << html.toStdString();
+    EXPECT_TRUE(html.contains("<a href=\"http://zle\" style=\"color:#E8CFA0\">http://zle</a>")) << html.toStdString();
     EXPECT_FALSE(html.contains("<b>")) << html.toStdString();
     EXPECT_TRUE(html.contains("&lt;img src=x onerror=alert(1)&gt;")) << html.toStdString();
     EXPECT_TRUE(html.contains("&amp;")) << html.toStdString();
@@ -185,6 +190,38 @@ TEST(ChatObsah, BohatyTextJenZEscapovanehoTextu)
     EXPECT_TRUE(potrebujeBohatyText("hi @Hana"));
     EXPECT_TRUE(potrebujeBohatyText("gg:kv_gg:"));
     EXPECT_FALSE(potrebujeBohatyText("mail@x.cz <b>"));
+}
+
+TEST(ChatObsah, OdkazyVTextu)
+{
+    // Web addresses in a message become links (their target is the address as written); trailing punctuation
+    // stays outside, other schemes and markup around an address never make a link.
+    struct Pripad
+    {
+        const char *text;
+        QStringList odkazy;
+    };
+    const QList<Pripad> pripady = {
+        {"see https://clips.example.net/v/9?t=30s.", {"https://clips.example.net/v/9?t=30s"}},
+        {"(http://a.example/x), and HTTPS://B.example/y!", {"http://a.example/x", "HTTPS://B.example/y"}},
+        {"https://a.example/\"onmouseover=\"x", {"https://a.example/"}},
+        {"javascript:alert(1) file:///etc/passwd ftp://x.example", {}},
+        {"https:// nothing", {}},
+        {"@https://a.example/p is a mention", {}},
+    };
+    static const QRegularExpression href(QStringLiteral("<a href=\"([^\"]*)\""));
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.text);
+        const QString html = textSEmoji(QString::fromUtf8(c.text), 14, {});
+        QStringList nalezene;
+        for (auto it = href.globalMatch(html); it.hasNext();)
+            nalezene << it.next().captured(1);
+        QStringList cekane;
+        for (const QString &o : c.odkazy)
+            cekane << QUrl(o).toString(QUrl::FullyEncoded).toHtmlEscaped();
+        EXPECT_EQ(nalezene, cekane) << html.toStdString();
+        EXPECT_EQ(potrebujeBohatyText(QString::fromUtf8(c.text)), !c.odkazy.isEmpty() || QString::fromUtf8(c.text).contains('@'));
+    }
 }
 
 TEST(ChatObsah, PodilyAnketyACasVyzvy)

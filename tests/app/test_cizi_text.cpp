@@ -11,7 +11,9 @@
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
@@ -103,6 +105,17 @@ QQuickItem *obrazekV(QQuickItem *koren)
     return nullptr;
 }
 
+// The message list of a room panel once it holds `pocet` rows; null when it never does.
+QQuickItem *seznamSRadky(QQuickWindow *okno, int pocet)
+{
+    QQuickItem *seznam = nullptr;
+    const bool je = pockejNa([&] {
+        seznam = OknoAplikace::najdiV(okno->contentItem(), "zpravy");
+        return seznam && seznam->property("count").toInt() == pocet;
+    });
+    return je ? seznam : nullptr;
+}
+
 } // namespace
 
 TEST(CiziText, MistnostUkazeZnackyJakoText)
@@ -157,6 +170,119 @@ TEST(CiziText, MistnostUkazeZnackyJakoText)
     EXPECT_TRUE(pockejNa([&] { return dobra->property("status").toInt() == 1; })); // Image.Ready
     // Decoded at the width it is shown at (220), not at the file's own 4 pixels.
     EXPECT_EQ(dobra->property("sourceSize").toSize().width(), qRound(220 * okno->devicePixelRatio()));
+}
+
+TEST(CiziText, CiziZpravyZustavajiVlevoIPoPosunu)
+{
+    // Rows are reused as the list scrolls: every other member's message stays on the left and within the panel,
+    // every own message on the right, whatever the row showed before.
+    Prostredi p;
+    QJsonArray zpravy;
+    for (int id = 1; id <= 120; ++id) {
+        const bool moje = id % 3 == 0;
+        const QString text = id % 2 ? QStringLiteral("kratka %1").arg(id) : QString(180, QLatin1Char('w')) + QString::number(id);
+        zpravy.append(QJsonObject{{"id", id},
+                                  {"autor", QJsonObject{{"cislo", moje ? "KV-1001" : "KV-1002"}, {"jmeno", moje ? "Ja" : "Bara"}}},
+                                  {"text", text}});
+    }
+    p.obsluhuj([&](const ZaznamPozadavku &) { return QJsonObject{{"ok", true}, {"dalsi_od", 120}, {"zpravy", zpravy}}; });
+    QQmlEngine engine;
+    const auto okno = oknoZQml(engine, 600, 500, "MistnostPanel { anchors.fill: parent; mistnost: 5 }");
+    ASSERT_TRUE(okno);
+    QQuickItem *seznam = seznamSRadky(okno.get(), 120);
+    ASSERT_TRUE(seznam) << "the room's messages did not all arrive";
+    int overeno = 0;
+    // From the newest to the oldest and back, five rows at a time: rows are reused both ways.
+    QList<int> poradi;
+    for (int i = 119; i >= 0; i -= 5)
+        poradi << i;
+    for (int i = 0; i < 120; i += 5)
+        poradi << i;
+    for (const int radek : std::as_const(poradi)) {
+        QMetaObject::invokeMethod(seznam, "positionViewAtIndex", Q_ARG(int, radek), Q_ARG(int, 1)); // Center
+        QTest::qWait(20);
+        QList<QQuickItem *> bubliny;
+        std::function<void(QQuickItem *)> sber = [&](QQuickItem *i) {
+            for (QQuickItem *d : i->childItems()) {
+                if (d->objectName().startsWith(QLatin1String("bublina_")) && d->isVisible() && d->parentItem() &&
+                    d->parentItem()->isVisible())
+                    bubliny << d;
+                sber(d);
+            }
+        };
+        sber(seznam);
+        for (QQuickItem *b : std::as_const(bubliny)) {
+            const int id = b->objectName().mid(8).toInt();
+            SCOPED_TRACE(id);
+            const qreal sirkaRadku = b->parentItem()->width();
+            if (id % 3 == 0) {
+                EXPECT_NEAR(b->x() + b->width(), sirkaRadku, 0.5) << "own message not on the right";
+            } else {
+                EXPECT_NEAR(b->x(), 0, 0.5) << "another member's message not on the left";
+                EXPECT_LE(b->x() + b->width(), sirkaRadku + 0.5) << "runs past the panel's edge";
+            }
+            ++overeno;
+        }
+    }
+    EXPECT_GT(overeno, 120) << "the walk showed too few rows";
+}
+
+TEST(CiziText, MistnostOteviraNaNejnovejsiACteniNepretrhne)
+{
+    // A room opens on its newest message (rows of different heights settle after the first move to the end);
+    // a member who scrolled up to read older messages is not pulled down when a new one comes.
+    Prostredi p;
+    QJsonArray zpravy;
+    for (int id = 1; id <= 60; ++id)
+        zpravy.append(QJsonObject{{"id", id},
+                                  {"autor", QJsonObject{{"cislo", "KV-1002"}, {"jmeno", "Bara"}}},
+                                  {"text", id % 4 ? QStringLiteral("radek %1").arg(id)
+                                                  : QString(400, QLatin1Char('w')).replace(QLatin1String("ww"), "w ") +
+                                                        QString::number(id)}});
+    int dlouhych = 0;
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.dotaz.queryItemValue("cekat") == "1") {
+            if (++dlouhych > 1)
+                return Odezva::drz();
+            Odezva o = Odezva::json({{"ok", true},
+                                     {"dalsi_od", 61},
+                                     {"zpravy", QJsonArray{QJsonObject{{"id", 61},
+                                                                       {"autor", QJsonObject{{"cislo", "KV-1002"}, {"jmeno", "Bara"}}},
+                                                                       {"text", "nova"}}}}});
+            o.zpozdeniMs = 2500;
+            return o;
+        }
+        if (r.cesta.contains("/zpravy"))
+            return Odezva::json({{"ok", true}, {"dalsi_od", 60}, {"zpravy", zpravy}});
+        return Odezva::json({{"ok", true}});
+    });
+    QQmlEngine engine;
+    const auto okno = oknoZQml(engine, 600, 500, "MistnostPanel { anchors.fill: parent; mistnost: 5 }");
+    ASSERT_TRUE(okno);
+    QQuickItem *seznam = seznamSRadky(okno.get(), 60);
+    ASSERT_TRUE(seznam) << "the room's messages did not all arrive";
+    // The newest message is in view, whole.
+    ASSERT_TRUE(pockejNa([&] {
+        QQuickItem *b = OknoAplikace::najdiV(seznam, "bublina_60");
+        if (!b || !b->isVisible())
+            return false;
+        const QRectF r = b->mapRectToItem(seznam, QRectF(0, 0, b->width(), b->height()));
+        return r.top() >= 0 && r.bottom() <= seznam->height() + 1;
+    })) << "the room did not open on its newest message";
+
+    // The member drags the list down to read older messages.
+    const QPoint stred(300, 200);
+    QTest::mousePress(okno.get(), Qt::LeftButton, {}, stred);
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(okno.get(), stred + QPoint(0, 30 * i), 10);
+    QTest::mouseRelease(okno.get(), Qt::LeftButton, {}, stred + QPoint(0, 300));
+    ASSERT_TRUE(pockejNa([&] { return !seznam->property("moving").toBool(); }));
+    ASSERT_FALSE(seznam->property("atYEnd").toBool());
+    const qreal ctu = seznam->property("contentY").toReal();
+    // The new message comes by the long-poll: the list stays where the member reads.
+    ASSERT_TRUE(pockejNa([&] { return seznam->property("count").toInt() == 61; }, 10000));
+    QTest::qWait(200);
+    EXPECT_NEAR(seznam->property("contentY").toReal(), ctu, 1) << "a new message pulled the reader down";
 }
 
 TEST(CiziText, LobbyUkazeJmenaJakoText)

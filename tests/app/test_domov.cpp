@@ -1,6 +1,8 @@
 // The home shell: layouts by width (the tabs carried across), tab requests from elsewhere, the chat tab in narrow windows, the top bar
 // for visitors and citizens, and the island code's copy label.
 #include "core/aplikace.h"
+#include "core/ja.h"
+#include "core/predvolby.h"
 #include "core/sluzby_domova.h"
 #include "core/tab.h"
 #include "shell/domov_stav.h"
@@ -12,6 +14,9 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QJsonArray>
+#include <QColor>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <functional>
@@ -26,12 +31,8 @@ struct DomovVOkne : CisteProstredi
     explicit DomovVOkne(int sirka, bool obcan = false)
     {
         S::nastavJazykZvolen(true);
-        if (obcan) {
-            Ja::zPameti(Predvolby::store(), "tok");
-            Ja::jmeno = "Anna";
-            Ja::cislo = "KV-77";
-            Ja::oznamZmenu();
-        }
+        if (obcan)
+            clenPrihlasen();
         KvAppStav::ja()->nastavStart(true, obcan);
         okno = std::make_unique<OknoAplikace>(sirka, 800);
         if (!obcan) // a visitor comes in through "just looking around"
@@ -180,6 +181,84 @@ TEST(Domov, SluzbyBeziJenSDomovem)
     // Every feature brought its own services, in the order they start.
     EXPECT_EQ(SluzbyDomova::nazvy(),
               (QStringList{"chat", "ready_check_propojeni", "upozorneni", "efekty", "udalosti", "ready_check", "hlas"}));
+}
+
+TEST(Domov, SluzbyBeziDalPoZmeneJazyka)
+{
+    // A language change builds a new home shell before the old one goes: the services run on through it (a
+    // stop by the old shell used to leave the member without events, heartbeat and room list until a restart).
+    int spusteno = 0, zastaveno = 0;
+    SluzbyDomova::registruj({QStringLiteral("pocitadlo"), [&] { ++spusteno; }, [&] { ++zastaveno; }});
+    {
+        DomovVOkne d(1280, true);
+        QPointer<QQuickItem> stary = d.najdi("domov");
+        ASSERT_TRUE(stary);
+        KvAppStav::ja()->potvrdJazyk(QStringLiteral("de"), QStringLiteral("domov"));
+        ASSERT_TRUE(pockejNa([&] { return !stary && d.najdi("domov") && d.okno->navigatorKlidny(); }))
+            << "the home shell was not rebuilt";
+        EXPECT_TRUE(SluzbyDomova::bezi());
+        EXPECT_EQ(SluzbyDomova::drzitelu(), 1);
+        EXPECT_EQ(zastaveno, 0) << "the old shell stopped the services of the new one";
+        EXPECT_EQ(spusteno, 1);
+    }
+    EXPECT_EQ(zastaveno, 1);
+    EXPECT_FALSE(SluzbyDomova::bezi());
+    SluzbyDomova::odregistruj(QStringLiteral("pocitadlo"));
+    S::nastavJazyk(QStringLiteral("en"));
+}
+
+TEST(Domov, OdznakChatuNaKolejniciIDolniListe)
+{
+    // The chat's unread count: on the rail's chat destination in the desktop frame, on the friends destination
+    // (where the chat lives) in the narrow bar; gold, red once a mention waits; a muted room does not count.
+    for (const bool zminka : {false, true}) {
+        for (const int sirka : {1280, 420}) {
+            SCOPED_TRACE(QStringLiteral("%1 px, %2").arg(sirka).arg(zminka ? "a mention" : "no mention").toStdString());
+            auto obsluha = [zminka](const ZaznamPozadavku &r) {
+                if (r.cesta == "/hub/mistnosti")
+                    return Odezva::json(
+                        {{"ok", true},
+                         {"mistnosti",
+                          QJsonArray{QJsonObject{{"id", 1}, {"nazev", "A"}, {"typ", "klan"}, {"neprectenych", 4}},
+                                     QJsonObject{{"id", 2}, {"nazev", "B"}, {"typ", "klan"}, {"neprectenych", 2},
+                                                 {"zminky", zminka ? 1 : 0}},
+                                     QJsonObject{{"id", 3}, {"nazev", "C"}, {"typ", "klan"}, {"neprectenych", 50},
+                                                 {"ztlumena", true}}}}});
+                if (r.dotaz.queryItemValue("cekat") == "1" || r.cesta.startsWith("/hub/udalosti"))
+                    return Odezva::drz();
+                return Odezva::json({{"ok", true}});
+            };
+            CisteProstredi p;
+            p.server.nastavObsluhu(obsluha);
+            clenPrihlasen();
+            KvAppStav::ja()->nastavStart(true, true);
+            OknoAplikace okno(sirka, 800);
+            const QString jmeno = sirka >= 900 ? "odznakKolejnice7" : "odznakCile";
+            QQuickItem *odznak = nullptr;
+            ASSERT_TRUE(pockejNa([&] {
+                if (sirka >= 900) {
+                    odznak = okno.najdi(jmeno);
+                } else {
+                    QQuickItem *pratele = okno.najdi("cil4");
+                    odznak = pratele ? OknoAplikace::najdiV(pratele, jmeno) : nullptr;
+                }
+                return odznak && odznak->isVisible();
+            })) << "no unread badge";
+            if (sirka >= 900)
+                EXPECT_EQ(odznak->property("text").toString(), "6");
+            QQuickItem *pozadi = sirka >= 900 ? OknoAplikace::najdiV(odznak, "pozadiOdznaku") : odznak;
+            ASSERT_TRUE(pozadi);
+            EXPECT_EQ(pozadi->property("color").value<QColor>(), zminka ? QColor("#FF4D4D") : QColor("#C5A059"));
+            // Other destinations carry no unread badge of the chat.
+            if (sirka < 900) {
+                QQuickItem *hrat = okno.najdi("cil2");
+                ASSERT_TRUE(hrat);
+                QQuickItem *jiny = OknoAplikace::najdiV(hrat, "odznakCile");
+                EXPECT_TRUE(!jiny || !jiny->isVisible());
+            }
+            Ja::odhlas();
+        }
+    }
 }
 
 TEST(KodOstrova, DvojiKopieVraciPopisekTriSekundyPoPrvni)

@@ -2,6 +2,10 @@
 // real play tab: one column below 900 px and two from 900, the queue's detail opened and closed from the ranked
 // card, the duel card opening the duel screen, the invitation copied.
 #include "core/adresy.h"
+#include "core/ja.h"
+#include "core/predvolby.h"
+#include "shell/kvapp_stav.h"
+#include "okno_aplikace.h"
 #include "core/navigace.h"
 #include "okno_qml.h"
 #include "play/hrat_rozlozeni.h"
@@ -144,4 +148,47 @@ TEST(HratRozlozeni, DetailFrontyDuelAPozvanka)
     // The duel card opens the duel screen.
     ASSERT_TRUE(o.klikni("kartaDuelTlacitko"));
     ASSERT_TRUE(pockejNa([&] { return o.najdi("duelyObrazovka") != nullptr; }));
+}
+
+TEST(HratRozlozeni, KartyVDomoveNaDesktopu)
+{
+    // Where members meet the tab: inside the home shell, in desktop windows with two columns. Each card's button
+    // opens the queue's detail with its mode first (the detail's cards are re-ordered while the columns are
+    // laid out), then another card's button re-orders the open detail; the tab stays up and in one piece.
+    for (const int sirka : {1280, 1920}) {
+        SCOPED_TRACE(sirka);
+        TabNaFalesnemHubu h;
+        clenPrihlasen();
+        KvAppStav::ja()->nastavStart(true, true);
+        auto okno_ = std::make_unique<OknoAplikace>(sirka, 820);
+        OknoAplikace &okno = *okno_;
+        ASSERT_TRUE(pockejNa([&] { return okno.najdi("domov") && okno.navigatorKlidny(); }));
+        ASSERT_TRUE(pockejNa([&] { return okno.klikni("kolejnice2"); }));
+        ASSERT_TRUE(pockejNa([&] { return okno.najdi("kartaDuoTlacitko") != nullptr; }));
+        struct Krok
+        {
+            const char *tlacitko;
+            const char *prvni; // the mode card that comes first in the detail
+        };
+        for (const Krok &k : {Krok{"kartaDuoTlacitko", "rezim_ranked_duo"}, Krok{"kartaScrimTlacitko", "rezim_scrim"},
+                              Krok{"kartaArenaTlacitko", "rezim_arena"}, Krok{"kartaDuoTlacitko", "rezim_ranked_duo"}}) {
+            SCOPED_TRACE(k.tlacitko);
+            ASSERT_TRUE(pockejNa([&] { return okno.klikniVidet(QString::fromLatin1(k.tlacitko)); }));
+            ASSERT_TRUE(pockejNa([&] {
+                QQuickItem *prvni = okno.najdi(QString::fromLatin1(k.prvni));
+                QQuickItem *detail = okno.najdi("detailBlok");
+                if (!prvni || !detail || !detail->isVisible())
+                    return false;
+                // The chosen mode is the detail's topmost card.
+                const QRectF a = obdelnik(prvni);
+                for (const char *jiny : {"rezim_ranked_solo", "rezim_ranked_duo", "rezim_crew", "rezim_scrim", "rezim_arena"})
+                    if (QQuickItem *j = okno.najdi(QString::fromLatin1(jiny)); j && j != prvni && obdelnik(j).top() < a.top())
+                        return false;
+                return true;
+            })) << "the detail did not open with its mode first";
+            QTest::qWait(200); // the layout's polish runs on the next frames
+            EXPECT_NE(okno.najdi("domov"), nullptr);
+        }
+    }
+    Ja::odhlas();
 }

@@ -122,6 +122,39 @@ TEST(KancelarObrazovka, JedenCyklusAPrepinaniNenacita)
     Ja::odhlas();
 }
 
+TEST(KancelarObrazovka, TabuleZapasuJenSVypsanymiZapasy)
+{
+    // The compact match board stands in the office only while matches are posted.
+    for (const bool vypsano : {false, true}) {
+        SCOPED_TRACE(vypsano ? "a match posted" : "nothing posted");
+        CisteProstredi p;
+        clenUvnitr();
+        p.server.nastavObsluhu([vypsano](const ZaznamPozadavku &r) {
+            if (r.cesta == "/hub/hrat/prehled") {
+                QJsonArray zapasy;
+                if (vypsano)
+                    zapasy.append(QJsonObject{{"id", 4}, {"kdy", 0}, {"mod", 5}, {"kapacita", 10}, {"obsazeno", 1},
+                                              {"poznamka", "Scrim"}, {"autor", "Eva"}, {"prihlaseni", QJsonArray{"KV-2"}}});
+                return Odezva::json({{"ok", true}, {"zapasy_vypsane", zapasy}});
+            }
+            return odpoved(r);
+        });
+        OknoAplikace o(1366, 768);
+        ASSERT_TRUE(o.okno());
+        ASSERT_TRUE(pockejNa([&] { return KancelarData::ja()->cyklu() == 1; }));
+        // The office tab, built on its first visit.
+        ASSERT_TRUE(pockejNa([&] { return o.najdi("panelMojeMistnosti") != nullptr || (o.klikni("kolejnice1") && false); }));
+        if (vypsano) {
+            EXPECT_TRUE(pockejNa([&] { return vidim(o, "panelTabuleZapasu"); }));
+        } else {
+            ASSERT_TRUE(pockejNa([&] { return pocetNa(p.server, "/hub/hrat/prehled") > 0; }));
+            QTest::qWait(300); // the overview's answer is in
+            EXPECT_FALSE(vidim(o, "panelTabuleZapasu"));
+        }
+        Ja::odhlas();
+    }
+}
+
 TEST(KancelarObrazovka, NovinkaVyskociJednouANePoPrecteni)
 {
     CisteProstredi p;

@@ -2,7 +2,10 @@
 // toasts; and end to end against the real local hub, where a simulated member accepts a friend request and a
 // 3v3 challenge whose card dialog shows the PIN.
 #include "community/pratele_stav.h"
+#include "core/aplikace.h"
 #include "core/ja.h"
+#include "core/predvolby.h"
+#include "core/udalost.h"
 #include "core/navigace.h"
 #include "core/relace.h"
 #include "core/slova.h"
@@ -182,6 +185,40 @@ TEST(PrateleAkce, ToastsAndReload)
     const auto odpovedi = prostredi.server.pozadavkyNa("/hub/vyzva-odpoved");
     ASSERT_EQ(odpovedi.size(), 1);
     EXPECT_EQ(odpovedi[0].json().value("id").toInteger(), 7);
+}
+
+TEST(PrateleUdalosti, EventsAboutFriendsReloadTheTabAndHaveATitle)
+{
+    // A friend request, an acceptance or a challenge that arrives as an event reloads the tab at once, and each
+    // such event has a title in every language (so the event strip shows it); other events reload nothing.
+    CisteProstredi prostredi;
+    Ja::zPameti(Predvolby::store(), "tok");
+    prostredi.server.nastavObsluhu([](const ZaznamPozadavku &) { return Odezva::json({{"ok", true}, {"pratele", QJsonArray{}}}); });
+    PrateleStav s;
+    s.nacti();
+    ASSERT_TRUE(pockejNa([&] { return s.nacteno(); }));
+    struct Pripad
+    {
+        const char *druh;
+        bool nacte;
+    };
+    for (const Pripad &c : {Pripad{"pratele_zadost", true}, Pripad{"pratele_prijato", true}, Pripad{"vyzva", true},
+                            Pripad{"vyzva_odpoved", true}, Pripad{"lobby_plna", false}, Pripad{"efekt", false}}) {
+        SCOPED_TRACE(c.druh);
+        const auto pred = prostredi.server.pozadavkyNa("/hub/pratele").size();
+        emit Aplikace::ja()->udalostPrisla(QString::fromLatin1(c.druh));
+        if (c.nacte) {
+            EXPECT_TRUE(pockejNa([&] { return prostredi.server.pozadavkyNa("/hub/pratele").size() == pred + 1; }));
+            Udalost u;
+            u.druh = QString::fromLatin1(c.druh);
+            for (const char *jazyk : {"cs", "en", "de", "pl", "es", "fr", "uk"})
+                EXPECT_TRUE(S::ma(u.klicTitulku(), QString::fromLatin1(jazyk))) << jazyk;
+        } else {
+            QTest::qWait(100);
+            EXPECT_EQ(prostredi.server.pozadavkyNa("/hub/pratele").size(), pred);
+        }
+    }
+    Ja::odhlas();
 }
 
 TEST(PrateleSHubem, FriendByPartOfANameThenA3v3ChallengeWithItsPin)

@@ -3,7 +3,9 @@
 #include "core/aplikace.h"
 #include "shell/kvapp_stav.h"
 #include "core/navigace.h"
+#include "core/predvolby.h"
 #include "core/relace.h"
+#include "core/ja.h"
 #include "pomocnici.h"
 
 #include <QSignalSpy>
@@ -32,9 +34,11 @@ void site(CisteProstredi &p, QJsonObject me)
     });
 }
 
+// A root view attached, with the language chosen (as on every start after the first).
 struct SNavigaci : CisteProstredi
 {
     ZachytZprav zpravy;
+    SNavigaci() { S::nastavJazykZvolen(true); }
 };
 } // namespace
 
@@ -162,6 +166,34 @@ TEST(Relace, PrvniUvitani)
     EXPECT_EQ(p.server.pozadavkyNa("/api/uvitani_videl.php").size(), 1);
 }
 
+TEST(Relace, PrihlaseniPredVolbouJazykaVedeNejdrivKJazyku)
+{
+    // A first start with a sign-in link: the sign-in comes before any language was chosen. The picker comes
+    // first, then the screen the sign-in leads to, and the choice is kept as on a first start without a link.
+    for (const bool uvitani : {true, false}) {
+        SCOPED_TRACE(uvitani ? "welcome" : "home");
+        SNavigaci p;
+        S::nastavJazykZvolen(false);
+        site(p, profil({{"uvitani_videl", !uvitani}}));
+        QSignalSpy nav(Navigace::ja(), &Navigace::nahraditVse);
+        EXPECT_EQ(pockej(prihlasTokenem("tok")), "");
+        ASSERT_EQ(nav.count(), 1);
+        EXPECT_EQ(nav.at(0).at(0).toString(), "VolbaJazyka");
+        const QVariantMap vlastnosti = nav.at(0).at(1).toMap();
+        EXPECT_EQ(vlastnosti.value("rezim").toString(), "start");
+        const QString potom = vlastnosti.value("potom").toString();
+        EXPECT_EQ(potom, uvitani ? "Uvitani" : "Domov");
+        KvAppStav::ja()->potvrdJazyk("de", "start", potom);
+        ASSERT_EQ(nav.count(), 2);
+        EXPECT_EQ(nav.at(1).at(0).toString(), potom);
+        EXPECT_TRUE(S::jazykZvolen());
+        EXPECT_EQ(Predvolby::store().value("jazyk").toString(), "de");
+        EXPECT_TRUE(Ja::obcan());
+        Ja::odhlas();
+        S::nastavJazyk("en");
+    }
+}
+
 TEST(Relace, BezNavigatoruSePrihlasiBezNavigace)
 {
     CisteProstredi p;
@@ -221,6 +253,8 @@ TEST(Relace, OdkazyKterePrihlasi)
         if (c.prihlasi) {
             ASSERT_TRUE(p.server.pockejNa(1)) << c.odkaz;
             EXPECT_EQ(p.server.pozadavky().at(0).dotaz.queryItemValue("t", QUrl::FullyDecoded), "abc+1");
+            // The sign-in ends within this case (its message must not land in the next test).
+            EXPECT_TRUE(pockejNa([] { return Ja::obcan(); }));
         } else {
             QTest::qWait(50);
             EXPECT_TRUE(p.server.pozadavky().isEmpty()) << c.odkaz;

@@ -5,6 +5,7 @@
 #include "pomocnici.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <functional>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -448,4 +449,29 @@ TEST(TlacitkoPas, DlouhyTextSeVejdeDoNejvetsiSirky)
     ASSERT_TRUE(popisek);
     EXPECT_TRUE(popisek->property("truncated").toBool());
     EXPECT_EQ(jmenoPristupnosti(uzke), "Stell deine Gruppe zusammen");
+}
+
+TEST(ZlatyText, DiakritikaVelkychPismenSeVejde)
+{
+    // The accents of capitals rise above the display face's ascent; the gradient paints only the text's own box,
+    // so the box must reach them (KANCELÁŘ read KANCELAR). The item's place in a layout stays where it was.
+    for (const char *text : {"KANCELÁŘ", "DZIŚ", "BÜRO", "ЇЖАК"}) {
+        SCOPED_TRACE(text);
+        OknoPrvku o(QStringLiteral("Column { ZlatyText { objectName: \"nadpis\"; text: \"%1\"; velikost: 26 }\n"
+                                   "Item { objectName: \"pod\"; width: 10; height: 10 } }")
+                        .arg(QString::fromUtf8(text)),
+                    400, 200);
+        ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
+        QQuickItem *tvar = o.najdi("zlatyTextTvar");
+        QQuickItem *nadpis = o.najdi("nadpis");
+        ASSERT_TRUE(tvar && nadpis);
+        const QFont f = tvar->property("font").value<QFont>();
+        const QFontMetricsF m(f);
+        const qreal zaklad = tvar->property("topPadding").toReal() + m.ascent();
+        const qreal vrchInkoustu = zaklad + m.tightBoundingRect(QString::fromUtf8(text)).top();
+        EXPECT_GE(vrchInkoustu, 0) << "the accents stick out of the painted box by " << -vrchInkoustu;
+        // What follows starts right under the text line, as before.
+        EXPECT_NEAR(o.najdi("pod")->y(), nadpis->height(), 0.5);
+        EXPECT_NEAR(nadpis->height() + (tvar->y() < 0 ? -tvar->y() : 0), tvar->height(), 0.5);
+    }
 }

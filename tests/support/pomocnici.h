@@ -91,3 +91,13 @@ T pockej(QCoro::Task<T> &&t)
     return QCoro::waitFor(std::move(t));
 }
 inline void pockej(QCoro::Task<> &&t) { QCoro::waitFor(std::move(t)); }
+
+// A member signed in with a stored session, the language chosen: as the app is after an earlier sign-in.
+inline void clenPrihlasen(const char *jmeno = "Anna", const char *cislo = "KV-77")
+{
+    S::nastavJazykZvolen(true);
+    Ja::zPameti(Predvolby::store(), QStringLiteral("tok"));
+    Ja::jmeno = QString::fromUtf8(jmeno);
+    Ja::cislo = QString::fromUtf8(cislo);
+    Ja::oznamZmenu();
+}

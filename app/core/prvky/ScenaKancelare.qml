@@ -9,6 +9,9 @@ import Korvale
 Item {
     id: scena
     default property alias obsah: vrstvaObsahu.data
+    // The covering picture is larger than the scene: it must not paint over what lies beside it (the desktop
+    // frame's navigation rail).
+    clip: true
     property int pocetLupinku: 0
     property real ztmaveni: 0
     readonly property real zarovnani: -0.32

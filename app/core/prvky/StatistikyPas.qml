@@ -24,7 +24,9 @@ ColumnLayout {
         font.capitalization: Font.AllUppercase
         Accessible.name: text
     }
-    RowLayout {
+    // A Row, not a RowLayout: the figures change with the data, and a Repeater's items replaced while a layout
+    // is being laid out can be left in it destroyed (see RadkyVRozvrzeni).
+    Row {
         Layout.fillWidth: true
         spacing: 8
         Repeater {

@@ -15,6 +15,8 @@ list(APPEND APP_QML
   core/prvky/ZlatyText.qml
   core/prvky/ZlateTlacitko.qml
   core/prvky/Sklo.qml
+  core/prvky/RadkyVRozvrzeni.qml
+  core/prvky/MrizkaVRozvrzeni.qml
   core/prvky/CoJak.qml
   core/prvky/StitekHrat.qml
   core/prvky/CisloHrat.qml

@@ -20,7 +20,8 @@ ColumnLayout {
         titul: qsTr("h_lobby_lide").replace("{n}", bok.l.zustalo || 0).replace("{z}", 2 * (bok.l.mod || 5))
         vpravo: Component { Text { visible: bok.l.stav === "hlasovani"; textFormat: Text.PlainText; text: qsTr("h_kdo_jak_hlasoval"); color: Tema.textTlumeny; font.pixelSize: 11 } }
         mezera: 6
-        Repeater {
+        RadkyVRozvrzeni {
+            spacing: 6
             model: bok.l.hraci || []
             RowLayout {
                 id: hracRadek
@@ -78,7 +79,8 @@ ColumnLayout {
         visible: !bok.chat && bok.l.stav === "hlasovani"
         titul: qsTr("h_co_bude_potom")
         mezera: 8
-        Repeater {
+        RadkyVRozvrzeni {
+            spacing: 8
             model: [{ n: 3, klic: "h_potom_draft" }, { n: 4, klic: "h_potom_mapa" }, { n: 5, klic: "h_potom_pin" }]
             RowLayout {
                 id: krokRadek
@@ -107,7 +109,8 @@ ColumnLayout {
         titul: qsTr("h_ohodnot")
         mezera: 6
         Text { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_ohodnot_pod"); color: Tema.textTlumeny; font.pixelSize: 11 }
-        Repeater {
+        RadkyVRozvrzeni {
+            spacing: 6
             model: bok.l.kOhodnoceni || []
             RowLayout {
                 id: hodnoceniRadek

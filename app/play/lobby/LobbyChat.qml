@@ -37,34 +37,38 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Text { Layout.fillWidth: true; textFormat: Text.PlainText; text: qsTr("h_tymovy_chat"); color: Tema.zlata; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 2 }
-                Repeater {
-                    model: [{ jmeno: "chatMujTym", klic: "h_muj_tym", id: chat.tymova, ukazat: chat.tymova >= 1 },
-                            { jmeno: "chatVsichni", klic: "h_vsichni", id: chat.zapasova, ukazat: chat.zapasova > 0 }]
-                    AbstractButton {
-                        id: prepinac
-                        required property var modelData
-                        readonly property bool vybrana: chat.stav.mistnost === modelData.id
-                        objectName: modelData.jmeno
-                        visible: modelData.ukazat
-                        implicitWidth: implicitContentWidth + 20
-                        implicitHeight: 28
-                        text: qsTr(modelData.klic)
-                        Accessible.role: Accessible.Button
-                        Accessible.name: text
-                        onClicked: chat.stav.mistnost = modelData.id
-                        background: Rectangle {
-                            radius: 14
-                            color: prepinac.vybrana ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.22) : "transparent"
-                            border.color: prepinac.vybrana ? Tema.zlata : Tema.okraj
-                        }
-                        contentItem: Text {
-                            textFormat: Text.PlainText
-                            text: prepinac.text
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            color: prepinac.vybrana ? Tema.zlata : Tema.textTlumeny
-                            font.pixelSize: 11
-                            font.weight: Font.Bold
+                // A Row of its own: the buttons change with the data, which a layout must not see mid-pass.
+                Row {
+                    spacing: 6
+                    Repeater {
+                        model: [{ jmeno: "chatMujTym", klic: "h_muj_tym", id: chat.tymova, ukazat: chat.tymova >= 1 },
+                                { jmeno: "chatVsichni", klic: "h_vsichni", id: chat.zapasova, ukazat: chat.zapasova > 0 }]
+                        AbstractButton {
+                            id: prepinac
+                            required property var modelData
+                            readonly property bool vybrana: chat.stav.mistnost === modelData.id
+                            objectName: modelData.jmeno
+                            visible: modelData.ukazat
+                            implicitWidth: implicitContentWidth + 20
+                            implicitHeight: 28
+                            text: qsTr(modelData.klic)
+                            Accessible.role: Accessible.Button
+                            Accessible.name: text
+                            onClicked: chat.stav.mistnost = modelData.id
+                            background: Rectangle {
+                                radius: 14
+                                color: prepinac.vybrana ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.22) : "transparent"
+                                border.color: prepinac.vybrana ? Tema.zlata : Tema.okraj
+                            }
+                            contentItem: Text {
+                                textFormat: Text.PlainText
+                                text: prepinac.text
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                color: prepinac.vybrana ? Tema.zlata : Tema.textTlumeny
+                                font.pixelSize: 11
+                                font.weight: Font.Bold
+                            }
                         }
                     }
                 }

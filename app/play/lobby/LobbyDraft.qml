@@ -92,7 +92,8 @@ ColumnLayout {
             color: Tema.textTlumeny
             Accessible.name: text
         }
-        Repeater {
+        RadkyVRozvrzeni {
+            spacing: 6
             model: p.naVyber
             RowLayout {
                 id: kandidat

@@ -29,60 +29,55 @@ SkloPanel {
     Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_jak_rozdelime_pod"); color: Tema.textTlumeny; Accessible.name: text }
     KrouzekOdpoctu { Layout.alignment: Qt.AlignHCenter; zbyva: p.stav.odpocet; celkem: 30; popisek: qsTr("h_zbyva") }
 
-    GridLayout {
-        Layout.fillWidth: true
-        columns: p.siroke ? 2 : 1
-        columnSpacing: 10
-        rowSpacing: 10
-        Repeater {
-            model: p.zpusoby
-            Rectangle {
-                id: dlazdice
-                required property var modelData
-                readonly property bool vede: p.l.vede === modelData.klic
-                readonly property bool moje: p.l.moje === modelData.klic
-                readonly property int hlasu: (p.l.hlasy || {})[modelData.klic] || 0
-                objectName: "zpusob_" + modelData.klic
-                Layout.fillWidth: true
-                implicitHeight: obsahDlazdice.implicitHeight + 24
-                radius: 14
-                color: moje ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.14) : "#0E0E14"
-                border.width: moje ? 2 : 1
-                border.color: moje || vede ? Tema.zlata : Tema.okraj
-                opacity: p.lzeHlasovat || moje ? 1 : 0.7
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("h_zpusob_" + modelData.klic)
-                Accessible.onPressAction: p.klepnuti(modelData.klic)
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: p.lzeHlasovat || !Ja.obcan
-                    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onClicked: p.klepnuti(dlazdice.modelData.klic)
+    MrizkaVRozvrzeni {
+        sloupcu: p.siroke ? 2 : 1
+        model: p.zpusoby
+        Rectangle {
+            id: dlazdice
+            required property var modelData
+            readonly property bool vede: p.l.vede === modelData.klic
+            readonly property bool moje: p.l.moje === modelData.klic
+            readonly property int hlasu: (p.l.hlasy || {})[modelData.klic] || 0
+            objectName: "zpusob_" + modelData.klic
+            Layout.fillWidth: true
+            implicitHeight: obsahDlazdice.implicitHeight + 24
+            radius: 14
+            color: moje ? Qt.rgba(197 / 255, 160 / 255, 89 / 255, 0.14) : "#0E0E14"
+            border.width: moje ? 2 : 1
+            border.color: moje || vede ? Tema.zlata : Tema.okraj
+            opacity: p.lzeHlasovat || moje ? 1 : 0.7
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("h_zpusob_" + modelData.klic)
+            Accessible.onPressAction: p.klepnuti(modelData.klic)
+            MouseArea {
+                anchors.fill: parent
+                enabled: p.lzeHlasovat || !Ja.obcan
+                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: p.klepnuti(dlazdice.modelData.klic)
+            }
+            ColumnLayout {
+                id: obsahDlazdice
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 12
+                spacing: 6
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text { textFormat: Text.PlainText; text: dlazdice.modelData.znak; font.pixelSize: 22; color: Tema.zlata }
+                    DrukText { Layout.fillWidth: true; text: qsTr("h_zpusob_" + dlazdice.modelData.klic); velikost: 14; elide: Text.ElideRight }
+                    StitekHrat { visible: dlazdice.vede; text: qsTr("h_vede"); aktivni: true; kompaktni: true }
+                    StitekHrat { visible: dlazdice.moje; text: qsTr("h_tvuj_hlas"); barva: "#4ADE80"; kompaktni: true }
                 }
-                ColumnLayout {
-                    id: obsahDlazdice
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 12
-                    spacing: 6
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Text { textFormat: Text.PlainText; text: dlazdice.modelData.znak; font.pixelSize: 22; color: Tema.zlata }
-                        DrukText { Layout.fillWidth: true; text: qsTr("h_zpusob_" + dlazdice.modelData.klic); velikost: 14; elide: Text.ElideRight }
-                        StitekHrat { visible: dlazdice.vede; text: qsTr("h_vede"); aktivni: true; kompaktni: true }
-                        StitekHrat { visible: dlazdice.moje; text: qsTr("h_tvuj_hlas"); barva: "#4ADE80"; kompaktni: true }
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        wrapMode: Text.Wrap
-                        textFormat: Text.PlainText
-                        text: qsTr("h_zpusob_" + dlazdice.modelData.klic + "_pod")
-                        color: Tema.textTlumeny
-                        font.pixelSize: 12
-                    }
-                    HlasyProuzek { hlasu: dlazdice.hlasu; celkem: p.l.zHlasujicich || 0 }
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: qsTr("h_zpusob_" + dlazdice.modelData.klic + "_pod")
+                    color: Tema.textTlumeny
+                    font.pixelSize: 12
                 }
+                HlasyProuzek { hlasu: dlazdice.hlasu; celkem: p.l.zHlasujicich || 0 }
             }
         }
     }

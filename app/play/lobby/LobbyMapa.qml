@@ -25,58 +25,53 @@ ColumnLayout {
             color: Tema.text
             Accessible.name: text
         }
-        GridLayout {
-            Layout.fillWidth: true
-            columns: p.siroke ? Math.max(1, (p.l.mapy || []).length) : 1
-            columnSpacing: 10
-            rowSpacing: 10
-            Repeater {
-                model: p.l.mapy || []
-                Rectangle {
-                    id: karta
-                    required property var modelData
-                    objectName: "mapa_" + modelData.klic
-                    Layout.fillWidth: true
-                    implicitHeight: p.siroke ? 190 : 150
-                    radius: 14
-                    clip: true
-                    color: "#0E0E14"
-                    border.width: modelData.moje ? 2 : 1
-                    border.color: modelData.moje ? Tema.zlata : Tema.okraj
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.nazev
-                    Accessible.onPressAction: if (!p.stav.pracuje) p.stav.mapa(modelData.klic)
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: !p.stav.pracuje
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: p.stav.mapa(karta.modelData.klic)
-                    }
-                    ObrazekMapy {
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.margins: 1
-                        height: parent.height * 0.5
-                        adresa: p.stav.obrazekMapy(karta.modelData.klic)
-                    }
-                    StitekHrat {
-                        visible: karta.modelData.moje
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.margins: 8
-                        text: qsTr("h_tvuj_hlas")
-                        aktivni: true
-                        kompaktni: true
-                    }
-                    ColumnLayout {
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.margins: 10
-                        DrukText { Layout.fillWidth: true; text: karta.modelData.nazev; velikost: 14; elide: Text.ElideRight }
-                        HlasyProuzek { hlasu: karta.modelData.hlasu; celkem: p.l.pocetHracu || 0 }
-                    }
+        MrizkaVRozvrzeni {
+            sloupcu: p.siroke ? Math.max(1, (p.l.mapy || []).length) : 1
+            model: p.l.mapy || []
+            Rectangle {
+                id: karta
+                required property var modelData
+                objectName: "mapa_" + modelData.klic
+                Layout.fillWidth: true
+                implicitHeight: p.siroke ? 190 : 150
+                radius: 14
+                clip: true
+                color: "#0E0E14"
+                border.width: modelData.moje ? 2 : 1
+                border.color: modelData.moje ? Tema.zlata : Tema.okraj
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.nazev
+                Accessible.onPressAction: if (!p.stav.pracuje) p.stav.mapa(modelData.klic)
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !p.stav.pracuje
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: p.stav.mapa(karta.modelData.klic)
+                }
+                ObrazekMapy {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 1
+                    height: parent.height * 0.5
+                    adresa: p.stav.obrazekMapy(karta.modelData.klic)
+                }
+                StitekHrat {
+                    visible: karta.modelData.moje
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 8
+                    text: qsTr("h_tvuj_hlas")
+                    aktivni: true
+                    kompaktni: true
+                }
+                ColumnLayout {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 10
+                    DrukText { Layout.fillWidth: true; text: karta.modelData.nazev; velikost: 14; elide: Text.ElideRight }
+                    HlasyProuzek { hlasu: karta.modelData.hlasu; celkem: p.l.pocetHracu || 0 }
                 }
             }
         }

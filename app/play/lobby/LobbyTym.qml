@@ -43,7 +43,8 @@ SkloPanel {
             }
         }
     }
-    Repeater {
+    RadkyVRozvrzeni {
+        spacing: 6
         model: t.clenove
         RowLayout {
             id: clen
@@ -70,7 +71,8 @@ SkloPanel {
             Text { visible: clen.modelData.maRating; textFormat: Text.PlainText; text: clen.modelData.rating + ""; color: Tema.textTlumeny; font.pixelSize: 12 }
         }
     }
-    Repeater {
+    RadkyVRozvrzeni {
+        spacing: 6
         model: Math.max(0, t.mod - t.clenove.length)
         RowLayout {
             id: volneMisto

@@ -75,7 +75,8 @@ ColumnLayout {
         titul: qsTr("h_tabulka_zapasu")
         mezera: 6
         Text { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_co_hub_nema"); color: Tema.textTlumeny; font.pixelSize: 11 }
-        Repeater {
+        RadkyVRozvrzeni {
+            spacing: 6
             model: [{ pismeno: "A", tym: p.l.tymA }, { pismeno: "B", tym: p.l.tymB }]
             ColumnLayout {
                 id: tymSloupec
@@ -96,7 +97,8 @@ ColumnLayout {
                         font.pixelSize: 11
                     }
                 }
-                Repeater {
+                RadkyVRozvrzeni {
+                    spacing: 4
                     model: tymSloupec.modelData.tym ? tymSloupec.modelData.tym.clenove : []
                     RowLayout {
                         id: clen
