@@ -18,10 +18,13 @@ constexpr int kTempoMs = 500;
 // From this many messages in a reply on, they are read and compared with the list on a worker thread.
 constexpr int kVelkaDavka = 400;
 
+// Refusals after which asking again would bring the same answer: the room is gone, the member is out, or its
+// reply is past the size limit.
 bool konecMistnosti(const QJsonObject &o)
 {
     const QString kod = o.value(QLatin1String("kod")).toString();
-    return kod == QLatin1String("mistnost_neni") || kod == QLatin1String("mistnost_nejsi_clen");
+    return kod == QLatin1String("mistnost_neni") || kod == QLatin1String("mistnost_nejsi_clen") ||
+        kod == QLatin1String("mistnost_prilis_velka");
 }
 
 // The messages of a reply: objects only, an unreadable one skipped.
@@ -313,7 +316,7 @@ QCoro::Task<Odpoved> MistnostStav::dotaz(QNetworkAccessManager *klient)
 DlouhyDotaz::Krok MistnostStav::zeSmycky(const Odpoved &o)
 {
     if (!o.ok()) {
-        if (konecMistnosti(o.mapa) || o.mapa.value(QLatin1String("kod")) == QLatin1String("mistnost_prilis_velka")) {
+        if (konecMistnosti(o.mapa)) {
             m_chyba = prelozChybu(o.mapa);
             emit zmena();
             return DlouhyDotaz::Krok::konec();

@@ -1,7 +1,8 @@
 #pragma once
 // Folders that only this user may enter, for what other local users must not reach (the single-instance
-// socket and its lock, files the app writes for a moment). Such a folder is a real folder, not a link, owned by this user, with no access for the
-// group or others. Unix only: elsewhere the platform keeps named pipes per user.
+// socket and its lock, files the app writes for a moment). Such a folder is a real folder, not a link, owned by
+// this user, with no access for the group or others. Elsewhere than Unix the platform keeps named pipes per
+// user, and files go to the user's own cache folder.
 #include <QString>
 
 namespace SoukromaSlozka {
