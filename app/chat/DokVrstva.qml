@@ -108,7 +108,12 @@ Item {
         }
     }
 
-    readonly property real spodek: dokStav.spodek(width, height, 0, dokStav.oknoViditelne)
+    // In narrow windows the strip also stays above a message field on show (a room in the chat tab), which it
+    // would otherwise cover; the field's reach is counted from the window's bottom, the layer may end above it.
+    readonly property real okrajOkna: Window.window ? Math.max(0, Window.window.height - mapToItem(null, 0, height).y) : 0
+    readonly property real nadVstupem: !siroke && !dokStav.oknoViditelne && Aplikace.vstupOdSpodu > 0
+        ? Math.min(Aplikace.vstupOdSpodu - okrajOkna + 8, height * 0.6) : 0
+    readonly property real spodek: Math.max(dokStav.spodek(width, height, 0, dokStav.oknoViditelne), nadVstupem)
     readonly property real sirkaPanelu: siroke ? 330 : width - 20
     readonly property real vyskaPanelu: Math.max(260, Math.min(460, height * 0.5))
 

@@ -172,6 +172,20 @@ Rectangle {
                 onCountChanged: if (drzetKonec) naKonec.restart()
                 onContentHeightChanged: if (drzetKonec && !moving) naKonec.restart()
                 onHeightChanged: if (drzetKonec) naKonec.restart()
+                // Scrolling up near the first message loads the page before it; the rows in view stay put.
+                onContentYChanged: if (moving && contentY - originY < 300) stav.nactiStarsi()
+                header: Label {
+                    objectName: "nacitamStarsi"
+                    width: ListView.view.width
+                    height: stav.nacitaStarsi ? implicitHeight + 12 : 0
+                    visible: stav.nacitaStarsi
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                    text: qsTr("nacitam")
+                    color: Tema.textTlumeny
+                    font.pixelSize: 12
+                }
                 delegate: ZpravaRadek {
                     width: ListView.view.width
                     onMenu: (zprava) => panel.otevriMenu(zprava)

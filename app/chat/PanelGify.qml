@@ -47,6 +47,12 @@ ArchChatu {
         wrapMode: Text.Wrap
         color: Tema.textTlumeny
     }
+    // Without the grid (no GIF service, an error) the texts stay at the top and the panel keeps its height.
+    Item {
+        visible: !mrizka.visible
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
     GridView {
         id: mrizka
         Layout.fillWidth: true

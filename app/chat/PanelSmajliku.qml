@@ -113,8 +113,9 @@ ArchChatu {
                                 required property string modelData
                                 objectName: "emoji_" + modelData
                                 nazev: modelData
-                                znak: modelData.startsWith(":") ? Katalog.glyf(modelData) : modelData
-                                obrazek: modelData.startsWith(":") ? Nalepky.obrazekReakce(modelData) : ""
+                                // The club's reactions: their pictures once the stickers are in, their glyphs till then.
+                                znak: modelData.startsWith(":") ? Katalog.glyfReakce(modelData) : modelData
+                                obrazek: modelData.startsWith(":") && Nalepky.nacteno ? Nalepky.obrazekReakce(modelData) : ""
                                 onVybrana: {
                                     panel.emoji(modelData)
                                     panel.close()

@@ -96,6 +96,7 @@ Item {
             }
             model: Ja.obcan && ChatData.nacteno ? ChatData.seznam : null
             onDragEnded: if (contentY < originY - 60) ChatData.nacti(true)
+            PriObnove { obrazovka: koren; onObnov: ChatData.nacti(true) }
 
             section.property: "sekce"
             delegate: Item {

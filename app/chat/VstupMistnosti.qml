@@ -12,7 +12,27 @@ ColumnLayout {
     property MistnostStav stav
     property bool velke: false
     readonly property int delka: 800
+    // Text past the limit (pasted) was cut off: the member is told before he sends.
+    property bool oriznuto: false
     spacing: 6
+
+    // The dock's bubbles keep clear of the message field: it tells how far from the window's bottom it reaches.
+    function hlasPolohu() {
+        const okno = vstup.Window.window
+        Aplikace.nastavVstup(vstup, vstup.visible && okno ? okno.height - vstup.mapToItem(null, 0, 0).y : 0)
+    }
+    // Reported once the layout settled (a turn later), however many changes came together.
+    Timer { id: poloha; interval: 0; onTriggered: vstup.hlasPolohu() }
+    onVisibleChanged: poloha.restart()
+    onYChanged: poloha.restart()
+    onHeightChanged: poloha.restart()
+    Connections {
+        target: vstup.Window.window
+        enabled: vstup.Window.window !== null
+        function onHeightChanged() { poloha.restart() }
+    }
+    Component.onCompleted: poloha.restart()
+    Component.onDestruction: Aplikace.nastavVstup(vstup, 0)
 
     function vycisti() { pole.text = "" }
     function uprav(u) {
@@ -192,8 +212,12 @@ ColumnLayout {
                     e.accepted = true
                 }
                 onTextChanged: {
-                    if (length > vstup.delka)
+                    if (length > vstup.delka) {
                         remove(vstup.delka, length)
+                        vstup.oriznuto = true
+                    } else if (length < vstup.delka) {
+                        vstup.oriznuto = false
+                    }
                     vstup.stav.hlidejZminku(text, cursorPosition)
                 }
                 onCursorPositionChanged: vstup.stav.hlidejZminku(text, cursorPosition)
@@ -225,5 +249,18 @@ ColumnLayout {
             Accessible.name: qsTr("poslat")
             onClicked: vstup.posli("")
         }
+    }
+    // Near the limit, how many characters are left; past it, that the rest was cut off.
+    Label {
+        objectName: "delkaZpravy"
+        visible: pole.length >= vstup.delka - 100
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignRight
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        text: (vstup.oriznuto ? qsTr("chat_zprava_dlouha").replace("{n}", vstup.delka) + " · " : "") + pole.length + " / " + vstup.delka
+        color: pole.length >= vstup.delka ? "#FF6B6B" : Tema.textTlumeny
+        font.pixelSize: 11
+        Accessible.name: text
     }
 }

@@ -35,6 +35,13 @@ QCoro::Task<Odpoved> Chat::zpravy(qint64 mistnost, bool cekat, QPointer<QNetwork
     return _get(d, Token::Vzdy, klient, cekat ? kCekatMs : kChatMs);
 }
 
+QCoro::Task<Odpoved> Chat::starsi(qint64 mistnost, qint64 pred)
+{
+    D d(zpravyCesta(mistnost));
+    d.par("pred", pred);
+    return _get(d, Token::Vzdy, {}, kChatMs);
+}
+
 QCoro::Task<Odpoved> Chat::posli(qint64 mistnost, ZpravaVen z)
 {
     B b;

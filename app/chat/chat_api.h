@@ -34,6 +34,8 @@ public:
     static QCoro::Task<Odpoved> pritomnost(QString stav);
     static QCoro::Task<Odpoved> zpravy(qint64 mistnost, bool cekat = false, QPointer<QNetworkAccessManager> klient = {},
                                        qint64 od = 0);
+    // A page of the room's older history, before the message `pred`.
+    static QCoro::Task<Odpoved> starsi(qint64 mistnost, qint64 pred);
     static QCoro::Task<Odpoved> posli(qint64 mistnost, ZpravaVen zprava);
     static QCoro::Task<Odpoved> zpravaAkce(qint64 mistnost, qint64 zprava, QString akce, QString emoji = {},
                                            QString duvod = {}, int moznost = -1);

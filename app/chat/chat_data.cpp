@@ -264,10 +264,11 @@ void ChatData::posledniVOtevrene(qint64 id, const Zprava &z)
     if (z.smazana || z.skryta) // the hub's preview skips those; the next reload tells what came before
         return;
     bool zmeneno = false;
+    const QString text = textNahledu(z.typ, z.anketa ? z.anketa->otazka : z.text);
     for (Mistnost &m : m_mistnosti) {
-        if (m.id != id || z.cas < m.cas || (m.cas == z.cas && m.posledniText == z.text && m.posledniAutor == z.jmeno))
+        if (m.id != id || z.cas < m.cas || (m.cas == z.cas && m.posledniText == text && m.posledniAutor == z.jmeno))
             continue;
-        m.posledniText = z.text;
+        m.posledniText = text;
         m.posledniAutor = z.jmeno;
         m.cas = z.cas;
         zmeneno = true;

@@ -17,6 +17,8 @@ constexpr int kTichoMs = 1000;
 constexpr int kTempoMs = 500;
 // From this many messages in a reply on, they are read and compared with the list on a worker thread.
 constexpr int kVelkaDavka = 400;
+// A room's first load brings its newest messages, this many when the room has more.
+constexpr int kStrana = 100;
 
 // Refusals after which asking again would bring the same answer: the room is gone, the member is out, or its
 // reply is past the size limit.
@@ -81,10 +83,13 @@ void MistnostStav::setMistnost(qint64 id)
     m_kandidati.nastav({});
     m_rozepsanaZminka.reset();
     m_clenoveNacteni = false;
+    m_hledaniAutori.clear();
     m_prekladaSe.clear();
     m_odpovedNa.reset();
     m_dalsiOd = 0;
     m_nacteno = false;
+    m_maStarsi = false;
+    m_nacitaStarsi = false;
     m_chyba.clear();
     m_obnovit = false;
     m_hubZnovu = false;
@@ -164,8 +169,18 @@ void MistnostStav::prevezmiDavku(Davka davka)
 {
     QList<qint64> ids;
     ids.reserve(davka.plan.prijate.size());
-    for (const Zprava &z : std::as_const(davka.plan.prijate))
+    bool novyAutor = false;
+    for (const Zprava &z : std::as_const(davka.plan.prijate)) {
         ids << z.id;
+        if (m_clenoveNacteni && !z.cislo.isEmpty() && !m_hledaniAutori.contains(z.cislo) &&
+            std::none_of(m_clenove.cbegin(), m_clenove.cend(), [&](const Clen &c) { return c.cislo == z.cislo; })) {
+            m_hledaniAutori.insert(z.cislo); // once per author: a public room's visitors are no members
+            novyAutor = true;
+        }
+    }
+    // Someone who joined since the members were loaded writes: the members (and their count) load again.
+    if (novyAutor)
+        nactiCleny();
     // A plan made for an older list (a send or an action took messages over meanwhile) is made again here.
     if (!m_model.pouzij(davka.plan))
         m_model.prevezmi(std::move(davka.plan.prijate));
@@ -260,10 +275,44 @@ QCoro::Task<> MistnostStav::prvniNacteni()
     if (!self || beh != m_beh || !davka)
         co_return;
     m_nacteno = true;
+    // A full first page may have history before it.
+    m_maStarsi = davka->prijato >= kStrana;
     prevezmiDavku(std::move(*davka));
     emit zmena();
     oznacPrectene();
     m_smycka.start();
+}
+
+void MistnostStav::nactiStarsi()
+{
+    if (!m_maStarsi || m_nacitaStarsi || m_mistnost < 1 || m_model.zpravy().isEmpty())
+        return;
+    [](QPointer<MistnostStav> self, qint64 mistnost, int beh, qint64 pred) -> QCoro::Task<> {
+        self->m_nacitaStarsi = true;
+        emit self->zmena();
+        const Odpoved o = co_await Chat::starsi(mistnost, pred);
+        if (!self || beh != self->m_beh || mistnost != self->m_mistnost)
+            co_return;
+        self->m_nacitaStarsi = false;
+        if (!o.ok()) {
+            // Tried again when the member scrolls up next time.
+            emit self->zmena();
+            co_return;
+        }
+        QList<Zprava> starsi;
+        for (Zprava &z : ctiZpravy(o.mapa.value(QLatin1String("zpravy")).toArray()))
+            if (z.id < pred)
+                starsi << std::move(z);
+        // A hub that knows no pages answers with the newest again: nothing older, the beginning is reached.
+        self->m_maStarsi = !starsi.isEmpty() && o.mapa.value(QLatin1String("starsi")) != QJsonValue(false);
+        QList<qint64> ids;
+        for (const Zprava &z : std::as_const(starsi))
+            ids << z.id;
+        self->m_model.prevezmi(std::move(starsi));
+        emit self->zmena();
+        emit self->zpravyZmeneny();
+        self->doplnPreklady(std::move(ids));
+    }(this, m_mistnost, m_beh, m_model.zpravy().constFirst().id);
 }
 
 QCoro::Task<> MistnostStav::nactiCleny()

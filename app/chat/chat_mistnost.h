@@ -11,6 +11,7 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 #include <QQmlEngine>
 
 // Merges received messages into an id-sorted list by id: a received message replaces the one with the same id
@@ -38,6 +39,9 @@ class MistnostStav : public QObject
     Q_PROPERTY(bool nacteno READ nacteno NOTIFY zmena)
     Q_PROPERTY(QString chyba READ chyba NOTIFY zmena)
     Q_PROPERTY(bool posilam READ posilam NOTIFY zmena)
+    // Older history: whether there may be more before the first message, and whether a page is on its way.
+    Q_PROPERTY(bool maStarsi READ maStarsi NOTIFY zmena)
+    Q_PROPERTY(bool nacitaStarsi READ nacitaStarsi NOTIFY zmena)
     Q_PROPERTY(int pocet READ pocet NOTIFY zpravyZmeneny)
     Q_PROPERTY(QString pripnutaText READ pripnutaText NOTIFY zpravyZmeneny)
     Q_PROPERTY(int odpovedNa READ odpovedNaQml NOTIFY zmena)
@@ -86,6 +90,11 @@ public:
     // The room's language when it differs from the interface language, else "".
     QString ciziJazyk() const;
     bool nacteno() const { return m_nacteno; }
+    bool maStarsi() const { return m_maStarsi; }
+    bool nacitaStarsi() const { return m_nacitaStarsi; }
+    // The page before the first message loaded (the member scrolled up to it); nothing while one is on its way
+    // or when the room's beginning is in.
+    Q_INVOKABLE void nactiStarsi();
     QString chyba() const { return m_chyba; }
     bool posilam() const { return m_posilam; }
     int pocet() const { return int(m_model.zpravy().size()); }
@@ -179,7 +188,10 @@ private:
     Davka prectiHned(const QJsonObject &odpoved, bool doPrazdneho = false) const;
     void prevezmiDavku(Davka davka);
     QCoro::Task<> nactiCleny();
-    QCoro::Task<> odesli(ZpravaVen z, bool text);
+    // Sends one message. Only texts and phrases hold the send controls (`posilam`) while in flight; stickers,
+    // GIFs, polls and challenges go at any time.
+    enum class Druh { Text, Fraze, Jine };
+    QCoro::Task<> odesli(ZpravaVen z, Druh druh);
     QCoro::Task<> prekladej(qint64 id, bool rucne);
     void oznacPrectene();
     void nactiAutoPreklad();
@@ -201,9 +213,11 @@ private:
     bool m_kamaradiNacitam = false;
     QString m_textPole;
     bool m_clenoveNacteni = false;
+    QSet<QString> m_hledaniAutori; // authors not among the members, for whom the members were loaded again
     ZpravyModel m_model;
     qint64 m_dalsiOd = 0;
     bool m_nacteno = false;
+    bool m_maStarsi = false, m_nacitaStarsi = false;
     QString m_chyba;
     bool m_posilam = false;
     std::optional<Zprava> m_odpovedNa;

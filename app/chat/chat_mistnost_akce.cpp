@@ -72,7 +72,7 @@ void MistnostStav::posli(const QString &text, const QString &prelozitDo)
     z.text = orez;
     z.odpovedNa = m_odpovedNa ? m_odpovedNa->id : 0;
     z.prelozitDo = prelozitDo;
-    odesli(z, true);
+    odesli(z, Druh::Text);
 }
 
 void MistnostStav::posliFrazi(const QString &klic)
@@ -82,25 +82,30 @@ void MistnostStav::posliFrazi(const QString &klic)
     ZpravaVen z;
     z.text = S::t(klic);
     z.prelozitDo = ciziJazyk();
-    odesli(z, false);
+    odesli(z, Druh::Fraze);
 }
 
-QCoro::Task<> MistnostStav::odesli(ZpravaVen z, bool text)
+QCoro::Task<> MistnostStav::odesli(ZpravaVen z, Druh druh)
 {
     QPointer<MistnostStav> self(this);
     const qint64 mistnost = m_mistnost;
-    m_posilam = true;
-    emit zmena();
+    const bool drzi = druh != Druh::Jine;
+    if (drzi) {
+        m_posilam = true;
+        emit zmena();
+    }
     const Odpoved o = co_await Chat::posli(mistnost, z);
     if (!self || mistnost != m_mistnost)
         co_return;
-    m_posilam = false;
-    emit zmena();
+    if (drzi) {
+        m_posilam = false;
+        emit zmena();
+    }
     if (!o.ok()) {
         ohlasChybu(o);
         co_return;
     }
-    if (text) {
+    if (druh == Druh::Text) {
         m_odpovedNa.reset();
         emit odeslano();
         emit zmena();
@@ -236,17 +241,17 @@ void MistnostStav::doplnPreklady(QList<qint64> ids)
 
 void MistnostStav::posliNalepku(const QString &id)
 {
-    if (m_posilam || m_mistnost < 1 || id.isEmpty())
+    if (m_mistnost < 1 || id.isEmpty())
         return;
     ZpravaVen z;
     z.typ = QStringLiteral("nalepka");
     z.nalepkaId = id;
-    odesli(z, false);
+    odesli(z, Druh::Jine);
 }
 
 void MistnostStav::posliGif(const QString &url, const QString &nahled, int sirka, int vyska)
 {
-    if (m_posilam || m_mistnost < 1 || url.isEmpty())
+    if (m_mistnost < 1 || url.isEmpty())
         return;
     ZpravaVen z;
     z.typ = QStringLiteral("gif");
@@ -254,7 +259,7 @@ void MistnostStav::posliGif(const QString &url, const QString &nahled, int sirka
     z.nahledUrl = nahled;
     z.sirka = sirka;
     z.vyska = vyska;
-    odesli(z, false);
+    odesli(z, Druh::Jine);
 }
 
 bool MistnostStav::lzeAnketu(const QString &otazka, const QStringList &moznosti)
@@ -271,25 +276,25 @@ void MistnostStav::posliAnketu(const QString &otazka, const QStringList &moznost
     for (const QString &t : moznosti)
         if (!t.trimmed().isEmpty())
             m.append(t.trimmed());
-    if (m_posilam || m_mistnost < 1 || !lzeAnketu(otazka, moznosti) || m.size() > kMoznostiMax)
+    if (m_mistnost < 1 || !lzeAnketu(otazka, moznosti) || m.size() > kMoznostiMax)
         return;
     ZpravaVen z;
     z.typ = QStringLiteral("anketa");
     z.otazka = otazka.trimmed();
     z.moznosti = m;
-    odesli(z, false);
+    odesli(z, Druh::Jine);
 }
 
 void MistnostStav::posliVyzvu(const QString &rezim, int zaHodin, int kapacita)
 {
-    if (m_posilam || m_mistnost < 1 || rezim.trimmed().isEmpty())
+    if (m_mistnost < 1 || rezim.trimmed().isEmpty())
         return;
     ZpravaVen z;
     z.typ = QStringLiteral("vyzva");
     z.rezim = rezim.trimmed();
     z.kdy = Hodiny::tedUnix() + qint64(zaHodin) * 3600;
     z.kapacita = kapacita;
-    odesli(z, false);
+    odesli(z, Druh::Jine);
 }
 
 void MistnostStav::hlasuj(int zprava, int moznost)

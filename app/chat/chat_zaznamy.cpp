@@ -2,6 +2,7 @@
 #include "../core/json_cteni.h"
 #include "../core/slova.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <algorithm>
 #include <limits>
@@ -85,7 +86,7 @@ std::optional<Mistnost> Mistnost::z(const QJsonObject &o)
         m.neprectenych = ctiCislo(o, "neprectenych");
         m.zminky = ctiCislo(o, "zminky");
         const QJsonObject p = ctiObjekt(o, "posledni");
-        m.posledniText = ctiText(p, "text");
+        m.posledniText = textNahledu(ctiText(p, "typ"), ctiText(p, "text"));
         m.posledniAutor = ctiText(p, "autor");
         m.cas = ctiCislo(p, "cas");
         m.ztlumena = ctiPriznak(o, "ztlumena");
@@ -206,4 +207,21 @@ std::optional<Clen> Clen::z(const QJsonObject &o)
             c.stav = stav;
         return c;
     });
+}
+
+QString textNahledu(const QString &typ, const QString &text)
+{
+    struct Druh
+    {
+        const char *znak, *klic;
+    };
+    static const QHash<QString, Druh> druhy = {{QStringLiteral("nalepka"), {"🏷️", "chat_nalepky"}},
+                                               {QStringLiteral("gif"), {"🎞️", "chat_gify"}},
+                                               {QStringLiteral("anketa"), {"📊", "chat_anketa"}},
+                                               {QStringLiteral("vyzva"), {"⚔️", "chat_vyzva"}}};
+    const auto d = druhy.constFind(typ);
+    if (d == druhy.constEnd())
+        return text;
+    const QString nazev = QString::fromUtf8(d->znak) + QLatin1Char(' ') + S::t(QString::fromLatin1(d->klic));
+    return text.trimmed().isEmpty() ? nazev : nazev + QStringLiteral(": ") + text;
 }

@@ -27,6 +27,9 @@ struct Mistnost
 
 // The kind label of a room card ("" for kinds without one).
 QString typStitek(const Mistnost &m);
+// A room list's preview of its last message: a sticker, GIF, poll or challenge (no text of its own, or a poll's
+// question) says what it was; a text stays as it is.
+QString textNahledu(const QString &typ, const QString &text);
 
 struct Anketa
 {

@@ -162,6 +162,8 @@ QString Katalog::nahled(const QString &text) const
 
 QString Katalog::glyf(const QString &kod) { return glyfEmoji(kod); }
 
+QString Katalog::glyfReakce(const QString &kod) { return ::glyfReakce(kod); }
+
 Nalepky *Nalepky::ja() { return Relace::ja()->sluzba<Nalepky>(); }
 
 Nalepky *Nalepky::create(QQmlEngine *, QJSEngine *)

@@ -65,6 +65,8 @@ public:
     Q_INVOKABLE static bool jeBohaty(const QString &text);
     Q_INVOKABLE QString nahled(const QString &text) const;
     Q_INVOKABLE static QString glyf(const QString &kod);
+    // The glyph of one of the club's reactions, standing in for its picture.
+    Q_INVOKABLE static QString glyfReakce(const QString &kod);
 
 signals:
     void zmena();

@@ -25,6 +25,7 @@ Rectangle {
             potvrzeni.open()
         }
     }
+    PriObnove { obrazovka: stranka; onObnov: stav.nacti() }
 
     Flickable {
         id: plocha

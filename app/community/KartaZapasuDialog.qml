@@ -49,7 +49,9 @@ Dialog {
         Button {
             visible: dialog.pin !== ""
             objectName: "kopirovatHru"
-            text: qsTr("kopirovat_hru")
+            // A button reads "&" as the mark of its shortcut letter: doubled, it is shown as itself.
+            text: qsTr("kopirovat_hru").replace(/&/g, "&&")
+            Accessible.name: qsTr("kopirovat_hru")
             onClicked: dialog.stav.kopirujHru(dialog.pin)
         }
         Button { text: qsTr("zavrit"); DialogButtonBox.buttonRole: Dialog.RejectRole }

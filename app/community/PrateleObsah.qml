@@ -17,6 +17,7 @@ Flickable {
     boundsBehavior: Flickable.DragOverBounds
     onDragEnded: if (contentY < -70) stav.nacti()
 
+    PriObnove { obrazovka: obsah; onObnov: stav.nacti() }
     PrateleStav {
         id: stav
         Component.onCompleted: nacti()

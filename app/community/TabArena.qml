@@ -21,6 +21,7 @@ Flickable {
         Component.onCompleted: nacti()
         onUkazJak: jak.open()
     }
+    PriObnove { obrazovka: tab; onObnov: stav.nacti() }
 
     Column {
         id: sloupec

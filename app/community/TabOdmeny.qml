@@ -38,6 +38,7 @@ Item {
             objectName: "odmenyStav"
             Component.onCompleted: nacti()
         }
+        PriObnove { obrazovka: koren; onObnov: stav.nacti() }
 
         Column {
             id: sloupec
@@ -63,7 +64,7 @@ Item {
                     objectName: "streakRadek"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: qsTr("streak_radek").replace("{n}", stav.tydnuPoSobe)
+                    text: S.pocet("streak_radek", stav.tydnuPoSobe)
                     color: Tema.text
                     font.pixelSize: 16
                     font.weight: Font.DemiBold

@@ -19,6 +19,14 @@ Item {
         onKlipOdeslan: { klipOdkaz.text = ""; klipNazev.text = "" }
         onZodpovezeno: otazka.text = ""
     }
+    PriObnove { obrazovka: tab; onObnov: stav.nacti() }
+    // The Square follows its conversation while the tab is on show.
+    Timer {
+        interval: 15000
+        repeat: true
+        running: tab.visible && !tab.deni
+        onTriggered: stav.nactiChat()
+    }
 
     Flickable {
         id: plocha

@@ -14,6 +14,7 @@ Page {
     background: Rectangle { color: Tema.pozadi }
     ZebrickyStav { id: stav; objectName: "zebrickyStav" }
     Component.onCompleted: stav.nacti()
+    PriObnove { obrazovka: strana; onObnov: stav.nacti() }
     function otevriHrace(kdo) {
         if (kdo.startsWith("KV-"))
             Navigace.pridej("HracKarta", { kdo: kdo })
@@ -43,9 +44,10 @@ Page {
                 text: qsTr("nacitam")
                 color: Tema.textTlumeny
             }
+            // A failed load says so; boards loaded before stay below it rather than vanish.
             Label {
                 objectName: "zebrickyChyba"
-                visible: stav.chyba && !stav.nacteno
+                visible: stav.chyba
                 textFormat: Text.PlainText
                 text: qsTr("server_neodpovida")
                 color: Tema.chyba

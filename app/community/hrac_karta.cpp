@@ -86,8 +86,12 @@ QString HracKartaStav::zamceno() const
 QVariantList HracKartaStav::velkaCisla() const
 {
     const QJsonObject z = cast("zapasy");
-    return {QVariant::fromValue(RadekKarty{t("zapasu"), Zebricky::cislo(z.value(QLatin1String("zapasu")))}),
-            QVariant::fromValue(RadekKarty{t("vyher"), Zebricky::cislo(z.value(QLatin1String("vyher")))}),
+    // The labels agree with their figures ("1 match", "2 matches").
+    const auto popis = [&z](const char *klic) {
+        return S::pocet(QString::fromLatin1(klic), Json::cele(z.value(QLatin1String(klic))));
+    };
+    return {QVariant::fromValue(RadekKarty{popis("zapasu"), Zebricky::cislo(z.value(QLatin1String("zapasu")))}),
+            QVariant::fromValue(RadekKarty{popis("vyher"), Zebricky::cislo(z.value(QLatin1String("vyher")))}),
             QVariant::fromValue(
                 RadekKarty{t("uspesnost"), Zebricky::cislo(z.value(QLatin1String("winrate"))) + QStringLiteral(" %")})};
 }
@@ -115,7 +119,8 @@ QVariantList HracKartaStav::trofeje() const
             QVariant::fromValue(RadekKarty{t("korun_mvp"), Zebricky::cislo(tr.value(QLatin1String("mvpKorun")))}),
             QVariant::fromValue(
                 RadekKarty{t("turnaju_odehrano"), Zebricky::cislo(tr.value(QLatin1String("turnajuOdehrano")))}),
-            QVariant::fromValue(RadekKarty{t("klipu"), klipu})};
+            QVariant::fromValue(
+                RadekKarty{S::pocet(QStringLiteral("klipu"), Json::cele(kl.value(QLatin1String("pocet")))), klipu})};
 }
 
 QVariantList HracKartaStav::posledni() const
@@ -127,7 +132,7 @@ QVariantList HracKartaStav::posledni() const
         const QJsonObject o = z.toObject();
         v.append(QVariant::fromValue(ZapasKarty{o.value(QLatin1String("vyhral")) == QJsonValue(true),
                                                 S::zServeru(Json::text(o.value(QLatin1String("nazev")))),
-                                                Json::text(o.value(QLatin1String("rezim")))}));
+                                                nazevZebricku(Json::text(o.value(QLatin1String("rezim"))))}));
     }
     return v;
 }

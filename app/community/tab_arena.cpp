@@ -207,7 +207,9 @@ QVariantMap TabArenaStav::dlazdiceLive(const QJsonObject &live, bool liveOk)
     }
     const int pocet = live.value(QLatin1String("pocet")).toInt();
     return mapaDlazdice(QStringLiteral("live"), a(QStringLiteral("live")), titul,
-                    pocet >= 2 ? a(QStringLiteral("streams"), {{QStringLiteral("n"), pocet}}) : QString(), true,
+                    pocet >= 2 ? a(S::tvar(S::jazyk(), pocet) == 2 ? QStringLiteral("streams_2") : QStringLiteral("streams"),
+                                     {{QStringLiteral("n"), pocet}})
+                               : QString(), true,
                     !s.isEmpty());
 }
 

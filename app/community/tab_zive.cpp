@@ -110,9 +110,7 @@ QVariantList TabZiveStav::streamy(bool clenu) const
                              {"adresa", login.isEmpty() ? QString() : kanal(login)},
                              {"jmeno", jmeno.isEmpty() ? login : jmeno},
                              {"titulek", s.value(QLatin1String("titulek")).toString()},
-                             {"divaku", S::t(QStringLiteral("divaku_n"))
-                                            .replace(QLatin1String("{n}"),
-                                                     QString::number(cislo(s.value(QLatin1String("divaku")))))}});
+                             {"divaku", S::pocet(QStringLiteral("divaku_n"), cislo(s.value(QLatin1String("divaku"))))}});
     }
     return v;
 }

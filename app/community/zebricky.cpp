@@ -35,10 +35,11 @@ RadekZebricku RadekZebricku::z(const QJsonObject &r, const QString &klic)
     }
     if (klic != QLatin1String("klipy") && r.value(QLatin1String("kvalifikovan")) != QJsonValue(true) &&
         Json::cele(r.value(QLatin1String("chybiZapasu"))) > 0)
-        x.chybi = t("chybi_zapasu").replace(QLatin1String("{n}"), cislo(r.value(QLatin1String("chybiZapasu"))));
+        x.chybi = S::pocet(QStringLiteral("chybi_zapasu"), Json::cele(r.value(QLatin1String("chybiZapasu"))));
     if (klic == QLatin1String("klipy")) {
         x.hodnota = cislo(r.value(QLatin1String("elo"))) + QStringLiteral(" Elo");
-        x.podHodnotou = cislo(r.value(QLatin1String("vyher"))) + QLatin1Char(' ') + t("vyher");
+        x.podHodnotou = cislo(r.value(QLatin1String("vyher"))) + QLatin1Char(' ') +
+            S::pocet(QStringLiteral("vyher"), Json::cele(r.value(QLatin1String("vyher"))));
         x.odkaz = Json::text(r.value(QLatin1String("odkaz")));
     } else {
         x.hodnota = cislo(r.value(QLatin1String("body")));

@@ -1,4 +1,5 @@
 #include "zebricky_pravidla.h"
+#include "core/jmena_hracu.h"
 #include "core/json_cteni.h"
 #include "core/slova.h"
 
@@ -42,15 +43,9 @@ std::optional<QJsonObject> tabulkaZ(const QJsonObject &odpoved, const QString &k
 
 bool jeTestovaci(const QJsonObject &radek)
 {
-    for (const QLatin1String pole : {QLatin1String("kdo"), QLatin1String("parta"), QLatin1String("jmeno")}) {
-        QString t = Json::text(radek.value(pole));
-        qsizetype i = 0;
-        while (i < t.size() && t.at(i).isSpace())
-            ++i;
-        t = t.mid(i).toUpper();
-        if (t.startsWith(QLatin1String("TEST")) || t.startsWith(QLatin1String("KTRL")))
+    for (const QLatin1String pole : {QLatin1String("kdo"), QLatin1String("parta"), QLatin1String("jmeno")})
+        if (jeTestovaciJmeno(Json::text(radek.value(pole))))
             return true;
-    }
     return false;
 }
 

@@ -3,9 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvale
 
-// The citizen card in a dialog, opened from the top bar's mini card.
+// The citizen card in a dialog, opened from the top bar's mini card, with the member's statistics strip.
 Popup {
     id: dialog
+    objectName: "kartaObcanaDialog"
+    // The member's statistics map (none yet: the strip shows dashes).
+    property var staty: null
     parent: Overlay.overlay
     modal: true
     anchors.centerIn: parent
@@ -16,6 +19,7 @@ Popup {
     contentItem: ColumnLayout {
         spacing: 14
         KartaObcana { Layout.fillWidth: true }
+        StatistikyPas { objectName: "kartaStaty"; staty: dialog.staty }
         Button {
             objectName: "zavritKartu"
             Layout.alignment: Qt.AlignHCenter

@@ -114,6 +114,42 @@ Page {
                     enabled: !stav.otevira
                     akce: function() { stav.prihlasPresProhlizec() }
                 }
+                // Once the page went to the system: where it is, for when no browser came up.
+                ColumnLayout {
+                    objectName: "bezProhlizece"
+                    visible: stav.predano
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Label {
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        text: qsTr("prihlaseni_bez_prohlizece")
+                        color: Tema.textTlumeny
+                        font.pixelSize: 12
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        TextField {
+                            objectName: "adresaPrihlaseni"
+                            Layout.fillWidth: true
+                            readOnly: true
+                            selectByMouse: true
+                            text: stav.adresa
+                            font.pixelSize: 12
+                            Accessible.name: qsTr("prihlaseni_bez_prohlizece")
+                        }
+                        Button {
+                            objectName: "kopirovatAdresu"
+                            text: qsTr("kopirovat")
+                            Accessible.name: text
+                            onClicked: {
+                                stav.kopiruj()
+                                Navigace.zprava(qsTr("zkopirovano"))
+                            }
+                        }
+                    }
+                }
                 ZlateTlacitko {
                     objectName: "email"
                     Layout.fillWidth: true

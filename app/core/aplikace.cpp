@@ -81,3 +81,29 @@ void Aplikace::setChciSatnik(bool v)
     m_chciSatnik = v;
     emit chciSatnikChanged();
 }
+
+void Aplikace::nastavVstup(QObject *kdo, double odSpodu)
+{
+    if (!kdo)
+        return;
+    if (odSpodu > 0 && kdo != this) {
+        if (!m_hlidane.contains(kdo)) {
+            m_hlidane.insert(kdo);
+            connect(kdo, &QObject::destroyed, this, [this, kdo] {
+                m_hlidane.remove(kdo);
+                m_vstupy.remove(kdo);
+                nastavVstup(this, 0);
+            });
+        }
+        m_vstupy.insert(kdo, odSpodu);
+    } else {
+        m_vstupy.remove(kdo);
+    }
+    double nejvys = 0;
+    for (double v : std::as_const(m_vstupy))
+        nejvys = std::max(nejvys, v);
+    if (qFuzzyCompare(nejvys + 1, m_vstupOdSpodu + 1))
+        return;
+    m_vstupOdSpodu = nejvys;
+    emit vstupOdSpoduChanged();
+}

@@ -1,6 +1,8 @@
 #pragma once
 // App-wide notifiers that screens listen to: rebuild everything, the shown tab, a tab or lobby somebody asked
 // for, whether the dock is shown and what it was asked to open.
+#include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -21,6 +23,9 @@ class Aplikace : public QObject
     Q_PROPERTY(int chciDokVybirac READ chciDokVybirac WRITE setChciDokVybirac NOTIFY chciDokVybiracChanged)
     // Set when a screen wants the wardrobe opened on the profile tab; the profile tab takes it and sets it back.
     Q_PROPERTY(bool chciSatnik READ chciSatnik WRITE setChciSatnik NOTIFY chciSatnikChanged)
+    // How far from the window's bottom the highest message field on show reaches (0: none): the dock's bubbles
+    // keep clear of it.
+    Q_PROPERTY(double vstupOdSpodu READ vstupOdSpodu NOTIFY vstupOdSpoduChanged)
 
 public:
     static Aplikace *ja();
@@ -46,6 +51,9 @@ public:
     void setChciDokVybirac(int n);
     bool chciSatnik() const { return m_chciSatnik; }
     void setChciSatnik(bool v);
+    double vstupOdSpodu() const { return m_vstupOdSpodu; }
+    // A message field reports its reach from the window's bottom (0 when hidden or gone).
+    Q_INVOKABLE void nastavVstup(QObject *kdo, double odSpodu);
 
 signals:
     // Requests that a feature makes of the others; the home shell wires them to whoever serves them.
@@ -68,6 +76,7 @@ signals:
     void chciDokChanged();
     void chciDokVybiracChanged();
     void chciSatnikChanged();
+    void vstupOdSpoduChanged();
 
 private:
     explicit Aplikace(QObject *parent = nullptr) : QObject(parent) { }
@@ -79,4 +88,7 @@ private:
     int m_prateleZalozka = 0;
     int m_chciDok = 0, m_chciDokVybirac = 0;
     bool m_chciSatnik = false;
+    QHash<QObject *, double> m_vstupy;
+    QSet<QObject *> m_hlidane;
+    double m_vstupOdSpodu = 0;
 };

@@ -1,5 +1,6 @@
 #include "hub_klient.h"
 #include "adresy.h"
+#include "api.h"
 #include "navigace.h"
 #include "relace.h"
 #include "slova.h"
@@ -26,8 +27,15 @@ void HubKlient::zaznamenej(int status, bool nedovolano)
         m_sdileny->clearConnectionCache();
     Navigace::ja()->setOffline(!dostupny);
     emit dostupnyChanged();
-    if (dostupny)
+    if (dostupny) {
         emit obnoveno();
+        // Rank names that could not be fetched during the outage are asked for again (a plain failure is not
+        // repeated for the same language), then every screen reloads.
+        if (S::zeServeruRanky().isEmpty())
+            Relace::ja()->rankyJazyk.clear();
+        Hub::zajistiRanky();
+        Navigace::ja()->obnovVse();
+    }
 }
 
 bool HubKlient::odmitaRelaci(const Odpoved &o)

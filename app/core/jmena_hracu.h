@@ -18,3 +18,10 @@ inline QCoro::Task<QMap<QString, QString>> jmenaChybejicich(QStringList cisla, Q
         co_return {};
     co_return co_await Hub::jmena(chybi.values());
 }
+
+// The hub's test and control accounts ("TEST Bot", "KTRL …"), which public lists leave out.
+inline bool jeTestovaciJmeno(const QString &jmeno)
+{
+    const QString t = jmeno.trimmed().toUpper();
+    return t.startsWith(QLatin1String("TEST")) || t.startsWith(QLatin1String("KTRL"));
+}

@@ -51,6 +51,9 @@ bool Navigace::zprava(const QString &text)
     if (!m_pripojena)
         return false;
     m_posledniZprava = text;
+    // A reply with nothing to say (an empty "hlaska") shows no empty bar.
+    if (text.trimmed().isEmpty())
+        return false;
     emit ukazatZpravu(text);
     return true;
 }

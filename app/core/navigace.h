@@ -26,8 +26,12 @@ public:
     // Replaces the whole route stack by one screen. Screen names: "VolbaJazyka", "Prihlaseni", "Domov", "Uvitani".
     Q_INVOKABLE bool nahradVse(const QString &obrazovka, const QVariantMap &vlastnosti = {});
     Q_INVOKABLE bool pridej(const QString &obrazovka, const QVariantMap &vlastnosti = {});
-    // A short message bar at the bottom.
+    // A short message bar at the bottom (nothing for an empty text).
     Q_INVOKABLE bool zprava(const QString &text);
+    // The member asked to refresh (the refresh key or button): the screens on show load again.
+    Q_INVOKABLE void obnovZobrazene() { emit obnovit(false); }
+    // The hub answers again after an outage: every screen that exists loads again what it shows.
+    void obnovVse() { emit obnovit(true); }
 
     // The last requests, for whoever wants to know where the app went (the root view, tests).
     QString posledniObrazovka() const { return m_posledni; }
@@ -39,6 +43,8 @@ signals:
     void nahraditVse(const QString &obrazovka, const QVariantMap &vlastnosti);
     void pridat(const QString &obrazovka, const QVariantMap &vlastnosti);
     void ukazatZpravu(const QString &text);
+    // Screens reload what they show: all of them (`vse`) or only those on show.
+    void obnovit(bool vse);
 
 private:
     explicit Navigace(QObject *parent = nullptr) : QObject(parent) { }

@@ -43,6 +43,7 @@ const QHash<QString, QString> kCeskeNazvy = {
     {QStringLiteral("NEZAŘAZEN"), QStringLiteral("hub_nezarazen")},
     {QStringLiteral("Nezařazen"), QStringLiteral("hub_nezarazen")},
     {QStringLiteral("Obecné"), QStringLiteral("hub_obecne")},
+    {QStringLiteral("Náměstí"), QStringLiteral("hub_namesti")},
     {QStringLiteral("Hledám tým"), QStringLiteral("hub_hledam_tym")},
     {QStringLiteral("5v5 — z lobby"), QStringLiteral("hub_5v5_lobby")},
     {QStringLiteral("1v1 — složeno z fronty"), QStringLiteral("hub_1v1_fronta")},
@@ -117,6 +118,32 @@ QString S::cas(const QString &klic, qint64 n)
     QString k = klic;
     if (n == 1 && ma(klic + QLatin1String("_1"), QStringLiteral("en")))
         k += QLatin1String("_1");
+    return t(k).replace(QLatin1String("{n}"), QString::number(n));
+}
+
+int S::tvar(const QString &jazyk, qint64 n)
+{
+    const qint64 a = n < 0 ? -n : n;
+    const qint64 d = a % 10, s = a % 100;
+    const bool dvaAzCtyri = d >= 2 && d <= 4 && !(s >= 12 && s <= 14);
+    if (jazyk == QLatin1String("fr"))
+        return a <= 1 ? 1 : 0;
+    if (jazyk == QLatin1String("cs"))
+        return a == 1 ? 1 : a >= 2 && a <= 4 ? 2 : 0;
+    if (jazyk == QLatin1String("pl"))
+        return a == 1 ? 1 : dvaAzCtyri ? 2 : 0;
+    if (jazyk == QLatin1String("uk"))
+        return d == 1 && s != 11 ? 1 : dvaAzCtyri ? 2 : 0;
+    return a == 1 ? 1 : 0;
+}
+
+QString S::pocet(const QString &klic, qint64 n)
+{
+    QString k = klic;
+    const int f = tvar(g_jazyk, n);
+    const QString pripona = f == 1 ? QStringLiteral("_1") : f == 2 ? QStringLiteral("_2") : QString();
+    if (!pripona.isEmpty() && ma(klic + pripona, QStringLiteral("en")))
+        k += pripona;
     return t(k).replace(QLatin1String("{n}"), QString::number(n));
 }
 

@@ -36,6 +36,11 @@ public:
     Q_INVOKABLE static QString t(const QString &klic);
     Q_INVOKABLE static bool ma(const QString &klic, const QString &jazyk);
     Q_INVOKABLE static QString cas(const QString &klic, qint64 n);
+    // A text for a count in the grammatical form the current language gives that count: the key with "_1" for
+    // the singular form, with "_2" for the Slavic "few" form (2-4), else the key itself; "{n}" becomes n.
+    Q_INVOKABLE static QString pocet(const QString &klic, qint64 n);
+    // The plural form of a count in a language: 1 (one), 2 (few), 0 (other).
+    static int tvar(const QString &jazyk, qint64 n);
     Q_INVOKABLE static QString zServeru(const QString &nazev);
     Q_INVOKABLE static QString jmenoJazyka(const QString &kod);
     Q_INVOKABLE static QString odhad();

@@ -53,7 +53,7 @@ SkloPanel {
         objectName: "pozvatPartu"
         Layout.bottomMargin: 4
         textFormat: Text.PlainText
-        text: qsTr("o_pozvat_partu") + " →"
+        text: qsTr("o_pozvat_partu")
         color: Tema.zlata
         font.pixelSize: 12
         font.weight: Font.Bold

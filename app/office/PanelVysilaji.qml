@@ -61,7 +61,7 @@ SkloPanel {
                     width: parent.width
                     textFormat: Text.PlainText
                     text: [nahled.modelData.titulek || nahled.modelData.nazev || "",
-                           qsTr("divaku_n").replace("{n}", nahled.modelData.divaku || 0)].filter(x => x !== "").join(" · ")
+                           S.pocet("divaku_n", nahled.modelData.divaku || 0)].filter(x => x !== "").join(" · ")
                     color: Tema.textTlumeny
                     font.pixelSize: 11
                     elide: Text.ElideRight

@@ -15,6 +15,17 @@ Item {
     readonly property int neprectenych: NovinkyStav.posledniPrecteneId !== null ? NovinkyStav.neprectenych(KancelarData.novinky) : 0
     readonly property var sekce: KancelarData.sekce()
     property bool deni: false
+    // The wardrobe, opened from the character panel in a wide window: a page of its own over the office (the rail
+    // keeps the office marked, its back button returns here); narrow windows open it on the profile tab.
+    property bool satnik: false
+    function otevriSatnik() {
+        if (tab.siroke)
+            tab.satnik = true
+        else {
+            Aplikace.chciSatnik = true
+            tab.doTabu(5)
+        }
+    }
 
     Component.onCompleted: {
         NovinkyStav.nacti()
@@ -22,7 +33,11 @@ Item {
         tab.zkusPopup()
     }
     // The shown tab and the stack's visibility change one after the other: either may be the last.
-    onVisibleChanged: tab.zkusPopup()
+    onVisibleChanged: {
+        if (!tab.visible)
+            tab.satnik = false // leaving through the rail closes the wardrobe
+        tab.zkusPopup()
+    }
     Connections { target: KancelarData; function onZmena() { tab.zkusPopup() } }
     Connections { target: NovinkyStav; function onZmena() { tab.zkusPopup() } }
     Connections {
@@ -79,6 +94,7 @@ Item {
             clip: true
             // Pulling the top down past 70 px reloads everything.
             onDragEnded: if (contentY < -70) KancelarData.nacti(true)
+            PriObnove { obrazovka: tab; onObnov: KancelarData.nacti(true) }
 
             Label {
                 visible: svitek.contentY < -20 || KancelarData.nacita
@@ -193,7 +209,7 @@ Item {
                 skiny: KancelarData.skiny
                 muj: KancelarData.muj
                 nacteno: KancelarData.skinyNacteny
-                akce: () => { Aplikace.chciSatnik = true; tab.doTabu(5) }
+                akce: () => tab.otevriSatnik()
             }
             PanelObcan {
                 width: parent.width
@@ -297,6 +313,19 @@ Item {
                 nacteno: KancelarData.novinkyNacteny
                 akce: (p) => { list.close(); tab.novinka(p) }
                 sal: () => { list.close(); KancelarData.otevriSalNovinek("") }
+            }
+        }
+    }
+
+    Loader {
+        objectName: "satnikKancelar"
+        anchors.fill: parent
+        z: 3
+        active: tab.satnik
+        sourceComponent: GalerieSkinu {
+            zpet: () => {
+                tab.satnik = false
+                KancelarData.nacti(true)
             }
         }
     }

@@ -19,6 +19,7 @@ Flickable {
         id: stav
         Component.onCompleted: nacti()
     }
+    PriObnove { obrazovka: panel; onObnov: stav.nacti() }
 
     ColumnLayout {
         id: sloupec
@@ -49,8 +50,11 @@ Flickable {
                     mezera: 8
                     Label { Layout.fillWidth: true; textFormat: Text.PlainText; text: qsTr("duel_vyzvat_pod"); color: Tema.textTlumeny; wrapMode: Text.Wrap }
                     Polozka {
+                        id: souperRadek
                         objectName: "duelSouper"
                         Layout.fillWidth: true
+                        // As tall as the chosen opponent's row (avatar and two lines), which grows when he is chosen.
+                        Layout.preferredHeight: souperRadek.implicitContentHeight + souperRadek.topPadding + souperRadek.bottomPadding
                         onClicked: vyber.open()
                         contentItem: RowLayout {
                             spacing: 10
@@ -67,7 +71,7 @@ Flickable {
                             }
                         }
                     }
-                    Label { textFormat: Text.PlainText; text: qsTr("duel_o_kolik"); color: Tema.textTlumeny }
+                    Label { objectName: "duelOKolik"; textFormat: Text.PlainText; text: qsTr("duel_o_kolik"); color: Tema.textTlumeny }
                     Flow {
                         Layout.fillWidth: true
                         spacing: 8
@@ -77,8 +81,14 @@ Flickable {
                                 required property int modelData
                                 objectName: "sazka_" + modelData
                                 text: modelData
-                                checkable: true
-                                checked: stav.sazka === modelData
+                                // The chosen stake is drawn in gold; choosing it again keeps it.
+                                highlighted: stav.sazka === modelData
+                                palette.button: highlighted ? Tema.zlata : Tema.povrch
+                                palette.buttonText: highlighted ? Tema.pozadi : Tema.text
+                                font.weight: highlighted ? Font.Bold : Font.Normal
+                                Accessible.name: text + " " + qsTr("duel_bodu")
+                                Accessible.checkable: true
+                                Accessible.checked: highlighted
                                 onClicked: stav.sazka = modelData
                             }
                         }
@@ -126,14 +136,37 @@ Flickable {
                                 Label { Layout.fillWidth: true; textFormat: Text.PlainText; text: qsTr("duel_te_vyzyva").replace("{kdo}", vyzva.modelData.kdo); color: Tema.text; wrapMode: Text.Wrap }
                                 Label { textFormat: Text.PlainText; text: vyzva.modelData.body + " " + qsTr("duel_bodu"); color: Tema.zlata }
                                 Label {
+                                    objectName: "duelVzkaz_" + vyzva.modelData.id
+                                    visible: vyzva.modelData.vzkaz !== ""
+                                    Layout.fillWidth: true
+                                    textFormat: Text.PlainText
+                                    text: "“" + vyzva.modelData.vzkaz + "”"
+                                    color: Tema.text
+                                    font.italic: true
+                                    wrapMode: Text.Wrap
+                                }
+                                Label {
                                     objectName: "odpocet_" + vyzva.modelData.id
                                     textFormat: Text.PlainText
-                                    text: stav.cas >= 0 ? stav.odpocet(vyzva.modelData.platiDo) : ""
+                                    text: stav.cas >= 0 && stav.vyprsela(vyzva.modelData.platiDo) ? qsTr("duel_stav_vyprsela")
+                                        : stav.cas >= 0 ? stav.odpocet(vyzva.modelData.platiDo) : ""
                                     color: stav.cas >= 0 && stav.cervene(vyzva.modelData.platiDo) ? "#FF6B6B" : Tema.textTlumeny
                                 }
                             }
-                            Button { objectName: "duelPrijmout_" + vyzva.modelData.id; text: qsTr("duel_prijmout"); enabled: !stav.posilam; onClicked: stav.odpovez(vyzva.modelData.id, true) }
-                            Button { text: qsTr("duel_odmitnout"); flat: true; enabled: !stav.posilam; onClicked: stav.odpovez(vyzva.modelData.id, false) }
+                            Button {
+                                objectName: "duelPrijmout_" + vyzva.modelData.id
+                                visible: stav.cas >= 0 && !stav.vyprsela(vyzva.modelData.platiDo)
+                                text: qsTr("duel_prijmout")
+                                enabled: !stav.posilam
+                                onClicked: stav.odpovez(vyzva.modelData.id, true)
+                            }
+                            Button {
+                                visible: stav.cas >= 0 && !stav.vyprsela(vyzva.modelData.platiDo)
+                                text: qsTr("duel_odmitnout")
+                                flat: true
+                                enabled: !stav.posilam
+                                onClicked: stav.odpovez(vyzva.modelData.id, false)
+                            }
                         }
                     }
                 }
@@ -161,6 +194,7 @@ Flickable {
                                 spacing: 0
                                 Label { Layout.fillWidth: true; textFormat: Text.PlainText; text: duel.modelData.nadpis; color: Tema.text; elide: Text.ElideRight }
                                 Label { objectName: "duelStav_" + duel.modelData.id; textFormat: Text.PlainText; text: duel.modelData.popis; color: Tema.textTlumeny; font.pixelSize: 11 }
+                                Label { visible: duel.modelData.vzkaz !== ""; Layout.fillWidth: true; textFormat: Text.PlainText; text: "“" + duel.modelData.vzkaz + "”"; color: Tema.textTlumeny; font.italic: true; font.pixelSize: 11; elide: Text.ElideRight }
                             }
                             Button {
                                 visible: duel.modelData.nahlasit

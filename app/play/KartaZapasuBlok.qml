@@ -127,18 +127,22 @@ Rectangle {
         }
         Column {
             width: parent.width
+            objectName: "tipBlok"
             visible: blok.tipy.ukazat === true
             spacing: 6
-            Row {
-                spacing: 8
-                Repeater {
-                    model: ["A", "B"]
-                    delegate: TlacitkoPas {
-                        required property string modelData
-                        objectName: "tip" + modelData
-                        text: qsTr(modelData === "A" ? "tip_tym_a" : "tip_tym_b")
-                        primarni: blok.tipy.muj === modelData
-                        akce: blok.karta.hlasuje ? null : function() { blok.karta.tipni(modelData) }
+            // Tipping is for citizens: a visitor sees the buttons locked.
+            ProObcany {
+                Row {
+                    spacing: 8
+                    Repeater {
+                        model: ["A", "B"]
+                        delegate: TlacitkoPas {
+                            required property string modelData
+                            objectName: "tip" + modelData
+                            text: qsTr(modelData === "A" ? "tip_tym_a" : "tip_tym_b")
+                            primarni: blok.tipy.muj === modelData
+                            akce: blok.karta.hlasuje ? null : function() { blok.karta.tipni(modelData) }
+                        }
                     }
                 }
             }

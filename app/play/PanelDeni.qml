@@ -32,6 +32,7 @@ SkloPanel {
         plny: panel.plny
         Component.onCompleted: nacti()
     }
+    PriObnove { obrazovka: panel; onObnov: stav.nacti() }
 
     Label {
         visible: stav.stav !== 1 || stav.radky.length === 0

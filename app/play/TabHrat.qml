@@ -63,6 +63,19 @@ Item {
         id: otevrena
         Component.onCompleted: otevri()
     }
+    // A lobby that closed (its result in, cancelled, left) changed the member's numbers, the board and maybe the
+    // tournament: they load again as the tab comes back.
+    Connections {
+        target: otevrena
+        function onLobbyChanged() {
+            if (otevrena.lobby <= 0) {
+                cisla.nacti()
+                turnaj.nacti()
+                tabule.nacti()
+                tabule.nactiPrehled()
+            }
+        }
+    }
     Loader {
         id: lobby
         anchors.fill: parent
@@ -73,6 +86,10 @@ Item {
         sourceComponent: LobbyPanel {
             lobbyId: otevrena.lobby
             onZavreno: otevrena.zavri()
+            onDalsiZapas: {
+                otevrena.zavri()
+                stav.doFronty()
+            }
         }
         // qmllint enable unqualified
     }
@@ -82,16 +99,20 @@ Item {
         sirka: tab.width
         onDetailChanged: stav.karty.serad(detailPoradi)
     }
-    // Pull-to-refresh: everything the tab shows, in this order.
+    // Pull-to-refresh, the refresh key and the hub answering again: everything the tab shows, in this order
+    // (the own lobby and the penalty included).
     function obnovVse() {
         tabule.nactiPrehled()
         stav.nactiFrontu()
         karta.obnov()
         stav.zkontrolujFrontu()
+        otevrena.nactiHrat()
         turnaj.nacti()
         tabule.nacti()
         cisla.nacti()
+        SezonaFondy.nacti()
     }
+    PriObnove { obrazovka: tab; onObnov: tab.obnovVse() }
 
     SledujFokus { flick: svitekHrat }
     Flickable {

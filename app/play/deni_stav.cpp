@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 
 QString DeniStav::glyf(const QString &typ)
 {
@@ -15,6 +16,19 @@ QString DeniStav::glyf(const QString &typ)
         {QStringLiteral("turnaj"), QStringLiteral("🏆")},   {QStringLiteral("zapas_vypsan"), QStringLiteral("📋")},
         {QStringLiteral("novinka"), QStringLiteral("📣")}};
     return g.value(typ, QStringLiteral("•"));
+}
+
+QString DeniStav::citelne(const QString &text)
+{
+    static const QRegularExpression rezim(QStringLiteral("\\b(ranked_solo|ranked_duo|crew|scrim|arena)\\b"));
+    QString v;
+    qsizetype od = 0;
+    for (auto it = rezim.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        v += text.mid(od, m.capturedStart() - od) + S::t(QStringLiteral("lb_") + m.captured(1));
+        od = m.capturedEnd();
+    }
+    return v + text.mid(od);
 }
 
 QVariantList DeniStav::radky() const
@@ -29,7 +43,7 @@ QVariantList DeniStav::radky() const
                              {QStringLiteral("glyf"), glyf(typ)},
                              {QStringLiteral("stitek"), S::t(QStringLiteral("deni_typ_") + typ)},
                              {QStringLiteral("titulek"), d.value(QLatin1String("titulek")).toString()},
-                             {QStringLiteral("text"), d.value(QLatin1String("text")).toString()},
+                             {QStringLiteral("text"), citelne(d.value(QLatin1String("text")).toString())},
                              {QStringLiteral("komentaru"), d.value(QLatin1String("komentaru")).toInt()},
                              {QStringLiteral("mid"), d.value(QLatin1String("mid")).toInteger()},
                              {QStringLiteral("like"), d.value(QLatin1String("like")).toInt()},

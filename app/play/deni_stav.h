@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void nacti();
     Q_INVOKABLE void hlas(qint64 id, int hodnota);
     static QString glyf(const QString &typ); // the icon of the entry's comment room
+    // An entry's text with the modes the hub names by id ("5v5 · ranked_solo") named for the member.
+    static QString citelne(const QString &text);
 
 signals:
     void zmena();

@@ -2,6 +2,7 @@
 #include "../core/jmena_hracu.h"
 #include "hrat_api.h"
 #include "../core/api.h"
+#include "../core/aplikace.h"
 #include "../core/ja.h"
 #include "../core/navigace.h"
 #include "../core/prvky/hodiny.h"
@@ -21,6 +22,13 @@ DuelyStav::DuelyStav(QObject *parent) : QObject(parent)
         emit casZmena();
     });
     m_hodiny.start();
+    // Challenges, answers and results arrive as events: the page shows them at once.
+    connect(Aplikace::ja(), &Aplikace::udalostPrisla, this, [this](const QString &druh) {
+        static const QStringList tykaSe{QStringLiteral("vyzva_duel"), QStringLiteral("duel_odpoved"),
+                                       QStringLiteral("duel_vysledek"), QStringLiteral("duel_hotovy")};
+        if (tykaSe.contains(druh))
+            nacti();
+    });
 }
 
 QString DuelyStav::jmeno(const QString &cislo) const { return m_jmena.value(cislo, cislo); }
@@ -69,6 +77,7 @@ QVariantList DuelyStav::prichozi() const
                              {QStringLiteral("od"), d.value(QLatin1String("od")).toString()},
                              {QStringLiteral("kdo"), jmeno(d.value(QLatin1String("od")).toString())},
                              {QStringLiteral("body"), d.value(QLatin1String("body")).toInt()},
+                             {QStringLiteral("vzkaz"), d.value(QLatin1String("vzkaz")).toString()},
                              {QStringLiteral("platiDo"), d.value(QLatin1String("plati_do")).toInteger()}});
     }
     return v;
@@ -95,6 +104,7 @@ QVariantList DuelyStav::moje() const
                  QString::number(d.value(QLatin1String("body")).toInt()) + QLatin1Char(' ') +
                  S::t(QStringLiteral("duel_bodu"))},
             {QStringLiteral("ikona"), ikona},
+            {QStringLiteral("vzkaz"), d.value(QLatin1String("vzkaz")).toString()},
             {QStringLiteral("nahlasit"), stav == QLatin1String("prijata") || stav == QLatin1String("vysledek_navrh")}});
     }
     return v;

@@ -63,6 +63,8 @@ public:
     // The countdown to a moment: "m:ss", never below 0:00; red from 60 s left.
     Q_INVOKABLE QString odpocet(qint64 platiDo) const;
     Q_INVOKABLE bool cervene(qint64 platiDo) const;
+    // A challenge whose time ran out can no longer be accepted (the hub refuses it): its row says so instead.
+    Q_INVOKABLE bool vyprsela(qint64 platiDo) const { return platiDo > 0 && platiDo <= m_cas; }
 
 signals:
     void zmena();

@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE void kopiruj(const QString &text);
     Q_INVOKABLE void otevriOstrov();
     Q_INVOKABLE void zavri() { emit zavrit(); }
+    // "Next match": the screen closes and the member joins the queue again.
+    Q_INVOKABLE void dalsiZapas() { emit doFronty(); }
     // The picture of a map by its key on the site (an illustration), empty for an unknown map.
     Q_INVOKABLE static QString obrazekMapy(const QString &klic);
     Q_INVOKABLE QStringList casti(const QString &text) const { return LobbyPravidla::casti(text); }
@@ -72,6 +74,8 @@ signals:
     void odpocetChanged();
     // The screen closes (back to the play tab).
     void zavrit();
+    // The screen closes and the member goes back into the queue.
+    void doFronty();
 
 private:
     using Pozadavek = std::function<QCoro::Task<Odpoved>()>;

@@ -2,6 +2,7 @@
 #include "fronta.h"
 #include "../community/zebricky_pravidla.h"
 #include "../core/api.h"
+#include "../core/jmena_hracu.h"
 #include "../core/slova.h"
 
 #include <QJsonArray>
@@ -48,7 +49,10 @@ QStringList top(const QJsonObject &odpoved, const QMap<QString, QString> &jmena)
     QStringList l;
     for (const QJsonValue &v : odpoved.value(QLatin1String("top")).toArray()) {
         const QString obcan = v.toObject().value(QLatin1String("obcan")).toString();
-        l << QStringLiteral("%1. %2").arg(l.size() + 1).arg(jmena.value(obcan, obcan));
+        const QString jmeno = jmena.value(obcan, obcan);
+        if (jeTestovaciJmeno(jmeno) || jeTestovaciJmeno(v.toObject().value(QLatin1String("jmeno")).toString()))
+            continue; // the hub's test accounts, hidden as on the boards
+        l << QStringLiteral("%1. %2").arg(l.size() + 1).arg(jmeno);
     }
     return l;
 }

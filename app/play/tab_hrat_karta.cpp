@@ -147,7 +147,8 @@ QVariantMap KartaZapasu::mvpBlok() const
 
 QVariantMap KartaZapasu::tipBlok() const
 {
-    const bool ukazat = stavJe(stav(), {"domluva", "sraz"}) && Ja::obcan() && !jsemVRosteru();
+    // Visitors see it too (its buttons are for citizens only); members on the card do not.
+    const bool ukazat = stavJe(stav(), {"domluva", "sraz"}) && !jsemVRosteru();
     return {{QStringLiteral("ukazat"), ukazat},
             {QStringLiteral("muj"), m_tip.value(QLatin1String("muj_tip")).toString()},
             {QStringLiteral("pocet"), m_tip.value(QLatin1String("pocet_tipu")).toInt()}};
@@ -290,8 +291,10 @@ void KartaZapasu::zaloz()
         } else if (o.selhalo()) {
             emit self->zprava(S::t(QStringLiteral("server_neodpovida")));
         } else {
-            const QString chyba = prelozChybu(o.mapa);
-            emit self->zprava(chyba.isEmpty() ? S::t(QStringLiteral("nezalozeno")) : chyba);
+            // A refusal that names no reason we can show says the card was not made.
+            const QString kod = text(o.mapa, "kod");
+            const bool maDuvod = !text(o.mapa, "chyba").isEmpty() || (!kod.isEmpty() && S::t(kod) != kod);
+            emit self->zprava(maDuvod ? prelozChybu(o.mapa) : S::t(QStringLiteral("nezalozeno")));
         }
         if (self)
             self->nastavPracuje(false);

@@ -82,9 +82,29 @@ Page {
                 id: pasUzky
                 anchors { left: parent.left; right: parent.right; top: parent.top }
             }
+            // The hub out of reach: a strip of its own above the content, which moves down for it (a pill over the
+            // top would cover the tabs' own sub-tabs).
+            Rectangle {
+                id: offlineUzky
+                objectName: "offlineUzky"
+                anchors { left: parent.left; right: parent.right; top: pasUzky.bottom }
+                height: Navigace.offline ? offlineText.implicitHeight + 8 : 0
+                visible: Navigace.offline
+                color: "#2A2630"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: offlineText.text
+                Label {
+                    id: offlineText
+                    anchors.centerIn: parent
+                    textFormat: Text.PlainText
+                    text: "● " + qsTr("bez_spojeni")
+                    color: Tema.textTlumeny
+                    font.pixelSize: 12
+                }
+            }
             Item {
                 id: uzkyObsah
-                anchors { left: parent.left; right: parent.right; top: pasUzky.bottom; bottom: lista.top }
+                anchors { left: parent.left; right: parent.right; top: offlineUzky.bottom; bottom: lista.top }
             }
             // The tabs move in here.
             Binding { target: taby; property: "parent"; value: uzkyObsah }

@@ -59,6 +59,22 @@ Rectangle {
             }
         }
 
+        // Refresh: the screen on show loads again (also F5 or Ctrl+R).
+        ToolButton {
+            objectName: "obnovit"
+            text: "⟳"
+            font.pixelSize: 20
+            palette.buttonText: Tema.zlataSvetla
+            Accessible.name: qsTr("obnovit")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("obnovit") + " (F5)"
+            onClicked: Navigace.obnovZobrazene()
+        }
+        Shortcut {
+            sequences: ["F5", "Ctrl+R"]
+            onActivated: Navigace.obnovZobrazene()
+        }
+
         Button {
             objectName: "jazyk"
             flat: true
@@ -104,7 +120,7 @@ Rectangle {
         }
     }
 
-    KartaObcanaDialog { id: dialog }
+    KartaObcanaDialog { id: dialog; staty: KancelarData.staty }
 
     component Cip: Rectangle {
         id: cip

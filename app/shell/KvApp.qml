@@ -64,10 +64,14 @@ Item {
     }
 
     // The dock of pinned rooms, over every screen of the home shell for citizens; built after the first frame.
+    // In the phone frame it covers the frame's screen, so its bubbles and panels stay inside the phone.
     Loader {
         id: dok
         objectName: "dokLoader"
-        anchors.fill: parent
+        x: telefon.ramecek ? telefon.ramecekRect.x : 0
+        y: telefon.ramecek ? telefon.ramecekRect.y : 0
+        width: telefon.ramecek ? telefon.ramecekRect.width : koren.width
+        height: telefon.ramecek ? telefon.ramecekRect.height : koren.height
         z: 5
         active: Aplikace.dokViditelny && Ja.obcan
         visible: !pripravenVrstva.visible
@@ -120,7 +124,9 @@ Item {
     Rectangle {
         objectName: "offlinePruh"
         z: 11
-        visible: Navigace.offline
+        // The narrow home shell has a strip of its own in its layout.
+        visible: Navigace.offline && !(navigator.currentItem !== null && navigator.currentItem.objectName === "domov"
+                                       && koren.width < Tema.desktopOd)
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 6

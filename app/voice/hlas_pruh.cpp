@@ -26,6 +26,10 @@ void HlasPruhStav::setMistnost(int id)
     m_mistnost = id;
     m_chyba.clear();
     emit zmena();
+    // A room the list does not know yet (a lobby's match or team room, just made) is looked up at once rather
+    // than at the list's next refresh: whether it has voice comes with it.
+    if (id > 0 && !ChatData::ja()->podleId(id) && !ChatData::ja()->nacitam())
+        ChatData::ja()->nacti(true);
 }
 
 QString HlasPruhStav::stav() const

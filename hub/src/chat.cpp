@@ -88,16 +88,29 @@ QJsonObject Chat::mistnostJson(const Mistnost &m, const QString &cislo, int prip
                   {QStringLiteral("jsem_majitel"), !m.majitel.isEmpty() && m.majitel == cislo},
                   {QStringLiteral("pripnuto"), pripnuto}};
     QSqlQuery z =
-        sklad_.dotaz(QStringLiteral("SELECT z.text, c.jmeno, z.cas FROM zpravy z JOIN clenove c ON c.cislo = z.autor"
+        sklad_.dotaz(QStringLiteral("SELECT z.text, c.jmeno, z.cas, z.typ, z.extra FROM zpravy z"
+                                    " JOIN clenove c ON c.cislo = z.autor"
                                     " WHERE z.mistnost = ? AND z.smazana = 0"
                                     " AND z.autor NOT IN (SELECT koho FROM blokace WHERE kdo = ?)"
                                     " ORDER BY z.id DESC LIMIT 1"),
                      {m.id, cislo});
-    if (z.next())
-        o.insert(QStringLiteral("posledni"),
-                 QJsonObject{{QStringLiteral("text"), z.value(0).toString()},
+    if (z.next()) {
+        QJsonObject posledni{{QStringLiteral("text"), z.value(0).toString()},
                              {QStringLiteral("autor"), z.value(1).toString()},
-                             {QStringLiteral("cas"), z.value(2).toLongLong()}});
+                             {QStringLiteral("cas"), z.value(2).toLongLong()}};
+        // A sticker, GIF, poll or challenge has no text of its own: its kind (and a poll its question) says what
+        // it was.
+        const QString typ = z.value(3).toString();
+        if (!typ.isEmpty() && typ != QLatin1String("text")) {
+            posledni.insert(QStringLiteral("typ"), typ);
+            if (typ == QLatin1String("anketa") && posledni.value(QStringLiteral("text")).toString().isEmpty())
+                posledni.insert(QStringLiteral("text"), QJsonDocument::fromJson(z.value(4).toByteArray())
+                                                            .object()
+                                                            .value(QStringLiteral("otazka"))
+                                                            .toString());
+        }
+        o.insert(QStringLiteral("posledni"), posledni);
+    }
     return o;
 }
 

@@ -79,6 +79,9 @@ private:
     // messages (chat_zpravy.cpp)
     void zpravy(const Pozadavek &p, Odpovidac &&o);
     QJsonObject davka(qint64 mistnost, const QString &cislo, qint64 od);
+    // A page of older history: up to HISTORIE messages before the message `pred`, oldest first, and whether
+    // there are more before them (`starsi`).
+    QJsonObject starsi(qint64 mistnost, const QString &cislo, qint64 pred);
     Vystup posli(const Pozadavek &p);
     Vystup akce(const Pozadavek &p);
     QJsonObject zpravaJson(const QSqlQuery &q, const QString &cislo);

@@ -134,6 +134,25 @@ QJsonObject Chat::davka(qint64 mistnost, const QString &cislo, qint64 od)
     return okJson({{QStringLiteral("zpravy"), seznam}, {QStringLiteral("dalsi_od"), qMax(od, posledni)}});
 }
 
+QJsonObject Chat::starsi(qint64 mistnost, const QString &cislo, qint64 pred)
+{
+    QSqlQuery q = sklad_.dotaz(QStringLiteral("SELECT * FROM (") + SLOUPCE +
+                                   QStringLiteral(" WHERE z.mistnost = ? AND z.id < ? ORDER BY z.id DESC LIMIT ?) ORDER BY 1"),
+                               {cislo, mistnost, pred, HISTORIE});
+    QJsonArray seznam;
+    qint64 nejstarsi = pred;
+    while (q.next()) {
+        const QJsonObject z = zpravaJson(q, cislo);
+        nejstarsi = qMin(nejstarsi, z.value(QStringLiteral("id")).toInteger());
+        seznam.append(z);
+    }
+    const bool dalsi =
+        !seznam.isEmpty() &&
+        sklad_.hodnota(QStringLiteral("SELECT COUNT(*) FROM zpravy WHERE mistnost = ? AND id < ?"), {mistnost, nejstarsi})
+                .toLongLong() > 0;
+    return okJson({{QStringLiteral("zpravy"), seznam}, {QStringLiteral("starsi"), dalsi}});
+}
+
 void Chat::zpravy(const Pozadavek &p, Odpovidac &&o)
 {
     const Pristup a = pristup(p);
@@ -141,6 +160,9 @@ void Chat::zpravy(const Pozadavek &p, Odpovidac &&o)
         return o.posli(*a.odmitnuti);
     const qint64 id = a.mistnost->id, od = qMax<qint64>(0, p.q(QStringLiteral("od")).toLongLong());
     const QString cislo = a.kdo.cislo;
+    // Older history as the member scrolls up: answered at once, the long-poll's cursor untouched.
+    if (const qint64 pred = p.q(QStringLiteral("pred")).toLongLong(); pred > 0)
+        return o.posli(Vystup::json(starsi(id, cislo, pred)));
     const QJsonObject hned = davka(id, cislo, od);
     if (!hned.value(QStringLiteral("zpravy")).toArray().isEmpty() || p.q(QStringLiteral("cekat")) != QLatin1String("1"))
         return o.posli(Vystup::json(hned));

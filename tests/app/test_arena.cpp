@@ -33,7 +33,7 @@ TEST(Arena, EveryLanguageHasEveryKeyWithTheSamePlaceholders)
     const QStringList jazyky = TabArenaStav::jazykyTabulky();
     EXPECT_EQ(jazyky, (QStringList{"cs", "de", "en", "es", "fr", "pl", "uk"}));
     const QStringList klice = TabArenaStav::kliceTabulky("en");
-    EXPECT_EQ(klice.size(), 38);
+    EXPECT_EQ(klice.size(), 39);
     for (const QString &j : jazyky) {
         EXPECT_EQ(TabArenaStav::kliceTabulky(j), klice) << j.toStdString();
         for (const QString &k : klice) {
@@ -46,6 +46,9 @@ TEST(Arena, EveryLanguageHasEveryKeyWithTheSamePlaceholders)
     EXPECT_EQ(TabArenaStav::a("ready", "xx", {}), "READY?");
     EXPECT_EQ(TabArenaStav::a("nic_takoveho", "cs", {}), "nic_takoveho");
     EXPECT_EQ(TabArenaStav::a("queue_now", "en", {{"n", 9}, {"m", 10}}), "9 waiting now · game at 10");
+    // Czech, Polish and Ukrainian have a form of their own for 2-4 streams.
+    EXPECT_EQ(TabArenaStav::a("streams_2", "cs", {{"n", 3}}), QString::fromUtf8("3 streamy živě"));
+    EXPECT_EQ(TabArenaStav::a("streams", "cs", {{"n", 5}}), QString::fromUtf8("5 streamů živě"));
 }
 
 TEST(Arena, CentralEuropeanOffsetChangesOnTheLastSundaysAtOneUtc)

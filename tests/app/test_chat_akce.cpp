@@ -205,6 +205,122 @@ TEST(ChatAkce, FrazeSJazykemMistnostiJenKdyzJeJiny)
     }
 }
 
+// A text in flight holds the send button, not the other kinds: a sticker, a GIF, a poll or a challenge sent
+// meanwhile goes out at once.
+TEST(ChatAkce, NalepkaGifAnketaAVyzvaBehemOdesilaniTextu)
+{
+    Mistnost5 h;
+    h.zpravy = {zprava(1, "Ahoj")};
+    h.navic = [&](const ZaznamPozadavku &r) {
+        if (r.metoda == "POST" && r.cesta == "/hub/mistnosti/5/zpravy" && r.json().contains("text")) {
+            Odezva pozde = Odezva::json({{"ok", true}});
+            pozde.zpozdeniMs = 1500; // the text's answer comes late
+            return pozde;
+        }
+        return nic();
+    };
+    MistnostStav m;
+    m.setMistnost(5);
+    ASSERT_TRUE(pockejNa([&] { return m.pocet() == 1; }));
+    m.posli("slow text");
+    ASSERT_TRUE(m.posilam());
+    m.posliNalepku("kv_gold");
+    m.posliGif("https://media.example/a.gif", "https://media.example/a_s.gif", 200, 100);
+    m.posliAnketu("When?", {"Now", "Later"});
+    m.posliVyzvu("ranked_solo", 2, 10);
+    m.posli("second text"); // a text waits for the first
+    ASSERT_TRUE(pockejNa([&] { return h.posty("/hub/mistnosti/5/zpravy").size() == 5; }));
+    QStringList typy;
+    for (const auto &r : h.posty("/hub/mistnosti/5/zpravy"))
+        typy << r.json().value("typ").toString(r.json().contains("text") ? "text" : "?");
+    typy.sort();
+    EXPECT_EQ(typy, (QStringList{"anketa", "gif", "nalepka", "text", "vyzva"}));
+    ASSERT_TRUE(pockejNa([&] { return !m.posilam(); }));
+    m.zastav();
+}
+
+// Older history in pages before the first loaded message, until the room's beginning; a hub that knows no
+// pages (it answers with the newest again) ends it without doubling anything.
+TEST(ChatAkce, StarsiZpravyPoStrankach)
+{
+    for (const bool hubUmiStranky : {true, false}) {
+        Mistnost5 h;
+        h.jazyk = "en";
+        for (int id = 101; id <= 200; ++id)
+            h.zpravy.append(zprava(id, QStringLiteral("m%1").arg(id), "en"));
+        h.navic = [&](const ZaznamPozadavku &r) {
+            if (r.metoda != "GET" || r.cesta != "/hub/mistnosti/5/zpravy" || !r.dotaz.hasQueryItem("pred"))
+                return nic();
+            if (!hubUmiStranky)
+                return Odezva::json({{"ok", true}, {"zpravy", h.zpravy}, {"dalsi_od", 10}});
+            const int pred = r.dotaz.queryItemValue("pred").toInt();
+            QJsonArray stranka;
+            for (int id = std::max(1, pred - 50); id < pred; ++id)
+                stranka.append(zprava(id, QStringLiteral("m%1").arg(id), "en"));
+            return Odezva::json({{"ok", true}, {"zpravy", stranka}, {"starsi", pred - 50 > 1}});
+        };
+        MistnostStav m;
+        m.setMistnost(5);
+        ASSERT_TRUE(pockejNa([&] { return m.pocet() == 100; }));
+        EXPECT_TRUE(m.maStarsi()) << "a full first page";
+        const auto stranky = [&] {
+            qsizetype n = 0;
+            for (const auto &r : h.p.server.pozadavkyNa("/hub/mistnosti/5/zpravy"))
+                n += r.dotaz.hasQueryItem("pred");
+            return n;
+        };
+        m.nactiStarsi();
+        m.nactiStarsi(); // one page at a time
+        ASSERT_TRUE(pockejNa([&] { return !m.nacitaStarsi(); }));
+        EXPECT_EQ(stranky(), 1);
+        EXPECT_EQ(h.p.server.pozadavkyNa("/hub/mistnosti/5/zpravy").constLast().dotaz.queryItemValue("pred"), "101");
+        if (hubUmiStranky) {
+            EXPECT_EQ(m.pocet(), 150);
+            EXPECT_TRUE(m.maStarsi());
+            m.nactiStarsi();
+            ASSERT_TRUE(pockejNa([&] { return m.pocet() == 200 && !m.nacitaStarsi(); }));
+            EXPECT_FALSE(m.maStarsi()) << "the room's beginning is in";
+            EXPECT_EQ(m.model()->zpravy().constFirst().id, 1);
+        } else {
+            EXPECT_EQ(m.pocet(), 100);
+            EXPECT_FALSE(m.maStarsi());
+        }
+        const qsizetype predTim = stranky();
+        m.nactiStarsi();
+        QTest::qWait(100);
+        EXPECT_EQ(stranky(), predTim) << "nothing more is asked for";
+        m.zastav();
+    }
+}
+
+// A message from someone not among the loaded members (he joined meanwhile) loads the members again, once,
+// and the header's count follows.
+TEST(ChatAkce, NovyAutorObnoviClenyJednou)
+{
+    Mistnost5 h;
+    h.jazyk = "en";
+    h.zpravy = {zprava(1, "hi", "en", "KV-1")};
+    QJsonArray clenove{QJsonObject{{"cislo", "KV-1"}, {"jmeno", "Anna"}}};
+    h.navic = [&](const ZaznamPozadavku &r) {
+        if (r.cesta == "/hub/mistnosti/5/clenove")
+            return Odezva::json({{"ok", true}, {"clenove", clenove}});
+        return nic();
+    };
+    MistnostStav m;
+    m.setMistnost(5);
+    ASSERT_TRUE(pockejNa([&] { return m.pocet() == 1 && m.clenu() == 1; }));
+    const auto nacteniClenu = [&] { return h.p.server.pozadavkyNa("/hub/mistnosti/5/clenove").size(); };
+    EXPECT_EQ(nacteniClenu(), 1);
+    clenove.append(QJsonObject{{"cislo", "KV-7"}, {"jmeno", "Petr"}});
+    m.prevezmi({{"zpravy", QJsonArray{zprava(2, "joined!", "en", "KV-7")}}}, false);
+    ASSERT_TRUE(pockejNa([&] { return m.clenu() == 2; }));
+    EXPECT_EQ(nacteniClenu(), 2);
+    m.prevezmi({{"zpravy", QJsonArray{zprava(3, "me again", "en", "KV-7"), zprava(4, "hi", "en", "KV-1")}}}, false);
+    QTest::qWait(100);
+    EXPECT_EQ(nacteniClenu(), 2) << "known authors load nothing";
+    m.zastav();
+}
+
 TEST(ChatAkce, TextEfektuPoOdeslani)
 {
     struct Pripad

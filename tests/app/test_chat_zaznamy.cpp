@@ -17,6 +17,30 @@ QJsonArray seznam(const char *soubor, const char *klic)
 }
 } // namespace
 
+// The room list's preview of a last message that has no text of its own says what it was.
+TEST(ChatZaznamy, NahledPosledniZpravyPodleDruhu)
+{
+    CisteProstredi p;
+    const struct
+    {
+        QJsonObject posledni;
+        QString cekam;
+    } pripady[] = {
+        {{{"text", "ahoj"}, {"autor", "Hana"}, {"cas", 5}}, "ahoj"},
+        {{{"text", "ahoj"}, {"typ", "text"}, {"cas", 5}}, "ahoj"},
+        {{{"text", ""}, {"typ", "nalepka"}, {"cas", 5}}, QString::fromUtf8("🏷️ ") + S::t("chat_nalepky")},
+        {{{"text", ""}, {"typ", "gif"}, {"cas", 5}}, QString::fromUtf8("🎞️ ") + S::t("chat_gify")},
+        {{{"text", "Tonight?"}, {"typ", "anketa"}, {"cas", 5}}, QString::fromUtf8("📊 ") + S::t("chat_anketa") + ": Tonight?"},
+        {{{"text", ""}, {"typ", "vyzva"}, {"cas", 5}}, QString::fromUtf8("⚔️ ") + S::t("chat_vyzva")},
+        {{{"text", "x"}, {"typ", "neco_noveho"}, {"cas", 5}}, "x"},
+    };
+    for (const auto &c : pripady) {
+        const auto m = Mistnost::z({{"id", 4}, {"nazev", "Room"}, {"typ", "klan"}, {"posledni", c.posledni}});
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->posledniText, c.cekam) << c.posledni.value("typ").toString().toStdString();
+    }
+}
+
 TEST(ChatZaznamy, MistnostiZOdpovedi)
 {
     CisteProstredi p;

@@ -1,6 +1,7 @@
 // The duels page and the club feed: countdowns that turn red and stop at 0:00, the stakes offered, the send
 // button that waits for an opponent, a thumb that sends one vote however fast it is tapped; and against the real
 // local hub a duel with a simulated member from the challenge to the ladder, and a duel against oneself refused.
+#include "core/aplikace.h"
 #include "core/ja.h"
 #include "core/navigace.h"
 #include "core/relace.h"
@@ -157,6 +158,23 @@ TEST(Deni, WithoutATokenTheFeedIsAskedWithoutIt)
     EXPECT_EQ(d[0].dotaz.queryItemValue("limit"), "40");
 }
 
+TEST(Deni, RezimyJmenemNeKlicem)
+{
+    CisteProstredi prostredi;
+    const struct
+    {
+        QString text, cekam;
+    } pripady[] = {
+        {"5v5 · ranked_solo", "5v5 · " + S::t("lb_ranked_solo")},
+        {"2v2 · arena", "2v2 · " + S::t("lb_arena")},
+        {"crew vs scrim", S::t("lb_crew") + " vs " + S::t("lb_scrim")},
+        {"screwdriver arenas", "screwdriver arenas"}, // only whole words
+        {"", ""},
+    };
+    for (const auto &c : pripady)
+        EXPECT_EQ(DeniStav::citelne(c.text), c.cekam) << c.text.toStdString();
+}
+
 class DuelySHubem : public ::testing::Test
 {
 protected:
@@ -169,7 +187,8 @@ protected:
         hub.nastavAdresy();
     }
     // A new member signed in by e-mail, as the session's member.
-    void prihlas()
+    void prihlas() { prihlas("duelant@example.org", "Duelant"); }
+    void prihlas(const QString &email, const QString &nick)
     {
         QNetworkAccessManager nam;
         const auto post = [&](const QString &cesta, const QJsonObject &telo) {
@@ -181,9 +200,8 @@ protected:
             delete o;
             return j;
         };
-        post("/member/email_start.php", {{"email", "duelant@example.org"}, {"nick", "Duelant"}, {"lang", "en"}});
-        const QJsonObject over =
-            post("/member/email_verify.php", {{"email", "duelant@example.org"}, {"kod", hub.kodZPosty()}});
+        post("/member/email_start.php", {{"email", email}, {"nick", nick}, {"lang", "en"}});
+        const QJsonObject over = post("/member/email_verify.php", {{"email", email}, {"kod", hub.kodZPosty()}});
         Relace::ja()->nastavToken(over.value("token").toString());
         const QJsonObject ja =
             QJsonDocument::fromJson(hub.stranka("/api/me_app.php?t=" + Relace::ja()->token()).toUtf8()).object();
@@ -217,6 +235,13 @@ TEST_F(DuelySHubem, ADuelWithASimulatedMemberFromTheChallengeToTheLadder)
     s->setSazka(50);
     ASSERT_TRUE(pockejNa([&] { return s->souperJmeno() == "Sova"; }));
     EXPECT_TRUE(odeslat->isEnabled());
+    // The chosen opponent's row (avatar and two lines) pushes the stake line down instead of running over it.
+    QQuickItem *souperRadek = OknoAplikace::najdiV(okno->contentItem(), "duelSouper");
+    QQuickItem *oKolik = OknoAplikace::najdiV(okno->contentItem(), "duelOKolik");
+    ASSERT_TRUE(souperRadek && oKolik);
+    EXPECT_TRUE(pockejNa([&] {
+        return souperRadek->mapToScene(QPointF(0, souperRadek->height())).y() <= oKolik->mapToScene(QPointF()).y() + 0.5;
+    })) << souperRadek->height();
     s->vyzvat("  gl  ");
     ASSERT_TRUE(pockejNa(
         [&] {
@@ -245,6 +270,66 @@ TEST_F(DuelySHubem, ADuelWithASimulatedMemberFromTheChallengeToTheLadder)
     QQuickItem *poradi = OknoAplikace::najdiV(okno->contentItem(), "duelMojePoradi");
     ASSERT_TRUE(poradi);
     EXPECT_TRUE(poradi->isVisible());
+}
+
+// Another member's challenge shows on the open page as soon as its event arrives, with its message; once its
+// time is up the row says it expired and offers no accept.
+TEST_F(DuelySHubem, AnIncomingChallengeShowsLiveWithItsMessageAndExpires)
+{
+    prihlas("vyzyvatel@example.org", "Vyzyvatel");
+    const QString vyzyvatelToken = Relace::ja()->token();
+    prihlas();
+    const QString ja = Ja::cislo;
+    QQmlEngine engine;
+    auto okno = oknoZQml(engine, 1280, 900, "DuelyPanel { anchors.fill: parent }");
+    ASSERT_TRUE(okno);
+    auto *s = qobject_cast<DuelyStav *>(
+        OknoAplikace::najdiV(okno->contentItem(), "duelyPanel")->property("stav").value<QObject *>());
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(pockejNa([&] { return s->stav() == 1; }));
+    ASSERT_TRUE(s->prichozi().isEmpty());
+
+    QNetworkAccessManager nam;
+    QNetworkRequest r(QUrl(hub.adresa + "/hub/duely/vyzvat"));
+    r.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply *o = nam.post(r, QJsonDocument(QJsonObject{{"t", vyzyvatelToken},
+                                                             {"souper", ja},
+                                                             {"body", 25},
+                                                             {"vzkaz", "Tonight at nine?"}})
+                                       .toJson());
+    ASSERT_TRUE(pockejNa([&] { return o->isFinished(); }));
+    ASSERT_TRUE(QJsonDocument::fromJson(o->readAll()).object().value("ok").toBool());
+    delete o;
+
+    // The event loop reports the event; the page is not asked to load.
+    emit Aplikace::ja()->udalostPrisla("vyzva_duel");
+    ASSERT_TRUE(pockejNa([&] { return s->prichozi().size() == 1; }));
+    const QVariantMap v = s->prichozi()[0].toMap();
+    EXPECT_EQ(v.value("vzkaz").toString(), "Tonight at nine?");
+    const QString id = QString::number(v.value("id").toLongLong());
+    QQuickItem *vzkaz = nullptr;
+    QQuickItem *prijmout = nullptr;
+    ASSERT_TRUE(pockejNa([&] {
+        vzkaz = OknoAplikace::najdiV(okno->contentItem(), "duelVzkaz_" + id);
+        prijmout = OknoAplikace::najdiV(okno->contentItem(), "duelPrijmout_" + id);
+        return vzkaz && prijmout;
+    }));
+    EXPECT_TRUE(vzkaz->isVisible());
+    EXPECT_TRUE(vzkaz->property("text").toString().contains("Tonight at nine?"));
+    EXPECT_TRUE(prijmout->isVisible());
+
+    // Past its end the row says so and cannot be accepted. (Rows are made anew when the page's data changes:
+    // they are looked up again each time.)
+    const qint64 platiDo = v.value("platiDo").toLongLong();
+    Relace::ja()->nastavHodiny([platiDo] { return platiDo + 1; });
+    QString text;
+    EXPECT_TRUE(pockejNa([&] {
+        QQuickItem *odpocet = OknoAplikace::najdiV(okno->contentItem(), "odpocet_" + id);
+        text = odpocet ? odpocet->property("text").toString() : QString();
+        return OknoAplikace::najdiV(okno->contentItem(), "duelPrijmout_" + id) == nullptr &&
+            (text == S::t("duel_stav_vyprsela") || text == "duel_stav_vyprsela"); // the key without a translator
+    })) << text.toStdString();
+    Relace::ja()->nastavHodiny({});
 }
 
 TEST_F(DuelySHubem, ADuelAgainstOneselfIsRefused)

@@ -1,6 +1,7 @@
 // The voice controller against a scripted hub and a fake media room: joining and its failures, leaving and the
 // clean-up, the participant list and speakers, the microphone switch, subtitles from the data channel and the
 // history fetched after a join.
+#include "chat/dok.h"
 #include "voice/hlas.h"
 #include "pomocnici.h"
 
@@ -552,4 +553,24 @@ TEST(Hlas, RadekTitulku)
     EXPECT_EQ(r.jmeno, "KV-7"); // no name: the identity
     EXPECT_TRUE(r.konec);
     EXPECT_EQ(r.styl(), "<b>KV-7: </b>a&lt;b");
+}
+
+// The dock's floating subtitles: they show while the call's room is not open in the dock (closed or collapsed),
+// give way to the room's own window when it opens, and end with the call.
+TEST(Hlas, PlovouciTitulkyDoku)
+{
+    Prostredi s;
+    DokVrstvaStav dok;
+    ASSERT_EQ(pockej(Hlas::ja()->pripoj(5)), "");
+    EXPECT_FALSE(dok.titulky()) << "nothing said yet";
+    Hlas::ja()->prijmiTitulek(titulek("kv-2", "ahoj", true));
+    EXPECT_TRUE(pockejNa([&] { return dok.titulky(); }));
+    dok.otevriZvenku(5);
+    EXPECT_TRUE(pockejNa([&] { return !dok.titulky(); })) << "the room's window shows them itself";
+    dok.sbal();
+    EXPECT_TRUE(pockejNa([&] { return dok.titulky(); })) << "collapsed, the floating lines come back";
+    dok.zavri();
+    EXPECT_TRUE(dok.titulky());
+    Hlas::ja()->odejdi();
+    EXPECT_TRUE(pockejNa([&] { return !dok.titulky(); })) << "the call is over";
 }

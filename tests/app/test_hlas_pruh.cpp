@@ -154,6 +154,34 @@ TEST(HlasPruh, JenMistnostiSHlasem)
     }
 }
 
+// A lobby's match room is made after the room list was loaded: the bar asks for the list at once and shows
+// the room's voice without waiting for the list's next refresh.
+TEST(HlasPruh, NovaMistnostLobbyHnedSHlasem)
+{
+    Prostredi s;
+    bool sMistnostiZapasu = false;
+    s.p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+        if (r.cesta == "/hub/mistnosti") {
+            QJsonArray m{QJsonObject{{"id", 3}, {"nazev", "Klan"}, {"typ", "klan"}}};
+            if (sMistnostiZapasu)
+                m.append(QJsonObject{{"id", 11}, {"nazev", "Match 57"}, {"typ", "zapas"}});
+            return Odezva::json({{"ok", true}, {"mistnosti", m}});
+        }
+        return Odezva::json({{"ok", false}});
+    });
+    ChatData::ja()->nacti();
+    ASSERT_TRUE(pockejNa([] { return ChatData::ja()->nacteno() && !ChatData::ja()->nacitam(); }));
+    const qsizetype dotazu = s.p.server.pozadavkyNa("/hub/mistnosti").size();
+    sMistnostiZapasu = true; // the lobby made its rooms
+    HlasPruhStav pruh;
+    pruh.setMistnost(11);
+    EXPECT_TRUE(pockejNa([&] { return pruh.maHlas(); }));
+    EXPECT_EQ(s.p.server.pozadavkyNa("/hub/mistnosti").size(), dotazu + 1);
+    pruh.setMistnost(3); // a known room asks for nothing
+    QTest::qWait(100);
+    EXPECT_EQ(s.p.server.pozadavkyNa("/hub/mistnosti").size(), dotazu + 1);
+}
+
 TEST(HlasPruh, ChybaPripojeniAzDoDalsihoPokusu)
 {
     Prostredi s;

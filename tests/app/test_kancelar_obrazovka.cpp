@@ -285,13 +285,23 @@ TEST(KancelarHub, KancelarSMistnimHubem)
         EXPECT_FALSE(o.najdi("brana_arena3d")->isEnabled());
         ASSERT_TRUE(o.klikniVidet("brana_stream"));
         EXPECT_TRUE(pockejNa([&] { return Aplikace::ja()->aktivniTab() == 3; }));
-        // The character's card (wide office only) opens the wardrobe itself, on the profile tab.
+        // The character's card (wide office only) opens the wardrobe as a page of the office: the office stays
+        // the tab on show, the wall is as wide as the office, and back returns to the office.
         if (siroke) {
             Aplikace::ja()->setChciTab(1);
             ASSERT_TRUE(pockejNa([&] { return Aplikace::ja()->aktivniTab() == 1; }));
             ASSERT_TRUE(pockejNa([&] { return o.klikniVidet("postavaKarta"); }));
-            EXPECT_TRUE(pockejNa([&] { return Aplikace::ja()->aktivniTab() == 5 && vidim(o, "galerieSkinu"); }));
-            EXPECT_FALSE(Aplikace::ja()->chciSatnik()) << "the profile tab took the request";
+            ASSERT_TRUE(pockejNa([&] { return vidim(o, "galerieSkinu"); }));
+            EXPECT_EQ(Aplikace::ja()->aktivniTab(), 1);
+            EXPECT_FALSE(Aplikace::ja()->chciSatnik());
+            QQuickItem *galerie = o.najdi("galerieSkinu");
+            QQuickItem *kancelar = o.najdi("tabKancelar");
+            ASSERT_TRUE(galerie && kancelar);
+            EXPECT_GT(galerie->width(), 760) << "not the profile tab's narrow column";
+            EXPECT_EQ(galerie->width(), kancelar->width());
+            ASSERT_TRUE(o.klikniVidet("satnikZpet"));
+            EXPECT_TRUE(pockejNa([&] { return !vidim(o, "galerieSkinu") && vidim(o, "postavaKarta"); }));
+            EXPECT_EQ(Aplikace::ja()->aktivniTab(), 1);
         }
         Ja::odhlas();
     }

@@ -169,7 +169,34 @@ TEST(KartaZapasu, NavstevnikVidiTipyBezNacteni)
     ASSERT_TRUE(pockejNa([&] { return k.maKartu(); }));
     QTest::qWait(50);
     EXPECT_FALSE(k.jsemVRosteru());
+    EXPECT_TRUE(k.tipBlok().value("ukazat").toBool()) << "a visitor sees the tip block (locked)";
+    EXPECT_EQ(k.tipBlok().value("pocet").toInt(), 0);
     EXPECT_TRUE(h.server.pozadavkyNa("/hub/tip").isEmpty()) << "a visitor's tip data is not loaded";
+}
+
+TEST(KartaZapasu, ZalozeniOdmitnuteBezDuvoduRekneZeSeNepovedlo)
+{
+    // A refusal names its reason when it has one; without one the member reads that the card was not made.
+    const struct
+    {
+        QJsonObject odpoved;
+        QString cekam;
+    } pripady[] = {
+        {{{"ok", false}}, S::t("nezalozeno")},
+        {{{"ok", false}, {"kod", "neco_noveho"}}, S::t("nezalozeno")},
+        {{{"ok", false}, {"chyba", "Card limit reached."}}, "Card limit reached."},
+        {{{"ok", false}, {"kod", "zapas_limit"}}, S::t("zapas_limit")},
+    };
+    for (const auto &c : pripady) {
+        HubKaret h;
+        h.server.nastavObsluhu([&](const ZaznamPozadavku &) { return Odezva::json(c.odpoved); });
+        h.jako("KV-1", "Hana");
+        KartaZapasu k;
+        QSignalSpy zpravy(&k, &KartaZapasu::zprava);
+        k.zaloz();
+        ASSERT_TRUE(pockejNa([&] { return !zpravy.isEmpty(); }));
+        EXPECT_EQ(zpravy.first().first().toString(), c.cekam);
+    }
 }
 
 TEST(KartaZapasu, ZruseniOdstraniBlokHned)

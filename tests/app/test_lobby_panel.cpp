@@ -446,3 +446,38 @@ TEST(LobbyPanel, FokusDoluPosuneObrazovku)
         return potvrdit->mapToScene(QPointF()).y() >= 0 && dole <= 420;
     })) << "the focused button stays out of view";
 }
+
+TEST(LobbyObrazovka, KdoOdeselNevidiVysledekJakoSvujAniHodnoceni)
+{
+    // A closed match: the member's team B won. Marked as left (he never got into the match), the result is not
+    // his win and he rates nobody; still in the roster, he sees both.
+    for (const bool odesel : {true, false}) {
+        Prostredi p;
+        Ja::oznamZmenu();
+        p.server.nastavObsluhu([&](const ZaznamPozadavku &r) {
+            if (r.dotaz.queryItemValue("cekat") == "1")
+                return Odezva::drz();
+            return Odezva::json(lobby(
+                "vysledek", "o1",
+                {{"krok", "vysledek"},
+                 {"hraci", QJsonArray{QJsonObject{{"cislo", "KV-1001"}, {"jmeno", "Ada"}, {"tym", "b"}, {"odesel", odesel}},
+                                      QJsonObject{{"cislo", "KV-1002"}, {"jmeno", "Bo"}, {"tym", "b"}},
+                                      QJsonObject{{"cislo", "KV-2001"}, {"jmeno", "Cy"}, {"tym", "a"}}}},
+                 {"vysledek", QJsonObject{{"vitez", "B"}, {"skore_a", 9}, {"skore_b", 13}}},
+                 {"k_ohodnoceni", QJsonArray{QJsonObject{{"cislo", "KV-1002"}, {"jmeno", "Bo"}, {"spoluhrac", true}}}}}));
+        });
+        QQmlEngine engine;
+        const auto okno = oknoZQml(engine, 1280, 1000, "LobbyPanel { anchors.fill: parent; lobbyId: 57 }");
+        ASSERT_TRUE(okno);
+        // The result panel is up when its next-match button is.
+        ASSERT_TRUE(pockejNa([&] { return OknoAplikace::najdiV(okno->contentItem(), "dalsiFronta") != nullptr; }));
+        QTest::qWait(100);
+        QQuickItem *verdikt = OknoAplikace::najdiV(okno->contentItem(), "mujVysledek"); // visible ones only
+        QQuickItem *hodnoceni = OknoAplikace::najdiV(okno->contentItem(), "hodnoceni");
+        EXPECT_EQ(verdikt != nullptr, !odesel) << odesel;
+        EXPECT_EQ(hodnoceni != nullptr, !odesel) << odesel;
+        if (verdikt) // the text itself, or its key where no translator is installed
+            EXPECT_TRUE(verdikt->property("text").toString() == S::t("h_vyhrali_jsme") ||
+                        verdikt->property("text").toString() == "h_vyhrali_jsme");
+    }
+}

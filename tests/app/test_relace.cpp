@@ -372,3 +372,16 @@ TEST(Relace, OdkazJinehoUctuSeNejdrivZepta)
         EXPECT_EQ(Relace::ja()->token(), c.token_po) << c.nazev;
     }
 }
+
+TEST(Navigace, PrazdnaZpravaNeukazeNic)
+{
+    // A reply whose "hlaska" is empty (an accepted challenge, say) shows no empty message bar.
+    SNavigaci p;
+    QSignalSpy zpravy(Navigace::ja(), &Navigace::ukazatZpravu);
+    for (const QString &prazdna : {QString(), QStringLiteral(""), QStringLiteral("  ")})
+        EXPECT_FALSE(Navigace::ja()->zprava(prazdna));
+    EXPECT_TRUE(zpravy.isEmpty());
+    EXPECT_TRUE(Navigace::ja()->zprava(QStringLiteral("✓")));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_EQ(zpravy.at(0).at(0).toString(), "✓");
+}

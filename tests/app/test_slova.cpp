@@ -1,4 +1,5 @@
 // Localisation: lookup and fallbacks, plural-one variants, the language guess, server rank names.
+#include "core/hub_klient.h"
 #include "pomocnici.h"
 
 #include <QSignalSpy>
@@ -57,6 +58,42 @@ TEST(Slova, CasSJednotnymCislem)
     EXPECT_EQ(S::cas("cas_min", 12), "před 12 min");
 }
 
+// Counted texts take the form each language gives the count: Slavic "few" for 2-4 (not 12-14), French
+// singular for 0 and 1, Ukrainian singular for 21.
+TEST(Slova, PocetVeSpravnemTvaru)
+{
+    CisteProstredi p;
+    struct Pripad
+    {
+        const char *jazyk;
+        qint64 n;
+        QString text;
+    };
+    const Pripad pripady[] = {
+        {"en", 1, "1 week in a row"},        {"en", 2, "2 weeks in a row"},     {"en", 0, "0 weeks in a row"},
+        {"cs", 1, "1 týden v řadě"},         {"cs", 3, "3 týdny v řadě"},       {"cs", 5, "5 týdnů v řadě"},
+        {"cs", 22, "22 týdnů v řadě"},       {"fr", 0, "0 semaine d’affilée"}, {"fr", 2, "2 semaines d’affilée"},
+        {"de", 1, "1 Woche am Stück"},       {"de", 7, "7 Wochen am Stück"},
+    };
+    for (const Pripad &c : pripady) {
+        S::nastavJazyk(c.jazyk);
+        EXPECT_EQ(S::pocet("streak_radek", c.n), c.text) << c.jazyk << " " << c.n;
+    }
+    const struct
+    {
+        const char *jazyk;
+        qint64 n;
+        int tvar;
+    } tvary[] = {{"pl", 1, 1}, {"pl", 2, 2}, {"pl", 12, 0}, {"pl", 22, 2}, {"pl", 25, 0}, {"uk", 21, 1},
+                 {"uk", 11, 0}, {"uk", 23, 2}, {"uk", 13, 0}, {"cs", 22, 0}, {"es", 1, 1}, {"es", 0, 0}};
+    for (const auto &c : tvary)
+        EXPECT_EQ(S::tvar(c.jazyk, c.n), c.tvar) << c.jazyk << " " << c.n;
+    // A key without forms keeps its one text.
+    S::nastavJazyk("cs");
+    EXPECT_EQ(S::pocet("hlas_v_hovoru_n", 2), "2 v hovoru");
+    S::nastavJazyk("en");
+}
+
 TEST(Slova, OdhadJazyka)
 {
     struct Pripad
@@ -98,6 +135,7 @@ TEST(Slova, ZServeruBezRankuZHubu)
     EXPECT_EQ(S::zServeru(obecne), S::t("hub_obecne"));
     EXPECT_EQ(S::zServeru(obecne), "General");
     EXPECT_EQ(S::zServeru(QString::fromUtf8("NEZAŘAZEN")), "UNRANKED");
+    EXPECT_EQ(S::zServeru(QString::fromUtf8("Náměstí")), "Square"); // the club's public room
     EXPECT_EQ(S::zServeru("Neznamy"), "Neznamy");
     EXPECT_EQ(S::zServeru("   "), "   ");
     S::nastavJazyk("cs");
@@ -178,6 +216,28 @@ TEST(Slova, NeuspesneRankySeProStejnyJazykNeopakuji)
     pockej(Hub::zajistiRanky());
     EXPECT_EQ(p.server.pozadavky().size(), 1);
     EXPECT_TRUE(S::zeServeruRanky().isEmpty());
+}
+
+// A failure during an outage is asked again once the hub answers again, not before.
+TEST(Slova, RankyZnovuAzKdyzHubZaseOdpovida)
+{
+    CisteProstredi p;
+    S::nastavJazykZvolen(true);
+    bool dole = true;
+    p.server.nastavObsluhu([&](const ZaznamPozadavku &) {
+        return dole ? Odezva::json({{"ok", false}}, 500)
+                    : Odezva::json({{"ok", true}, {"ranky", QJsonObject{{"Zlato", QJsonObject{{"en", "Gold"}}}}}});
+    });
+    pockej(Hub::zajistiRanky());
+    ASSERT_EQ(p.server.pozadavky().size(), 1);
+    dole = false;
+    HubKlient *k = Relace::ja()->klient();
+    k->zaznamenej(0, true); // nobody there
+    EXPECT_EQ(p.server.pozadavky().size(), 1);
+    k->zaznamenej(200, false); // it answers again
+    ASSERT_TRUE(pockejNa([] { return !S::zeServeruRanky().isEmpty(); }));
+    EXPECT_EQ(p.server.pozadavky().size(), 2);
+    EXPECT_EQ(S::zServeru("Zlato"), "Gold");
 }
 
 TEST(Slova, ZmenaJazykaOznamujeJenSkutecnouZmenu)

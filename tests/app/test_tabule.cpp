@@ -323,6 +323,10 @@ TEST(Sezona, FondyCenyPoziceATop)
     EXPECT_EQ(Sezona::mojePozice(o), "YOUR PLACE: 4");
     EXPECT_EQ(Sezona::mojePozice({}), "");
     EXPECT_EQ(Sezona::top(o, {{"KV-1", "Ondra"}}), (QStringList{"1. Ondra", "2. Ghost"}));
+    // The hub's test accounts are left out as on the boards; the places close up.
+    const QJsonObject sTestem{{"top", QJsonArray{QJsonObject{{"obcan", "KV-9"}}, QJsonObject{{"obcan", "KV-1"}},
+                                                 QJsonObject{{"obcan", "KV-8"}, {"jmeno", "ktrl 2"}}}}};
+    EXPECT_EQ(Sezona::top(sTestem, {{"KV-9", " TEST Bot"}, {"KV-1", "Ondra"}}), (QStringList{"1. Ondra"}));
 }
 
 TEST(Sezona, DialogNacteJmenaJenProObcany)

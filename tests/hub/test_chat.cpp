@@ -293,6 +293,10 @@ TEST_F(ChatTest, PollsAndChallengesInPrivateRooms)
     EXPECT_FALSE(
         akce(b_, soukroma_, id, {{QStringLiteral("akce"), QStringLiteral("hlas")}, {QStringLiteral("moznost"), 2}})
             .ok());
+    // The room list's preview names the poll by its kind and question.
+    const QJsonObject posledni = mistnost(b_, QString::number(soukroma_)).value(QStringLiteral("posledni")).toObject();
+    EXPECT_EQ(posledni.value(QStringLiteral("typ")).toString(), QStringLiteral("anketa"));
+    EXPECT_EQ(posledni.value(QStringLiteral("text")).toString(), QStringLiteral("Kdy?"));
     const QJsonObject a = zprava(b_, soukroma_, id).value(QStringLiteral("anketa")).toObject();
     EXPECT_EQ(a.value(QStringLiteral("moznosti")).toArray().size(), 2);
     EXPECT_EQ(a.value(QStringLiteral("hlasy")).toObject().value(QStringLiteral("1")).toInt(), 1);
@@ -320,6 +324,35 @@ TEST_F(ChatTest, PollsAndChallengesInPrivateRooms)
                   .value(QStringLiteral("prihlaseni"))
                   .toArray(),
               QJsonArray{ca_});
+}
+
+TEST_F(ChatTest, OlderHistoryComesInPagesBeforeAMessage)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < 130; ++i)
+        ids << hub_->chat().napis(soukroma_, i % 2 ? ca_ : cb_, QStringLiteral("m%1").arg(i));
+    const auto idsZ = [](const Odp &o) {
+        QList<qint64> v;
+        for (const QJsonValue &z : o.json.value(QStringLiteral("zpravy")).toArray())
+            v << z.toObject().value(QStringLiteral("id")).toInteger();
+        return v;
+    };
+    const QList<qint64> nejnovejsi = idsZ(zpravy(a_, soukroma_));
+    ASSERT_EQ(nejnovejsi, ids.mid(30)); // a full load: the newest hundred
+    const auto starsi = [&](qint64 pred) {
+        return k_->get(s(QStringLiteral("/hub/mistnosti/%1/zpravy?pred=%2").arg(soukroma_).arg(pred), a_));
+    };
+    const Odp stranka = starsi(ids.at(30));
+    ASSERT_TRUE(stranka.ok());
+    EXPECT_EQ(idsZ(stranka), ids.mid(0, 30)); // oldest first, all that is left
+    EXPECT_EQ(stranka.json.value(QStringLiteral("starsi")), QJsonValue(false));
+    const Odp uprostred = starsi(ids.at(120));
+    EXPECT_EQ(idsZ(uprostred), ids.mid(20, 100));
+    EXPECT_EQ(uprostred.json.value(QStringLiteral("starsi")), QJsonValue(true));
+    EXPECT_TRUE(idsZ(starsi(ids.at(0))).isEmpty());
+    // Someone outside the room gets nothing of it.
+    const QString cizi = prihlas(QStringLiteral("c@example.org"));
+    EXPECT_FALSE(k_->get(s(QStringLiteral("/hub/mistnosti/%1/zpravy?pred=%2").arg(soukroma_).arg(ids.at(50)), cizi)).ok());
 }
 
 TEST_F(ChatTest, SendingRules)

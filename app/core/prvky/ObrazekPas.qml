@@ -32,6 +32,15 @@ Item {
         fillMode: Image.PreserveAspectCrop
         sourceSize.width: Prvky.sirkaPasu(pas.width * Screen.devicePixelRatio)
     }
+    // A picture that failed while the hub was away loads again when it answers.
+    Connections {
+        target: Navigace
+        enabled: obrazek.status === Image.Error
+        function onObnovit() {
+            obrazek.source = ""
+            obrazek.source = Qt.binding(() => Prvky.jenWeb(pas.adresa))
+        }
+    }
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {

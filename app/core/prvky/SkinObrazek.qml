@@ -31,6 +31,15 @@ Rectangle {
         smooth: true
         mipmap: false
     }
+    // A picture that failed while the hub was away loads again when it answers.
+    Connections {
+        target: Navigace
+        enabled: obrazek.status === Image.Error
+        function onObnovit() {
+            obrazek.source = ""
+            obrazek.source = Qt.binding(() => Prvky.jenWeb(skin.adresa))
+        }
+    }
     Image {
         objectName: "silueta"
         anchors.horizontalCenter: parent.horizontalCenter

@@ -15,6 +15,7 @@ list(APPEND APP_QML
   core/prvky/ZlatyText.qml
   core/prvky/ZlateTlacitko.qml
   core/prvky/Sklo.qml
+  core/prvky/PriObnove.qml
   core/prvky/RadkyVRozvrzeni.qml
   core/prvky/MrizkaVRozvrzeni.qml
   core/prvky/CoJak.qml

@@ -105,7 +105,7 @@ ColumnLayout {
 
     SkloPanel {
         objectName: "hodnoceni"
-        visible: !bok.chat && bok.l.jeKonec === true && (bok.l.kOhodnoceni || []).length > 0
+        visible: !bok.chat && bok.l.jeKonec === true && bok.l.jaOdesel !== true && (bok.l.kOhodnoceni || []).length > 0
         titul: qsTr("h_ohodnot")
         mezera: 6
         Text { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_ohodnot_pod"); color: Tema.textTlumeny; font.pixelSize: 11 }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Korvale
 
 // The lobby screen: loading, the error panel, or the header with the phase's panel and the side column
-// (side by side from 900 px, 62 : 38, else one under the other). Closes itself through `zavreno`.
+// (side by side from 900 px, 62 : 38, else one under the other). Closes itself through `zavreno`
+// (or `dalsiZapas`, to queue again).
 Item {
     id: panel
     objectName: "lobbyPanel"
@@ -12,10 +13,13 @@ Item {
     readonly property alias stav: stav
     readonly property bool siroke: width >= Tema.desktopOd
     signal zavreno()
+    // Closed by "next match": the member wants to join the queue again.
+    signal dalsiZapas()
 
     LobbyPanelStav {
         id: stav
         onZavrit: panel.zavreno()
+        onDoFronty: panel.dalsiZapas()
     }
     Connections { target: S; function onJazykChanged() { stav.dotahni() } }
 

@@ -41,7 +41,8 @@ ColumnLayout {
         }
         DrukText {
             objectName: "mujVysledek"
-            visible: (p.l.mujTymVelky || "") !== ""
+            // A member marked as left did not play: the result is not his.
+            visible: (p.l.mujTymVelky || "") !== "" && p.l.jaOdesel !== true
             Layout.alignment: Qt.AlignHCenter
             text: p.l.mujTymVelky === p.v.vitez ? qsTr("h_vyhrali_jsme") : qsTr("h_prohrali_jsme")
             color: p.l.mujTymVelky === p.v.vitez ? "#4ADE80" : "#FF6B6B"
@@ -153,7 +154,7 @@ ColumnLayout {
                 objectName: "dalsiFronta"
                 width: parent.width
                 text: qsTr("h_dalsi_fronta")
-                akce: function() { p.stav.zavri() }
+                akce: function() { p.stav.dalsiZapas() }
             }
         }
         Label { Layout.fillWidth: true; wrapMode: Text.Wrap; textFormat: Text.PlainText; text: qsTr("h_rematch_zatim"); color: Tema.textTlumeny; font.pixelSize: 12; Accessible.name: text }
