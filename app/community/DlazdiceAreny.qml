@@ -36,15 +36,24 @@ AbstractButton {
             Row {
                 spacing: 6
                 Rectangle {
+                    id: tecka
+                    objectName: "teckaDlazdice"
                     visible: karta.dlazdice.tecka === true
                     anchors.verticalCenter: parent.verticalCenter
                     width: 8; height: 8; radius: 4
                     color: karta.dlazdice.zive === true ? "#E53935" : "#6B6760"
-                    SequentialAnimation on opacity {
-                        running: karta.dlazdice.zive === true && !Pohyb.omezeny
-                        loops: Animation.Infinite
-                        NumberAnimation { to: 0.35; duration: 700 }
-                        NumberAnimation { to: 1; duration: 700 }
+                    opacity: tecka.svetla ? 1 : 0.35
+                    property bool svetla: true
+                    // Live: the dot blinks in steps, one frame a second, and only while it is on show; a smooth
+                    // endless fade would have the window redrawn sixty times a second for as long as the app
+                    // stays open.
+                    Timer {
+                        objectName: "pulsTecky"
+                        interval: 1000
+                        repeat: true
+                        running: karta.dlazdice.zive === true && !Pohyb.omezeny && tecka.visible
+                        onRunningChanged: if (!running) tecka.svetla = true
+                        onTriggered: tecka.svetla = !tecka.svetla
                     }
                 }
                 Text {

@@ -157,6 +157,29 @@ TEST(Arena, TilesFromReplies)
     EXPECT_EQ(TabArenaStav::datumTurnaje(mistni.toUTC().toString(Qt::ISODate)), "07. 06. · 18:05");
 }
 
+// The live dot blinks in steps only while it is on show and live: a hidden tile (another tab) or reduced motion
+// leaves the window without a frame to draw.
+TEST(Arena, TeckaBlikaJenViditelnaAZiva)
+{
+    CisteProstredi p;
+    QQmlEngine engine;
+    auto okno = oknoZQml(engine, 400, 120,
+                         "DlazdiceAreny { objectName: \"dlazdice\"; width: 360; dlazdice: ({klic: \"zive\", tecka: true, "
+                         "zive: true, stitek: \"LIVE\", titul: \"x\"}) }");
+    ASSERT_TRUE(okno);
+    QQuickItem *dlazdice = OknoAplikace::najdiV(okno->contentItem(), "dlazdice");
+    ASSERT_TRUE(dlazdice);
+    QObject *puls = dlazdice->findChild<QObject *>("pulsTecky");
+    ASSERT_TRUE(puls);
+    EXPECT_TRUE(puls->property("running").toBool());
+    dlazdice->setVisible(false);
+    EXPECT_FALSE(puls->property("running").toBool());
+    dlazdice->setVisible(true);
+    EXPECT_TRUE(puls->property("running").toBool());
+    dlazdice->setProperty("dlazdice", QVariantMap{{"klic", "zive"}, {"tecka", true}, {"zive", false}});
+    EXPECT_FALSE(puls->property("running").toBool()) << "not live: a still dot";
+}
+
 TEST(Arena, PlayAddressOnlyFromAWebAddress)
 {
     CisteProstredi p;
