@@ -24,3 +24,6 @@ for n in "${polls[@]}"; do
     build/bench/hub/bench-hub-udalosti --n "$n" --kola "$rounds" --bez-hlavicky 2>/dev/null
   fi
 done
+echo
+echo "## At rest: CPU of the app on its first screen under Xvfb (share of one core over 10 s)"
+bash scripts/bench_klid.sh
