@@ -188,6 +188,16 @@ TEST(Lupiny, SkrytaVrstvaStoji)
     EXPECT_FALSE(l->bezi());
     l->setVisible(true);
     EXPECT_TRUE(l->bezi());
+    // A hidden window pauses the loop, where it stood; shown again, it goes on from there.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return l->t() > 0; }, 3000));
+    o.okno()->hide();
+    EXPECT_FALSE(l->bezi());
+    const double stala = l->t();
+    QTest::qWait(200);
+    EXPECT_EQ(l->t(), stala);
+    o.okno()->show();
+    EXPECT_TRUE(l->bezi());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return l->t() != stala; }, 3000));
     // Without petals nothing runs either.
     l->setProperty("pocet", 0);
     EXPECT_FALSE(l->bezi());

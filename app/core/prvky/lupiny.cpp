@@ -2,6 +2,7 @@
 #include "pohyb.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QtMath>
 #include <algorithm>
@@ -22,12 +23,11 @@ Lupiny::Lupiny(QQuickItem *parent) : QQuickPaintedItem(parent)
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
-    m_animace.setStartValue(0.0);
-    m_animace.setEndValue(1.0);
-    m_animace.setDuration(delkaCykluMs);
-    m_animace.setLoopCount(-1);
-    connect(&m_animace, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { nastavT(v.toDouble()); });
-    connect(&m_animace, &QAbstractAnimation::stateChanged, this, &Lupiny::beziChanged);
+    m_krok.setInterval(krokMs);
+    m_krok.setTimerType(Qt::CoarseTimer);
+    connect(&m_krok, &QTimer::timeout, this, [this] {
+        nastavT(kladnyZbytek(m_tStartu + double(m_odStartu.elapsed()) / delkaCykluMs, 1.0));
+    });
     connect(Pohyb::ja(), &Pohyb::omezenyChanged, this, &Lupiny::prizpusobBeh);
 }
 
@@ -85,28 +85,39 @@ void Lupiny::nastavT(double t)
 void Lupiny::itemChange(ItemChange zmena, const ItemChangeData &data)
 {
     QQuickPaintedItem::itemChange(zmena, data);
+    if (zmena == ItemSceneChange && window() != m_okno) {
+        disconnect(m_viditelnostOkna);
+        m_okno = window();
+        if (m_okno)
+            m_viditelnostOkna = connect(m_okno, &QWindow::visibilityChanged, this, &Lupiny::prizpusobBeh);
+    }
     if (zmena == ItemVisibleHasChanged || zmena == ItemSceneChange)
         prizpusobBeh();
 }
 
-// The loop runs while the layer is shown with petals and motion is allowed. Reduced motion stops it at t = 0;
-// a hidden layer only pauses.
+// The loop runs while the layer is shown with petals, its window is on screen and motion is allowed. Reduced
+// motion stops it at t = 0; a hidden layer or window only pauses.
 void Lupiny::prizpusobBeh()
 {
+    const bool bylo = m_krok.isActive();
     if (Pohyb::ja()->omezeny()) {
-        m_animace.stop();
+        m_krok.stop();
+        m_tStartu = 0;
         nastavT(0);
-        return;
+    } else {
+        const QWindow::Visibility v = window() ? window()->visibility() : QWindow::Hidden;
+        const bool maBezet = isVisible() && window() && !m_lupeny.isEmpty() && v != QWindow::Hidden &&
+            v != QWindow::Minimized;
+        if (maBezet && !bylo) {
+            m_tStartu = m_t;
+            m_odStartu.start();
+            m_krok.start();
+        } else if (!maBezet && bylo) {
+            m_krok.stop();
+        }
     }
-    const bool maBezet = isVisible() && window() && !m_lupeny.isEmpty();
-    if (maBezet) {
-        if (m_animace.state() == QAbstractAnimation::Paused)
-            m_animace.resume();
-        else if (m_animace.state() == QAbstractAnimation::Stopped)
-            m_animace.start();
-    } else if (m_animace.state() == QAbstractAnimation::Running) {
-        m_animace.pause();
-    }
+    if (bylo != m_krok.isActive())
+        emit beziChanged();
 }
 
 void Lupiny::paint(QPainter *painter)

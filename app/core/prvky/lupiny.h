@@ -2,11 +2,15 @@
 // The falling petals over the office scene: up to 40 pink ellipses that drift down and sway in a 30-second
 // loop. The petals come from a generator with a fixed seed, so every start shows the same ones. The layer
 // paints itself (one texture of its own) and repaints only when the loop time changes; it ignores input.
-// With reduced motion (`Pohyb.omezeny`) the loop stops and the petals stand at t = 0.
+// With reduced motion (`Pohyb.omezeny`) the loop stops and the petals stand at t = 0. The loop time moves in steps
+// of its own (20 a second: the petals drift slowly), not with every frame the display could draw, and it
+// pauses while the layer or its window is hidden or minimised.
 #include <QList>
 #include <QPointF>
 #include <QQuickPaintedItem>
-#include <QVariantAnimation>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 
 struct Lupen
 {
@@ -32,6 +36,7 @@ public:
     static constexpr int nejvic = 40;
     static constexpr int delkaCykluMs = 30000;
     static constexpr quint32 seminko = 20240611;
+    static constexpr int krokMs = 50;
 
     explicit Lupiny(QQuickItem *parent = nullptr);
 
@@ -44,7 +49,7 @@ public:
     int pocetLupenu() const { return int(m_lupeny.size()); }
     const QList<Lupen> &lupeny() const { return m_lupeny; }
     double t() const { return m_t; }
-    bool bezi() const { return m_animace.state() == QAbstractAnimation::Running; }
+    bool bezi() const { return m_krok.isActive(); }
 
     void paint(QPainter *painter) override;
 
@@ -63,5 +68,10 @@ private:
     int m_pocet = 0;
     QList<Lupen> m_lupeny;
     double m_t = 0;
-    QVariantAnimation m_animace;
+    // The loop: a step timer, the time since the loop (re)started, and t at that moment.
+    QTimer m_krok;
+    QElapsedTimer m_odStartu;
+    double m_tStartu = 0;
+    QPointer<QQuickWindow> m_okno;
+    QMetaObject::Connection m_viditelnostOkna;
 };
