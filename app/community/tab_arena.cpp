@@ -5,6 +5,7 @@
 #include "../core/prohlizec.h"
 #include "../core/slova.h"
 #include "../play/fronta.h"
+#include "zebricky_pravidla.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -221,7 +222,8 @@ QVariantMap TabArenaStav::dlazdiceTabule(const QJsonObject &zebricky)
         radky.insert(t.value(QLatin1String("klic")).toString(), t.value(QLatin1String("radky")).toArray());
     }
     for (const QString &klic : {QStringLiteral("ranked"), QStringLiteral("scrim"), QStringLiteral("crew")}) {
-        const QJsonArray r = radky.value(klic);
+        // The hub's test accounts are left out, as on the boards themselves.
+        const QJsonArray r = Zebricky::prosejRadky(radky.value(klic));
         if (r.isEmpty())
             continue;
         QStringList tri;

@@ -148,6 +148,15 @@ TEST(Arena, TilesFromReplies)
     EXPECT_EQ(b.value("titul").toString(), "1 Ada  ·  2 Bo  ·  3 ?");
     EXPECT_EQ(b.value("podtitul").toString(), "SCRIM · #1 120");
     EXPECT_EQ(TabArenaStav::dlazdiceTabule({}).value("titul").toString(), "the season starts with you");
+    // The hub's test accounts are not on the tile: the places close up.
+    const QJsonObject sTestem{
+        {"tabulky", QJsonArray{QJsonObject{{"klic", "ranked"},
+                                           {"radky", QJsonArray{QJsonObject{{"jmeno", "TEST Bot"}, {"body", 900}},
+                                                                QJsonObject{{"jmeno", "Ondra"}, {"body", 40}},
+                                                                QJsonObject{{"jmeno", "Camille"}}}}}}}};
+    const QVariantMap bez = TabArenaStav::dlazdiceTabule(sTestem);
+    EXPECT_EQ(bez.value("titul").toString(), "1 Ondra  ·  2 Camille");
+    EXPECT_EQ(bez.value("podtitul").toString(), "RANKED · #1 40");
 
     EXPECT_EQ(TabArenaStav::dlazdiceTurnaje({}).value("titul").toString(), "5v5 cups · cash prizes");
     const QVariantMap t = TabArenaStav::dlazdiceTurnaje({{"turnaje", QJsonArray{QJsonObject{{"start", "soon"}}}}});
