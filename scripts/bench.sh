@@ -8,7 +8,7 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 runs=7; merges=40; polls=(2000 10000); rounds=5
 if [[ "${1:-}" == "--quick" ]]; then runs=3; merges=20; polls=(2000); rounds=2; fi
 
-echo "## Start: the app with a stored session against a bare Qt Quick window"
+echo "## Start: the app with a stored session against a bare Qt Quick window (first frame; home shell with its first tab drawn)"
 build/bench/app/bench_start "$runs" 2>/dev/null
 echo
 echo "## Chat room of 10 000 messages"
@@ -25,5 +25,5 @@ for n in "${polls[@]}"; do
   fi
 done
 echo
-echo "## At rest: CPU of the app on its first screen under Xvfb (share of one core over 10 s)"
+echo "## At rest under Xvfb: CPU of the app on every tab (share of one core over 8 s), memory after every tab"
 bash scripts/bench_klid.sh

@@ -14,6 +14,7 @@ Drawer {
     height: Math.min(sloupec.implicitHeight + 48, parent ? parent.height - 40 : 600)
     parent: Overlay.overlay
     modal: true
+    focus: true // the keyboard goes to the sheet: Escape closes it
     background: Rectangle { color: Tema.povrch; radius: 18; border.color: Tema.okraj }
 
     Column {

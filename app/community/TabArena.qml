@@ -19,7 +19,7 @@ Flickable {
         id: stav
         objectName: "arenaStav"
         Component.onCompleted: nacti()
-        onUkazJak: jak.open()
+        onUkazJak: jak.otevri()
     }
     PriObnove { obrazovka: tab; onObnov: stav.nacti() }
 
@@ -156,7 +156,7 @@ Flickable {
                         Accessible.name: stav.a("how")
                         Keys.onReturnPressed: clicked()
                         Keys.onEnterPressed: clicked()
-                        onClicked: jak.open()
+                        onClicked: jak.otevri()
                         contentItem: Text {
                             textFormat: Text.PlainText
                             text: stav.a("how")
@@ -223,5 +223,16 @@ Flickable {
         }
     }
 
-    JakSePripojit { id: jak; stav: stav }
+    // The how-to sheet is made the first time it is asked for (by address: a Loader of Qt 6.4 cannot make a
+    // component bound to this file).
+    Loader {
+        id: jak
+        active: false
+        source: "qrc:/Korvale/community/JakSePripojit.qml"
+        function otevri() {
+            active = true;
+            item.stav = stav
+            item.open()
+        }
+    }
 }

@@ -27,6 +27,21 @@ Page {
         function onFrameSwapped() { stav.poPrvnimSnimku() }
     }
 
+    // Ctrl+1 … Ctrl+8 open the tabs in the rail's order (in a narrow window the chat opens under friends).
+    // qmllint disable unqualified
+    Repeater {
+        model: 8
+        Item {
+            id: zkratka
+            required property int index
+            Shortcut {
+                sequence: "Ctrl+" + (zkratka.index + 1)
+                onActivated: stav.tab = zkratka.index
+            }
+        }
+    }
+    // qmllint enable unqualified
+
     readonly property var tabyKlice: ["tab_arena", "tab_office", "tab_hrat", "tab_zive", "tab_pratele", "tab_odmeny", "tab_svet", "tab_chat"]
     readonly property var tabyIkony: ["arena", "office", "hrat", "zive", "pratele", "odmeny", "svet", "chat"]
 

@@ -93,7 +93,7 @@ Rectangle {
             implicitHeight: 40
             Accessible.role: Accessible.Button
             Accessible.name: Ja.jmeno + " " + Ja.cislo
-            onClicked: dialog.open()
+            onClicked: karta.otevri()
             background: Rectangle { radius: 20; color: "#141218"; border.color: Tema.okraj }
             contentItem: RowLayout {
                 spacing: 8
@@ -120,7 +120,17 @@ Rectangle {
         }
     }
 
-    KartaObcanaDialog { id: dialog; staty: KancelarData.staty }
+    // The citizen card is made the first time it is opened: the top bar is on the first frame, the card is not.
+    Loader {
+        id: karta
+        active: false
+        source: "qrc:/Korvale/core/KartaObcanaDialog.qml"
+        function otevri() {
+            active = true;
+            item.staty = Qt.binding(() => KancelarData.staty)
+            item.open()
+        }
+    }
 
     component Cip: Rectangle {
         id: cip

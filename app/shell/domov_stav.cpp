@@ -1,5 +1,6 @@
 #include "domov_stav.h"
 #include "propojeni.h"
+#include "stopa_startu.h"
 #include "../core/aplikace.h"
 #include "../core/sluzby_domova.h"
 #include "../core/tab.h"
@@ -40,6 +41,7 @@ void DomovStav::zacni()
     if (m_bezi)
         return;
     m_bezi = true;
+    qCInfo(kvStart, "%.1f ms: home shell built", msOdStartu());
     Aplikace::ja()->setAktivniTab(m_tab);
     propojFunkce();
     SluzbyDomova::spustVse();
@@ -49,6 +51,12 @@ void DomovStav::zacni()
 
 void DomovStav::poPrvnimSnimku()
 {
+    // The start's trace marks the first home shell of the process drawn (its first tab is built with it).
+    static bool nakreslen = false;
+    if (!nakreslen && m_bezi) {
+        nakreslen = true;
+        qCInfo(kvStart, "%.1f ms: home shell drawn", msOdStartu());
+    }
     // A turn later: the first frame's own follow-ups (the profile request) go out before the dock is built.
     QTimer::singleShot(0, this, [this] {
         if (m_bezi)

@@ -7,6 +7,7 @@
 #include "../core/predvolby.h"
 #include "../core/relace.h"
 #include "../core/slova.h"
+#include "stopa_startu.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -66,6 +67,7 @@ void KvAppStav::poPrvnimSnimku()
     if (m_obnoveno)
         return;
     m_obnoveno = true;
+    qCInfo(kvStart, "%.1f ms: first frame", msOdStartu());
     [](KvAppStav *self) -> QCoro::Task<> {
         co_await obnovProfil();
         emit self->profilObnoven();
@@ -73,6 +75,7 @@ void KvAppStav::poPrvnimSnimku()
     // A turn later, so the profile request is on its way while the root view is built.
     QTimer::singleShot(0, this, [this] {
         m_sestaveno = true;
+        qCInfo(kvStart, "%.1f ms: building the root view", msOdStartu());
         emit sestavenoChanged();
     });
 }

@@ -2,6 +2,7 @@
 # bar, and the wiring between the features.
 list(APPEND APP_SOURCES
   shell/start.h shell/start.cpp
+  shell/stopa_startu.h shell/stopa_startu.cpp
   shell/kvapp_stav.h shell/kvapp_stav.cpp
   shell/domov_stav.h shell/domov_stav.cpp
   shell/propojeni.h shell/propojeni.cpp

@@ -3,6 +3,7 @@
 #include "../core/api.h"
 #include "../core/ja.h"
 #include "kvapp_stav.h"
+#include "stopa_startu.h"
 #include "../core/obrazky_sit.h"
 #include "../core/odkazy.h"
 #include "../core/predvolby.h"
@@ -12,8 +13,11 @@
 #include "../core/trezor.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KorvalePlugin)
@@ -38,8 +42,31 @@ void nastartujAplikaci(const Konfigurace &k)
         Odkazy::ja()->prijmi(odkaz);
 }
 
+// The root view's types, and the first screen's, are read and prepared on the engine's loader thread while the
+// window's first frame is drawn; the root view built after that frame finds them ready. The components stay with
+// the engine, so what they loaded is not dropped before it is used.
+namespace {
+void nactiPredem(QQmlEngine &engine)
+{
+    QStringList soubory{QStringLiteral("shell/KvApp.qml")};
+    // The home shell opens on its first tab (the desktop frame is read too: the window may be wide).
+    if (KvAppStav::ja()->prvniObrazovka() == QLatin1String("Domov"))
+        soubory << QStringLiteral("shell/Domov.qml") << QStringLiteral("community/TabArena.qml")
+                << QStringLiteral("shell/DesktopRam.qml");
+    for (const QString &s : std::as_const(soubory))
+        new QQmlComponent(&engine, QUrl(QStringLiteral("qrc:/Korvale/") + s), QQmlComponent::Asynchronous, &engine);
+    // The icons are SVG: the first one read loads the picture plugin and its library, which a worker does now.
+    QThreadPool::globalInstance()->start([] {
+        QImageReader r(QStringLiteral(":/Korvale/core/ikony/globus.svg"));
+        r.setScaledSize(QSize(16, 16));
+        r.read();
+    });
+}
+} // namespace
+
 QQuickWindow *nactiOkno(QQmlApplicationEngine &engine)
 {
+    qCInfo(kvStart, "%.1f ms: loading the window", msOdStartu());
     nactiPisma();
     QGuiApplication::installTranslator(new SlovaPrekladac(&engine));
     engine.addImportPath(QStringLiteral("qrc:/"));
@@ -49,6 +76,7 @@ QQuickWindow *nactiOkno(QQmlApplicationEngine &engine)
     if (engine.rootObjects().isEmpty())
         return nullptr;
     auto *okno = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    nactiPredem(engine);
     if (okno)
         QObject::connect(okno, &QQuickWindow::frameSwapped, KvAppStav::ja(), &KvAppStav::poPrvnimSnimku,
                          Qt::SingleShotConnection);

@@ -2,8 +2,9 @@
 // shell, of the app with a stored session and of a bare Qt Quick window (a label and a button) started the same
 // way in the same run, alternately, so both meet the same machine load. Both ask the local server once right
 // after their first frame (the app for the profile), and the arrival of that request marks the frame. The app's
-// first frame carries its start mark; the home shell is built right after it, and the shell's first request to
-// the event stream marks that it is built (its services start with it).
+// first frame carries its start mark; the home shell with its first tab is built right after it, and the app's
+// start trace (the "korvale.start" logging category, read from its standard error as it comes) says when the
+// shell with that tab was first drawn.
 // Prints one table row under a header line: medians over the runs and the app-to-bare-window ratios.
 //   build/bench/app/bench_start [runs] [--bez-hlavicky]
 #include "zkusebni_server.h"
@@ -35,15 +36,16 @@ long pametKb(qint64 pid, const char *pole)
 struct Beh
 {
     double prvniSnimekMs = 0;
-    double dalsiZnackaMs = -1; // the second mark (the app's home shell built), -1 without one
+    double domovMs = -1; // the app's home shell with its first tab drawn, -1 without one
     double rssMiB = 0; // resident after the first screen settled
     double vrcholMiB = 0; // peak
 };
 
-// Starts a program, waits until a request to `znacka` arrives (its first frame) and, when given, one to
-// `dalsiZnacka`, lets the screen settle and reads its memory; nullopt when no frame came within 30 s.
+// Starts a program, waits until a request to `znacka` arrives (its first frame) and, with `domov`, until the
+// start trace says the home shell was drawn, lets the screen settle and reads its memory; nullopt when no frame
+// came within 30 s.
 std::optional<Beh> spust(ZkusebniServer &server, const QString &program, const QStringList &argumenty,
-                         const QString &znacka, const QString &dalsiZnacka = {})
+                         const QString &znacka, bool domov = false)
 {
     server.vymaz();
     QProcess p;
@@ -51,24 +53,35 @@ std::optional<Beh> spust(ZkusebniServer &server, const QString &program, const Q
     if (!e.contains(QStringLiteral("QT_QPA_PLATFORM")))
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     e.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    if (domov)
+        e.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("korvale.start.info=true"));
     p.setProcessEnvironment(e);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
     t.start();
+    Beh b;
+    QByteArray chyby;
+    // Standard error goes on to ours, line by line; the trace's line is timed as it arrives.
+    QObject::connect(&p, &QProcess::readyReadStandardError, &p, [&] {
+        chyby += p.readAllStandardError();
+        qsizetype konec;
+        while ((konec = chyby.indexOf('\n')) >= 0) {
+            const QByteArray radek = chyby.left(konec + 1);
+            chyby.remove(0, konec + 1);
+            if (domov && b.domovMs < 0 && radek.contains("home shell drawn"))
+                b.domovMs = t.nsecsElapsed() / 1e6;
+            else if (!radek.contains("korvale.start") && !radek.contains(" ms: "))
+                std::fputs(radek.constData(), stderr);
+        }
+    });
     p.start(program, argumenty);
     bool snimek = false;
     while (!snimek && t.elapsed() < 30000) {
         QTest::qWait(1);
         snimek = !server.pozadavkyNa(znacka).isEmpty();
     }
-    Beh b;
     b.prvniSnimekMs = t.nsecsElapsed() / 1e6;
-    if (snimek && !dalsiZnacka.isEmpty()) {
-        while (server.pozadavkyNa(dalsiZnacka).isEmpty() && t.elapsed() < 30000)
-            QTest::qWait(1);
-        if (!server.pozadavkyNa(dalsiZnacka).isEmpty())
-            b.dalsiZnackaMs = t.nsecsElapsed() / 1e6;
-    }
+    while (snimek && domov && b.domovMs < 0 && t.elapsed() < 30000)
+        QTest::qWait(1);
     QTest::qWait(1500); // the home shell settles: the dock built after its first frame, the profile taken over
     b.rssMiB = pametKb(p.processId(), "VmRSS:") / 1024.0;
     b.vrcholMiB = pametKb(p.processId(), "VmHWM:") / 1024.0;
@@ -120,7 +133,7 @@ int main(int argc, char **argv)
         const auto a = spust(server, QStringLiteral(KORVALE_BIN),
                              {QStringLiteral("--profile"), profil.path(), QStringLiteral("--hub"),
                               server.adresa() + QStringLiteral("/hub"), QStringLiteral("--site"), server.adresa()},
-                             QStringLiteral("/api/me_app.php"), QStringLiteral("/hub/udalosti"));
+                             QStringLiteral("/api/me_app.php"), true);
         const auto h = spust(server, QStringLiteral(HOLE_OKNO_BIN), {server.adresa() + QStringLiteral("/snimek")},
                              QStringLiteral("/snimek"));
         if (!a || !h) {
@@ -128,23 +141,23 @@ int main(int argc, char **argv)
             return 1;
         }
         app1 << a->prvniSnimekMs;
-        appDomov << a->dalsiZnackaMs;
+        appDomov << a->domovMs;
         hole1 << h->prvniSnimekMs;
         appRss << a->rssMiB;
         holeRss << h->rssMiB;
         appVrchol << a->vrcholMiB;
         holeVrchol << h->vrcholMiB;
         std::fprintf(stderr,
-                     "run %d: app %.1f ms (home shell built %.1f ms) %.1f MiB (peak %.1f) | bare window %.1f ms %.1f MiB"
+                     "run %d: app %.1f ms (home shell drawn %.1f ms) %.1f MiB (peak %.1f) | bare window %.1f ms %.1f MiB"
                      " (peak %.1f)\n",
-                     i + 1, a->prvniSnimekMs, a->dalsiZnackaMs, a->rssMiB, a->vrcholMiB, h->prvniSnimekMs, h->rssMiB,
+                     i + 1, a->prvniSnimekMs, a->domovMs, a->rssMiB, a->vrcholMiB, h->prvniSnimekMs, h->rssMiB,
                      h->vrcholMiB);
     }
     const double a = median(app1), h = median(hole1), d = median(appDomov);
     const double ar = median(appRss), hr = median(holeRss);
     const double av = median(appVrchol), hv = median(holeVrchol);
     if (!argumenty.contains(QStringLiteral("--bez-hlavicky")))
-        std::printf("| runs | first frame ms: app / bare window | ratio | home shell built ms | ratio"
+        std::printf("| runs | first frame ms: app / bare window | ratio | home shell with its first tab drawn ms | ratio"
                     " | resident MiB: app / bare window | ratio | peak MiB: app / bare window | ratio |\n");
     std::printf("| %d | %.0f / %.0f | %.2f× | %.0f | %.2f× | %.1f / %.1f | %.2f× | %.1f / %.1f | %.2f× |\n", behu, a, h,
                 a / h, d, d / h, ar, hr, ar / hr, av, hv, av / hv);

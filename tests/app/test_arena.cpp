@@ -226,6 +226,15 @@ TEST(ArenaHub, TilesAndCopyOnTheRealScreen)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "4071-2259-8163");
     EXPECT_TRUE(pockejNa([&] { return kopie->property("text").toString() == "COPY"; }, 4000));
 
+    // "how to join" opens its sheet (made on first use) with the island's code, and closes again
+    EXPECT_EQ(okno.najdi("jakKod"), nullptr);
+    ASSERT_TRUE(stiskniEnter(okno, "jakSePripojit"));
+    ASSERT_TRUE(pockejNa([&] { return okno.najdi("jakKod") != nullptr; }));
+    EXPECT_TRUE(okno.najdi("jakKod")->property("text").toString().contains("4071-2259-8163"))
+        << okno.najdi("jakKod")->property("text").toString().toStdString();
+    QTest::keyClick(okno.okno(), Qt::Key_Escape);
+    EXPECT_TRUE(pockejNa([&] { return okno.najdi("jakKod") == nullptr; }));
+
     // the party tile takes the member to the play tab
     ASSERT_TRUE(stiskniEnter(okno, "dlazdice_party"));
     EXPECT_TRUE(pockejNa([&] { return okno.najdi("tabArena") == nullptr; }));

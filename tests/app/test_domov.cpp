@@ -303,6 +303,27 @@ TEST(Domov, CileSeEnteremPrepnou)
     }
 }
 
+TEST(Domov, CtrlCisloOtevreTab)
+{
+    // Ctrl+1 … Ctrl+8 open the tabs in the rail's order; in a narrow window Ctrl+8 (the chat) shows friends.
+    struct Pripad
+    {
+        int sirka;
+        Qt::Key klavesa;
+        int tab;
+    };
+    for (const Pripad &c : {Pripad{1280, Qt::Key_3, Tab::Hrat}, Pripad{1280, Qt::Key_8, Tab::Chat},
+                            Pripad{1280, Qt::Key_1, Tab::Arena}, Pripad{420, Qt::Key_5, Tab::Pratele},
+                            Pripad{420, Qt::Key_8, Tab::Pratele}, Pripad{420, Qt::Key_2, Tab::Kancelar}}) {
+        DomovVOkne d(c.sirka);
+        if (d.zobrazeny() == c.tab) // start elsewhere, so the key has something to change
+            QTest::keyClick(d.okno->okno(), c.tab == Tab::Arena ? Qt::Key_4 : Qt::Key_1, Qt::ControlModifier);
+        ASSERT_TRUE(pockejNa([&] { return d.zobrazeny() != c.tab; })) << c.sirka;
+        QTest::keyClick(d.okno->okno(), c.klavesa, Qt::ControlModifier);
+        EXPECT_TRUE(pockejNa([&] { return d.zobrazeny() == c.tab; })) << c.sirka << " Ctrl+" << c.klavesa - Qt::Key_0;
+    }
+}
+
 TEST(Domov, SkryteZamkyNejsouProCtecku)
 {
     QAccessible::setActive(true);

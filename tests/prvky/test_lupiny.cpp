@@ -202,3 +202,35 @@ TEST(Lupiny, SkrytaVrstvaStoji)
     l->setProperty("pocet", 0);
     EXPECT_FALSE(l->bezi());
 }
+
+TEST(Lupiny, KazdyLupenStojiKdeRikaVzorec)
+{
+    // Each petal is an item of its own, centred where the formulas put it at the layer's loop time and turned by
+    // its angle; the layer draws nothing itself, so a step moves only the petals. A new size places them again.
+    PohybZpet zpet;
+    Pohyb::ja()->nastavOmezeny(true); // t stays at 0, so the places can be compared without a race
+    OknoPrvku o(QStringLiteral("Lupiny { objectName: \"l\"; width: 300; height: 200; pocet: 40 }"), 300, 200);
+    ASSERT_TRUE(o.okno()) << o.chyba().toStdString();
+    auto *l = qobject_cast<Lupiny *>(o.najdi("l"));
+    ASSERT_TRUE(l);
+    EXPECT_FALSE(l->flags().testFlag(QQuickItem::ItemHasContents));
+    for (const QSizeF velikost : {QSizeF(300, 200), QSizeF(640, 480)}) {
+        l->setSize(velikost);
+        const QList<QQuickItem *> polozky = l->polozky();
+        ASSERT_EQ(polozky.size(), 40);
+        for (int i = 0; i < 40; ++i) {
+            const Lupen &lupen = l->lupeny().at(i);
+            const PolohaLupenu p = Lupiny::poloha(lupen, l->t());
+            const QPointF stred = polozky[i]->position() + QPointF(polozky[i]->width() / 2, polozky[i]->height() / 2);
+            EXPECT_NEAR(stred.x(), p.x * velikost.width(), 1e-6) << i;
+            EXPECT_NEAR(stred.y(), (p.y - 0.1) * velikost.height(), 1e-6) << i;
+            EXPECT_NEAR(polozky[i]->rotation(), qRadiansToDegrees(p.uhel), 1e-6) << i;
+            EXPECT_GE(polozky[i]->width(), lupen.velikost);
+            EXPECT_LE(polozky[i]->width(), lupen.velikost + 3);
+            EXPECT_TRUE(polozky[i]->flags().testFlag(QQuickItem::ItemHasContents));
+        }
+    }
+    // Fewer petals: the items follow the count.
+    l->setProperty("pocet", 5);
+    EXPECT_EQ(l->polozky().size(), 5);
+}

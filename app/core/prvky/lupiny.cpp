@@ -2,6 +2,7 @@
 #include "pohyb.h"
 
 #include <QPainter>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QtMath>
@@ -16,11 +17,38 @@ double kladnyZbytek(double a, double b)
     const double r = std::fmod(a, b);
     return r < 0 ? r + b : r;
 }
+
+// One petal: its ellipse (as wide as its size, 0.7 of it high) drawn once, with a pixel of room for the smooth
+// edge; the layer moves and turns it about its centre.
+class LupenPolozka : public QQuickPaintedItem
+{
+public:
+    LupenPolozka(const Lupen &l, QQuickItem *parent) : QQuickPaintedItem(parent), m_velikost(l.velikost)
+    {
+        m_barva = ruzova;
+        m_barva.setAlphaF(float(l.pruhlednost));
+        setAntialiasing(true);
+        setAcceptedMouseButtons(Qt::NoButton);
+        setSize(QSizeF(std::ceil(l.velikost) + 2, std::ceil(l.velikost * 0.7) + 2));
+        setTransformOrigin(Center);
+    }
+    void paint(QPainter *painter) override
+    {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_barva);
+        painter->drawEllipse(QRectF((width() - m_velikost) / 2, (height() - m_velikost * 0.7) / 2, m_velikost,
+                                    m_velikost * 0.7));
+    }
+
+private:
+    double m_velikost;
+    QColor m_barva;
+};
 } // namespace
 
-Lupiny::Lupiny(QQuickItem *parent) : QQuickPaintedItem(parent)
+Lupiny::Lupiny(QQuickItem *parent) : QQuickItem(parent)
 {
-    setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     m_krok.setInterval(krokMs);
@@ -68,9 +96,39 @@ void Lupiny::nastavPocet(int pocet)
         return;
     m_pocet = pocet;
     m_lupeny = generuj(pocet);
+    postavPolozky();
     emit pocetChanged();
     prizpusobBeh();
-    update();
+}
+
+QList<QQuickItem *> Lupiny::polozky() const { return m_polozky; }
+
+void Lupiny::postavPolozky()
+{
+    qDeleteAll(m_polozky);
+    m_polozky.clear();
+    for (const Lupen &l : std::as_const(m_lupeny))
+        m_polozky.append(new LupenPolozka(l, this));
+    rozmisti();
+}
+
+// Each petal centred at (x × width, (y − 0.1) × height), turned by its angle.
+void Lupiny::rozmisti()
+{
+    const double w = width(), h = height();
+    for (qsizetype i = 0; i < m_polozky.size(); ++i) {
+        QQuickItem *p = m_polozky.at(i);
+        const PolohaLupenu pl = poloha(m_lupeny.at(i), m_t);
+        p->setPosition(QPointF(pl.x * w - p->width() / 2, (pl.y - 0.1) * h - p->height() / 2));
+        p->setRotation(qRadiansToDegrees(pl.uhel));
+    }
+}
+
+void Lupiny::geometryChange(const QRectF &nova, const QRectF &stara)
+{
+    QQuickItem::geometryChange(nova, stara);
+    if (nova.size() != stara.size())
+        rozmisti();
 }
 
 void Lupiny::nastavT(double t)
@@ -79,12 +137,12 @@ void Lupiny::nastavT(double t)
         return;
     m_t = t;
     emit tChanged();
-    update();
+    rozmisti();
 }
 
 void Lupiny::itemChange(ItemChange zmena, const ItemChangeData &data)
 {
-    QQuickPaintedItem::itemChange(zmena, data);
+    QQuickItem::itemChange(zmena, data);
     if (zmena == ItemSceneChange && window() != m_okno) {
         disconnect(m_viditelnostOkna);
         m_okno = window();
@@ -118,22 +176,4 @@ void Lupiny::prizpusobBeh()
     }
     if (bylo != m_krok.isActive())
         emit beziChanged();
-}
-
-void Lupiny::paint(QPainter *painter)
-{
-    const double w = width(), h = height();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    for (const Lupen &l : std::as_const(m_lupeny)) {
-        const PolohaLupenu p = poloha(l, m_t);
-        QColor barva = ruzova;
-        barva.setAlphaF(float(l.pruhlednost));
-        painter->save();
-        painter->translate(p.x * w, (p.y - 0.1) * h);
-        painter->rotate(qRadiansToDegrees(p.uhel));
-        painter->setBrush(barva);
-        painter->drawEllipse(QRectF(-l.velikost / 2, -l.velikost * 0.35, l.velikost, l.velikost * 0.7));
-        painter->restore();
-    }
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The falling petals over the office scene: up to 40 pink ellipses that drift down and sway in a 30-second
-// loop. The petals come from a generator with a fixed seed, so every start shows the same ones. The layer
-// paints itself (one texture of its own) and repaints only when the loop time changes; it ignores input.
+// loop. The petals come from a generator with a fixed seed, so every start shows the same ones. The layer is
+// an item of its own that ignores input; each petal is a small child drawn once into a texture of its own, and a
+// change of the loop time only moves and turns them, so a renderer without a GPU redraws the petals' few
+// pixels, not the window under the whole layer.
 // With reduced motion (`Pohyb.omezeny`) the loop stops and the petals stand at t = 0. The loop time moves in steps
 // of its own (20 a second: the petals drift slowly), not with every frame the display could draw, and it
 // pauses while the layer or its window is hidden or minimised.
 #include <QList>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -23,7 +25,7 @@ struct PolohaLupenu
     double x = 0, y = 0, uhel = 0;
 };
 
-class Lupiny : public QQuickPaintedItem
+class Lupiny : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,7 +53,8 @@ public:
     double t() const { return m_t; }
     bool bezi() const { return m_krok.isActive(); }
 
-    void paint(QPainter *painter) override;
+    // The petal items, in list order (for tests).
+    QList<QQuickItem *> polozky() const;
 
 signals:
     void pocetChanged();
@@ -60,13 +63,17 @@ signals:
 
 protected:
     void itemChange(ItemChange zmena, const ItemChangeData &data) override;
+    void geometryChange(const QRectF &nova, const QRectF &stara) override;
 
 private:
     void nastavT(double t);
     void prizpusobBeh();
+    void postavPolozky();
+    void rozmisti();
 
     int m_pocet = 0;
     QList<Lupen> m_lupeny;
+    QList<QQuickItem *> m_polozky; // children, one per petal
     double m_t = 0;
     // The loop: a step timer, the time since the loop (re)started, and t at that moment.
     QTimer m_krok;
