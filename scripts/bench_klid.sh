@@ -55,8 +55,16 @@ prochazka() {
   fi
   taby=8; (( w < 900 )) && taby=7
   for ((i = 0; i < taby; i++)); do
-    [[ -n $okno ]] && DISPLAY="$DISPLEJ" xdotool windowfocus "$okno" key "ctrl+$((i + 1))"
-    sleep "$USADIT"
+    # Escape closes what a tab may show over itself on a first visit (the office's news), which would hold the
+    # keyboard.
+    if [[ -n $okno ]]; then
+      DISPLAY="$DISPLEJ" xdotool windowfocus "$okno" key "ctrl+$((i + 1))"
+      sleep $((USADIT - 2))
+      DISPLAY="$DISPLEJ" xdotool windowfocus "$okno" key Escape
+      sleep 2
+    else
+      sleep "$USADIT"
+    fi
     t1=$(tiky "$app"); sleep "$MERIT"; t2=$(tiky "$app")
     awk -v n="${NAZVY[$i]}" -v d=$((t2 - t1)) -v t="$TICK" -v s="$MERIT" 'BEGIN { printf "%s %.1f\n", n, 100 * d / (s * t) }'
   done
@@ -94,7 +102,7 @@ for n in "${NAZVY[@]}"; do
   for velikost in 420x800 1280x800; do
     for pohyb in on off; do
       v=${cpu[$velikost,$pohyb,$n]:-}
-      radek+=" ${v:+$v %}${v:-—} |"
+      if [[ -n $v ]]; then radek+=" $v % |"; else radek+=" — |"; fi
     done
   done
   echo "$radek"
