@@ -73,7 +73,11 @@ prochazka() {
   wait "$app" 2>/dev/null || true
   DISPLAY="$DISPLEJ" QT_QPA_PLATFORM=xcb "$HOLE" "http://127.0.0.1:$PORT/snimek" > /dev/null 2>&1 &
   hole=$!
-  sleep 4
+  sleep 3
+  # The same size as the app's window: what a window of that size costs is not the app's own.
+  okno=$(DISPLAY="$DISPLEJ" xdotool search --pid "$hole" 2>/dev/null | tail -n 1 || true)
+  [[ -n $okno ]] && DISPLAY="$DISPLEJ" xdotool windowmove "$okno" 0 0 windowsize "$okno" "$w" "$h"
+  sleep 2
   echo "bare $(rss "$hole")"
   kill "$hole" "$hub" "$xv" 2>/dev/null || true
   wait "$hole" "$hub" "$xv" 2>/dev/null || true
