@@ -42,10 +42,10 @@ void nastartujAplikaci(const Konfigurace &k)
         Odkazy::ja()->prijmi(odkaz);
 }
 
+namespace {
 // The root view's types, and the first screen's, are read and prepared on the engine's loader thread while the
 // window's first frame is drawn; the root view built after that frame finds them ready. The components stay with
 // the engine, so what they loaded is not dropped before it is used.
-namespace {
 void nactiPredem(QQmlEngine &engine)
 {
     QStringList soubory{QStringLiteral("shell/KvApp.qml")};

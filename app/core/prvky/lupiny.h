@@ -5,8 +5,8 @@
 // change of the loop time only moves and turns them, so a renderer without a GPU redraws the petals' few
 // pixels, not the window under the whole layer.
 // With reduced motion (`Pohyb.omezeny`) the loop stops and the petals stand at t = 0. The loop time moves in steps
-// of its own (10 a second: the petals drift slowly, at most 3 px a step in an 800-px scene), not with every frame the display could draw, and it
-// pauses while the layer or its window is hidden or minimised.
+// of its own (10 a second: the petals drift slowly, at most 3 px a step in an 800-px scene), not with every frame
+// the display could draw, and it pauses while the layer or its window is hidden or minimised.
 #include <QList>
 #include <QPointF>
 #include <QQuickItem>
