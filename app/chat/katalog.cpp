@@ -1,10 +1,10 @@
 #include "katalog.h"
 #include "chat_api.h"
 #include "chat_obsah.h"
+#include "../core/efekt_znak.h"
 #include "../core/json_cteni.h"
 #include "../core/relace.h"
 #include "../core/slova.h"
-#include "../events/efekty.h"
 
 #include <QJsonArray>
 #include <algorithm>

@@ -12,11 +12,10 @@ list(APPEND APP_SOURCES
   chat/zvyrazneni_zminek.h chat/zvyrazneni_zminek.cpp
   chat/hledani_gifu.h chat/hledani_gifu.cpp
   chat/dok_api.h chat/dok_api.cpp
-  chat/dok.h chat/dok.cpp
 )
 list(APPEND APP_QML chat/MistnostPanel.qml chat/ZpravaRadek.qml chat/ObsahZpravy.qml chat/MenuZpravy.qml
   chat/PolozkaMenu.qml chat/VstupMistnosti.qml chat/MistnostObrazovka.qml chat/SeznamMistnosti.qml chat/TabChat.qml
   chat/ArchChatu.qml chat/TextSEmoji.qml chat/BlokAnkety.qml chat/BlokVyzvy.qml chat/NalepkaVeZprave.qml
   chat/PanelSmajliku.qml chat/DlazdiceSmajliku.qml chat/DlazdiceEfektu.qml chat/PanelNalepky.qml chat/PanelGify.qml chat/TvorbaAnkety.qml chat/TvorbaVyzvy.qml
   chat/NaseptavacZminek.qml chat/Potvrzeni.qml chat/PanelClenu.qml chat/DialogNovaMistnost.qml chat/DialogKod.qml
-  chat/EmojiReakce.qml chat/DokVrstva.qml chat/DokKolecko.qml chat/DokPanel.qml chat/DokVybirac.qml)
+  chat/EmojiReakce.qml)

@@ -3,7 +3,7 @@
 #include "core/json_cteni.h"
 #include "core/prekladac.h"
 #include "core/slova.h"
-#include "zebricky_pravidla.h"
+#include "../core/zebricky_pravidla.h"
 
 #include <QJsonArray>
 #include <QPointer>

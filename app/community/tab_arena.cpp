@@ -5,7 +5,7 @@
 #include "../core/prohlizec.h"
 #include "../core/slova.h"
 #include "../play/fronta.h"
-#include "zebricky_pravidla.h"
+#include "../core/zebricky_pravidla.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

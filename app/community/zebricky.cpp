@@ -2,7 +2,7 @@
 #include "core/api.h"
 #include "core/json_cteni.h"
 #include "core/slova.h"
-#include "zebricky_pravidla.h"
+#include "../core/zebricky_pravidla.h"
 
 #include <QPointer>
 

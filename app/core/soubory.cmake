@@ -27,6 +27,8 @@ list(APPEND APP_SOURCES
   core/prihlaseni_stav.h core/prihlaseni_stav.cpp
   core/karta_obcana.h core/karta_obcana.cpp
   core/uvitani_adresy.h core/uvitani_adresy.cpp
+  core/zebricky_pravidla.h core/zebricky_pravidla.cpp
+  core/efekt_znak.h core/efekt_znak.cpp
 )
 list(APPEND APP_QML
   core/Tema.qml

@@ -3,6 +3,8 @@
 // receiver's settings (`EfektyNastaveni`: who may send, whether effects make a sound, how many the member may
 // still send), and the overlay's player (`EfektPrehravac`: one effect at a time, its play time, the early close
 // and the sound). Also the glyph drawn for an effect without a picture and the overlay's measures.
+#include "../core/efekt_znak.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -13,10 +15,6 @@
 
 class Zvuk;
 
-// The glyph of an effect id ("◈" for ids without their own).
-QString efektZnak(const QString &id);
-// Plain ASCII glyphs ("GG") are drawn as gold lettering, the others as emoji.
-bool znakJeText(const QString &znak);
 // Play time of a delivery: `delka_ms` (2600 when missing), held between 2500 and 4000 ms.
 int delkaEfektuMs(const QJsonObject &data);
 // The key of one delivery: message, effect and time together.

@@ -1,6 +1,6 @@
 #include "sezona_stav.h"
 #include "fronta.h"
-#include "../community/zebricky_pravidla.h"
+#include "../core/zebricky_pravidla.h"
 #include "../core/api.h"
 #include "../core/jmena_hracu.h"
 #include "../core/slova.h"

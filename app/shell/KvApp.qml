@@ -75,7 +75,7 @@ Item {
         z: 5
         active: Aplikace.dokViditelny && Ja.obcan
         visible: !pripravenVrstva.visible
-        source: "qrc:/Korvale/chat/DokVrstva.qml"
+        source: "qrc:/Korvale/dock/DokVrstva.qml"
     }
 
     // A found match can appear over any screen.

@@ -15,7 +15,7 @@ if(TARGET korvale-hub)
   target_compile_definitions(test_efekty_hub PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
   # Not a test: renders the chat screens against the local hub to PNG files for a look.
   add_executable(korvale-snimky-chat snimky_chat.cpp)
-  target_link_libraries(korvale-snimky-chat PRIVATE zkusebni app appplugin)
+  target_link_libraries(korvale-snimky-chat PRIVATE zkusebni app_sdilena)
   add_dependencies(korvale-snimky-chat korvale-hub)
   target_compile_definitions(korvale-snimky-chat PRIVATE KORVALE_HUB_BIN="$<TARGET_FILE:korvale-hub>")
   add_dependencies(test_chat_spolecne korvale-hub)

@@ -5,7 +5,7 @@ korvale_test(test_lobby_panel test_lobby_panel.cpp)
 
 # Not a test: the lobby screen in every phase as PNG files.
 add_executable(korvale-snimky-lobby snimky_lobby.cpp)
-target_link_libraries(korvale-snimky-lobby PRIVATE zkusebni app appplugin)
+target_link_libraries(korvale-snimky-lobby PRIVATE zkusebni app_sdilena)
 target_compile_definitions(korvale-snimky-lobby PRIVATE KORVALE_DATA="${CMAKE_SOURCE_DIR}/tests/data")
 
 # Against the real local hub, when it is built.
@@ -17,7 +17,7 @@ endif()
 
 # Not a test: a walk through the real app against a running hub, saving screenshots.
 add_executable(korvale-prohlidka prohlidka.cpp)
-target_link_libraries(korvale-prohlidka PRIVATE zkusebni app appplugin)
+target_link_libraries(korvale-prohlidka PRIVATE zkusebni app_sdilena)
 
 # The play tab's match card, and end to end against the local hub.
 if(TARGET korvale-hub)

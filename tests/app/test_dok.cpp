@@ -1,7 +1,7 @@
 // The dock: pins kept on the device and mirrored to a scripted hub (limits, the hub's view merged, first-start
 // seeding, refusals put back, failures kept), and the dock layer's state (room buttons, collapse, requests from
 // other screens, the wide window's place, the strip's height).
-#include "chat/dok.h"
+#include "dock/dok.h"
 #include "chat/dok_api.h"
 #include "core/aplikace.h"
 #include "pomocnici.h"

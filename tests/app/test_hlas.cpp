@@ -1,7 +1,7 @@
 // The voice controller against a scripted hub and a fake media room: joining and its failures, leaving and the
 // clean-up, the participant list and speakers, the microphone switch, subtitles from the data channel and the
 // history fetched after a join.
-#include "chat/dok.h"
+#include "dock/dok.h"
 #include "voice/hlas.h"
 #include "pomocnici.h"
 

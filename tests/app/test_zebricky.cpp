@@ -3,7 +3,7 @@
 // visitor.
 #include "community/hrac_karta.h"
 #include "community/zebricky.h"
-#include "community/zebricky_pravidla.h"
+#include "core/zebricky_pravidla.h"
 #include "core/relace.h"
 #include "core/slova.h"
 #include "pomocnici.h"

@@ -1,6 +1,6 @@
 #include "dok.h"
-#include "chat_data.h"
-#include "dok_api.h"
+#include "../chat/chat_data.h"
+#include "../chat/dok_api.h"
 #include "../core/aplikace.h"
 #include "../core/slova.h"
 #include "../voice/hlas.h"

@@ -3,7 +3,7 @@
 // settings panel, where the member dragged the wide window, the hover hint; the strip's rows with their badges
 // and the picker's sections, rebuilt from the room list, the pins and voice. Layout measures are here too, so
 // the layer draws what they say.
-#include "chat_zaznamy.h"
+#include "../chat/chat_zaznamy.h"
 
 #include <QObject>
 #include <QPointF>
