@@ -14,7 +14,7 @@
 #include <algorithm>
 
 namespace {
-int cislo(const QJsonValue &v) { return v.isDouble() ? static_cast<int>(v.toDouble()) : 0; }
+int celeCisloZ(const QJsonValue &v) { return v.isDouble() ? static_cast<int>(v.toDouble()) : 0; }
 
 QString chybaOdpovedi(const Odpoved &o)
 {
@@ -53,15 +53,15 @@ QVariantList TabZiveStav::cisla() const
     } else if (m_stavPrehledu == StavSite::Nacitam) {
         fronta = hovor = klipu = S::t(QStringLiteral("nacitam"));
     } else {
-        const int vefronte = cislo(m_prehled.value(QLatin1String("vefronte")));
+        const int vefronte = celeCisloZ(m_prehled.value(QLatin1String("vefronte")));
         fronta = vefronte < 1 ? S::t(QStringLiteral("nikdo_neceka"))
                               : S::t(QStringLiteral("ceka_n"))
                                     .replace(QLatin1String("{n}"), QString::number(vefronte))
                                     .replace(QLatin1String("{m}"),
-                                             QString::number(cislo(m_prehled.value(QLatin1String("doStartu")))));
-        const int v = cislo(m_prehled.value(QLatin1String("vHovoru")));
+                                             QString::number(celeCisloZ(m_prehled.value(QLatin1String("doStartu")))));
+        const int v = celeCisloZ(m_prehled.value(QLatin1String("vHovoru")));
         hovor = v < 1 ? S::t(QStringLiteral("zive_nikdo_v_hovoru")) : QString::number(v);
-        const int k = cislo(m_prehled.value(QLatin1String("klipu")));
+        const int k = celeCisloZ(m_prehled.value(QLatin1String("klipu")));
         klipu = k < 1 ? S::t(QStringLiteral("zive_zadny_klip")) : QString::number(k);
     }
     return {radek("prenosy", "📡", prenosy), radek("fronta", "⏳", fronta), radek("v_hovoru", "🎙", hovor),
@@ -110,7 +110,8 @@ QVariantList TabZiveStav::streamy(bool clenu) const
                              {"adresa", login.isEmpty() ? QString() : kanal(login)},
                              {"jmeno", jmeno.isEmpty() ? login : jmeno},
                              {"titulek", s.value(QLatin1String("titulek")).toString()},
-                             {"divaku", S::pocet(QStringLiteral("divaku_n"), cislo(s.value(QLatin1String("divaku"))))}});
+                             {"divaku",
+                              S::pocet(QStringLiteral("divaku_n"), celeCisloZ(s.value(QLatin1String("divaku"))))}});
     }
     return v;
 }
@@ -126,7 +127,7 @@ QVariantMap TabZiveStav::klip(const QJsonObject &k)
             {"prazdnyNazev", nazev.isEmpty()},
             {"autor", autor.isEmpty() ? QStringLiteral("?") : autor},
             {"odkaz", k.value(QLatin1String("odkaz")).toString()},
-            {"elo", cislo(k.value(QLatin1String("elo")))}};
+            {"elo", celeCisloZ(k.value(QLatin1String("elo")))}};
 }
 
 void TabZiveStav::prevezmiKlipy(const QJsonObject &duel, const QJsonObject &klipy)
@@ -159,10 +160,10 @@ QString TabZiveStav::prahText() const
         return S::t(QStringLiteral("arena_vyhlasi_se"));
     const QJsonObject p = prah.toObject();
     return S::t(QStringLiteral("arena_prah"))
-        .replace(QLatin1String("{mk}"), QString::number(cislo(m_klipy.value(QLatin1String("klipu")))))
-        .replace(QLatin1String("{ms}"), QString::number(cislo(m_klipy.value(QLatin1String("souboju")))))
-        .replace(QLatin1String("{k}"), QString::number(cislo(p.value(QLatin1String("klipu")))))
-        .replace(QLatin1String("{s}"), QString::number(cislo(p.value(QLatin1String("souboju")))));
+        .replace(QLatin1String("{mk}"), QString::number(celeCisloZ(m_klipy.value(QLatin1String("klipu")))))
+        .replace(QLatin1String("{ms}"), QString::number(celeCisloZ(m_klipy.value(QLatin1String("souboju")))))
+        .replace(QLatin1String("{k}"), QString::number(celeCisloZ(p.value(QLatin1String("klipu")))))
+        .replace(QLatin1String("{s}"), QString::number(celeCisloZ(p.value(QLatin1String("souboju")))));
 }
 
 // --- the Square ---------------------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ namespace {
 const char *const SLOUPCE = "id, stav, pin, mod, tym_a, tym_b, kapitan_a, kapitan_b, deleni, vytvoreno, skore_a,"
                             " skore_b, vitez, mvp, podpis_kdo, zrusil";
 
-Karty::Karta zRadku(const QSqlQuery &q)
+Karty::Karta kartaZRadku(const QSqlQuery &q)
 {
     Karty::Karta k;
     k.id = q.value(0).toLongLong();
@@ -110,7 +110,7 @@ std::optional<Karty::Karta> Karty::karta(qint64 id)
         sklad_.dotaz(QStringLiteral("SELECT %1 FROM karty WHERE id = ?").arg(QLatin1String(SLOUPCE)), {id});
     if (!q.next())
         return std::nullopt;
-    return zRadku(q);
+    return kartaZRadku(q);
 }
 
 std::optional<Karty::Karta> Karty::otevrenaKarta(const QString &cislo)
@@ -119,7 +119,7 @@ std::optional<Karty::Karta> Karty::otevrenaKarta(const QString &cislo)
         QStringLiteral("SELECT %1 FROM karty WHERE stav IN ('domluva', 'sraz', 'jednopodpis') ORDER BY id DESC LIMIT 50")
             .arg(QLatin1String(SLOUPCE)));
     while (q.next()) {
-        const Karta k = zRadku(q);
+        const Karta k = kartaZRadku(q);
         if (k.roster().contains(cislo))
             return k;
     }
@@ -133,7 +133,7 @@ std::optional<Karty::Karta> Karty::zrusenaNedavno(const QString &cislo)
                                    .arg(QLatin1String(SLOUPCE)),
                                {hodiny_.s() - 3600});
     while (q.next()) {
-        const Karta k = zRadku(q);
+        const Karta k = kartaZRadku(q);
         if (k.roster().contains(cislo) && k.zrusil != cislo)
             return k;
     }
