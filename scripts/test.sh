@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
+# Two tests per core: most of a test's time is spent waiting on sockets and timers, not on the processor.
+ctest --test-dir build --output-on-failure -j"$(( $(nproc) * 2 ))" --timeout 600
