@@ -17,6 +17,33 @@ Rectangle {
     onZbyvaChanged: if (zbyva > nejdelsi) nejdelsi = zbyva
     onVisibleChanged: if (!visible) nejdelsi = 0
 
+    // A found match is announced (an alert) and takes the keyboard: its main action holds the focus, and each change
+    // of what the member is asked (answer, leave or stay, confirmed, the end) moves the focus to the new question;
+    // the lobby's updates in between leave it where the member put it.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: ceka ? qsTr("p_titul") : ReadyCheck.faze === 2 ? qsTr("p_vyhozen_titul") : qsTr("p_zanikla_titul")
+    readonly property string otazka: visible ? ReadyCheck.faze + ":" + ReadyCheck.ptaSeNaOdchod + ":" + ReadyCheck.potvrdilJsem : ""
+    onOtazkaChanged: zaostreni.restart()
+    // After the bindings of the new question have settled (its buttons are shown).
+    Timer { id: zaostreni; interval: 0; onTriggered: obrazovka.zaostri() }
+    function zaostri() {
+        if (!visible)
+            return
+        if (ReadyCheck.faze === 2 || ReadyCheck.faze === 3)
+            rozumim.forceActiveFocus()
+        else if (ReadyCheck.ptaSeNaOdchod)
+            zpetOdchod.forceActiveFocus()
+        else if (!ReadyCheck.potvrdilJsem)
+            jsemTu.forceActiveFocus()
+        else
+            obrazovka.forceActiveFocus()
+    }
+    Keys.onEscapePressed: function(udalost) {
+        if (ReadyCheck.ptaSeNaOdchod)
+            ReadyCheck.ptaSeNaOdchod = false
+        udalost.accepted = true
+    }
+
     MouseArea { anchors.fill: parent }   // the app underneath takes no input
 
     Flickable {
@@ -104,7 +131,16 @@ Rectangle {
                     Label { Layout.fillWidth: true; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText; text: qsTr("p_odejit_dotaz"); color: Tema.text; Accessible.name: text }
                     RowLayout {
                         Layout.alignment: Qt.AlignHCenter
-                        Button { text: qsTr("zpet"); Accessible.name: text; onClicked: ReadyCheck.ptaSeNaOdchod = false }
+                        Button {
+                            id: zpetOdchod
+                            objectName: "zpetOdchod"
+                            text: qsTr("zpet")
+                            Accessible.name: text
+                            Accessible.onPressAction: if (enabled) clicked()
+                            Keys.onReturnPressed: if (enabled) clicked()
+                            Keys.onEnterPressed: if (enabled) clicked()
+                            onClicked: ReadyCheck.ptaSeNaOdchod = false
+                        }
                         ZlateTlacitko { objectName: "odejitAno"; obrysove: true; text: qsTr("p_odejit_ano"); enabled: !ReadyCheck.odesila; akce: function() { ReadyCheck.nemuzu() } }
                     }
                 }
@@ -133,6 +169,7 @@ Rectangle {
                     Layout.maximumWidth: 430
                     Layout.alignment: Qt.AlignHCenter
                     ZlateTlacitko {
+                        id: jsemTu
                         objectName: "jsemTu"
                         Layout.fillWidth: true
                         text: qsTr("p_jsem_tu")
@@ -146,6 +183,9 @@ Rectangle {
                         text: qsTr("p_nemuzu")
                         enabled: !ReadyCheck.odesila
                         Accessible.name: text
+                        Accessible.onPressAction: if (enabled) clicked()
+                        Keys.onReturnPressed: if (enabled) clicked()
+                        Keys.onEnterPressed: if (enabled) clicked()
                         onClicked: ReadyCheck.ptaSeNaOdchod = true
                         palette.buttonText: Tema.textTlumeny
                     }
@@ -239,6 +279,7 @@ Rectangle {
                     Accessible.name: text
                 }
                 ZlateTlacitko {
+                    id: rozumim
                     objectName: "rozumim"
                     Layout.fillWidth: true
                     text: qsTr("p_rozumim")

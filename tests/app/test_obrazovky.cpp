@@ -204,6 +204,62 @@ TEST(Obrazovky, KrokyLobbyBezRozdelenychSlov)
     QCoreApplication::removeTranslator(&prekladac);
 }
 
+TEST(Obrazovky, PripravenostBereKlavesnici)
+{
+    // A found match takes the keyboard: "I'm here" has the focus, Tab and Enter ask to leave (the focus goes to
+    // "Back"), Escape returns to the question with the focus on "I'm here", Space confirms, and afterwards the
+    // screen itself holds the focus so a second Space sends nothing. The screen is an alert named by its title.
+    CisteProstredi p;
+    Ja::zPameti(Predvolby::store(), "tok");
+    Ja::cislo = "KV-1";
+    p.server.nastavObsluhu([](const ZaznamPozadavku &r) {
+        if (r.cesta == "/hub/lobby/7")
+            return Odezva::drz();
+        return Odezva::json({{"ok", true}});
+    });
+    ReadyCheck::ja()->otevri(7, 30);
+    QQmlEngine engine;
+    const auto okno = oknoZQml(engine, 800, 700, "PripravenObrazovka { anchors.fill: parent }");
+    ASSERT_TRUE(okno);
+    okno->requestActivate();
+    QQuickItem *obrazovka = OknoAplikace::najdiV(okno->contentItem(), "pripravenObrazovka");
+    QQuickItem *jsemTu = nullptr;
+    ASSERT_TRUE(pockejNa([&] { return (jsemTu = OknoAplikace::najdiV(okno->contentItem(), "jsemTu")) != nullptr; }));
+    ASSERT_TRUE(obrazovka);
+    ASSERT_TRUE(pockejNa([&] { return jsemTu->hasActiveFocus(); })) << "the ready check did not take the focus";
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(obrazovka);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(a->text(QAccessible::Name), "p_titul");
+
+    QTest::keyClick(okno.get(), Qt::Key_Tab);
+    QQuickItem *nemuzu = OknoAplikace::najdiV(okno->contentItem(), "nemuzu");
+    ASSERT_TRUE(nemuzu);
+    ASSERT_TRUE(pockejNa([&] { return nemuzu->hasActiveFocus(); }));
+    QTest::keyClick(okno.get(), Qt::Key_Return);
+    ASSERT_TRUE(pockejNa([] { return ReadyCheck::ja()->ptaSeNaOdchod(); }));
+    QQuickItem *zpet = nullptr;
+    ASSERT_TRUE(pockejNa([&] {
+        zpet = OknoAplikace::najdiV(okno->contentItem(), "zpetOdchod");
+        return zpet && zpet->hasActiveFocus();
+    })) << "asking to leave did not move the focus to Back";
+
+    QTest::keyClick(okno.get(), Qt::Key_Escape);
+    ASSERT_TRUE(pockejNa([] { return !ReadyCheck::ja()->ptaSeNaOdchod(); }));
+    ASSERT_TRUE(pockejNa([&] { return jsemTu->hasActiveFocus(); }));
+    EXPECT_TRUE(p.server.pozadavkyNa("/hub/lobby/7/odejit").isEmpty());
+
+    QTest::keyClick(okno.get(), Qt::Key_Space);
+    ASSERT_TRUE(pockejNa([] { return ReadyCheck::ja()->potvrdilJsem(); }));
+    ASSERT_EQ(p.server.pozadavkyNa("/hub/lobby/7/pripraven").size(), 1);
+    ASSERT_TRUE(pockejNa([&] { return obrazovka->hasActiveFocus(); }));
+    QTest::keyClick(okno.get(), Qt::Key_Space);
+    QTest::qWait(100);
+    EXPECT_EQ(p.server.pozadavkyNa("/hub/lobby/7/pripraven").size(), 1);
+    ReadyCheck::ja()->zavri();
+    Ja::odhlas();
+}
+
 TEST(Obrazovky, PripravenostNeposouvaOdpoved)
 {
     // Before the round's end is known the ring is quiet (no red 0:00); the lines that arrive with the lobby's
