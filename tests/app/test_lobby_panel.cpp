@@ -384,6 +384,9 @@ TEST(LobbyObrazovka, DlazdiceHlasovani)
         {true, "sami", false, false}, // already voted: once only
         {false, "", false, true}, // a visitor: the citizens-only sheet
     };
+    // Each case by the mouse, then by the keys: the tiles are in the Tab order with a ring, an arrow walks to the
+    // next tile and Space on it votes.
+    for (const bool mys : {true, false})
     for (const auto &c : pripady) {
         Prostredi p;
         if (!c.obcan)
@@ -403,11 +406,27 @@ TEST(LobbyObrazovka, DlazdiceHlasovani)
         ASSERT_TRUE(pockejNa(
             [&] { return (dlazdice = OknoAplikace::najdiV(okno->contentItem(), "zpusob_rating")) != nullptr; }));
         QTest::qWait(100);
-        const QPointF stred = dlazdice->mapToScene(QPointF(dlazdice->width() / 2, dlazdice->height() / 2));
-        QTest::mouseClick(okno.get(), Qt::LeftButton, {}, stred.toPoint());
+        if (mys) {
+            const QPointF stred = dlazdice->mapToScene(QPointF(dlazdice->width() / 2, dlazdice->height() / 2));
+            QTest::mouseClick(okno.get(), Qt::LeftButton, {}, stred.toPoint());
+        } else {
+            EXPECT_TRUE(dlazdice->activeFocusOnTab());
+            QQuickItem *nahodne = OknoAplikace::najdiV(okno->contentItem(), "zpusob_nahodne");
+            ASSERT_TRUE(nahodne);
+            nahodne->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(okno.get(), Qt::Key_Right);
+            ASSERT_TRUE(pockejNa([&] { return dlazdice->hasActiveFocus(); })) << "the arrow did not reach the next tile";
+            QQuickItem *ring = nullptr;
+            for (QQuickItem *d : dlazdice->childItems())
+                if (d->objectName() == "fokusZpusobu")
+                    ring = d;
+            ASSERT_TRUE(ring);
+            EXPECT_TRUE(ring->isVisible());
+            QTest::keyClick(okno.get(), Qt::Key_Space);
+        }
         QTest::qWait(300);
         const auto posty = p.server.pozadavkyNa("/hub/lobby/57/hlas");
-        EXPECT_EQ(posty.size(), c.posle ? 1 : 0) << c.obcan << " " << c.moje;
+        EXPECT_EQ(posty.size(), c.posle ? 1 : 0) << mys << " " << c.obcan << " " << c.moje;
         if (c.posle && !posty.isEmpty()) {
             EXPECT_EQ(posty[0].json().value("volba").toString(), "rating");
         }

@@ -49,6 +49,26 @@ SkloPanel {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("h_zpusob_" + modelData.klic)
             Accessible.onPressAction: p.klepnuti(modelData.klic)
+            // The keyboard: Tab reaches every tile, the arrows walk them, Space or Enter votes; a gold ring shows
+            // where the keyboard is.
+            activeFocusOnTab: true
+            Keys.onSpacePressed: p.klepnuti(modelData.klic)
+            Keys.onReturnPressed: p.klepnuti(modelData.klic)
+            Keys.onEnterPressed: p.klepnuti(modelData.klic)
+            Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+            Keys.onLeftPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+            Rectangle {
+                objectName: "fokusZpusobu"
+                anchors.fill: parent
+                anchors.margins: -4
+                radius: dlazdice.radius + 4
+                color: "transparent"
+                border.width: 2
+                border.color: Tema.zlataSvetla
+                visible: dlazdice.activeFocus
+            }
             MouseArea {
                 anchors.fill: parent
                 enabled: p.lzeHlasovat || !Ja.obcan
